@@ -1,0 +1,552 @@
+#include "library/LibHelper/LibHelperSystem.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "Application/DebugSwitch.h"
+#include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/DataFiles.h"
+#include "library/LibHelper/InputEvents.h"
+#include "library/LibHelper/Platform.h"
+
+namespace LibHelper {
+
+namespace {
+
+// "Karuveniは無事に起動できました。よかったね。" in Shift-JIS, no line end.
+constexpr unsigned char kStartupLogLine[] = {
+    0x4b, 0x61, 0x72, 0x75, 0x76, 0x65, 0x6e, 0x69, 0x82, 0xcd, 0x96, 0xb3, 0x8e, 0x96, 0x82,
+    0xc9, 0x8b, 0x4e, 0x93, 0xae, 0x82, 0xc5, 0x82, 0xab, 0x82, 0xdc, 0x82, 0xb5, 0x82, 0xbd,
+    0x81, 0x42, 0x82, 0xe6, 0x82, 0xa9, 0x82, 0xc1, 0x82, 0xbd, 0x82, 0xcb, 0x81, 0x42};
+
+struct WindowSettings {
+    std::string title;
+    bool windowed = true;
+    int width = 1280;
+    int height = 720;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+};
+
+struct PlatformState {
+    WindowSettings settings;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    GLuint backFbo = 0;
+    GLuint backTexture = 0;
+    GLuint backDepth = 0;
+    bool started = false;
+    bool closed = false;
+    void (*beforeFlip)() = nullptr;
+};
+
+PlatformState& state() {
+    static PlatformState s;
+    return s;
+}
+
+std::string g_archiveName;
+bool g_archiveMode = false;
+
+std::mt19937& engine() {
+    static std::mt19937 e;  // default seed 5489
+    return e;
+}
+
+std::function<int64_t()> g_testNow;
+std::function<void(int)> g_testSleep;
+
+// Open data files: whole contents, read through the directory layer.
+struct OpenFile {
+    std::vector<uint8_t> bytes;
+    size_t pos = 0;
+    bool ready = false;
+};
+std::mutex g_filesMutex;
+std::map<int, std::shared_ptr<OpenFile>> g_files;
+int g_nextFile = 1;
+
+bool createBackScreen(PlatformState& s) {
+    glGenTextures(1, &s.backTexture);
+    glBindTexture(GL_TEXTURE_2D, s.backTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, platform::kBackWidth, platform::kBackHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenRenderbuffers(1, &s.backDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.backDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, platform::kBackWidth, platform::kBackHeight);
+    glGenFramebuffers(1, &s.backFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.backFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.backTexture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.backDepth);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glViewport(0, 0, platform::kBackWidth, platform::kBackHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return ok;
+}
+
+void destroyWindow(PlatformState& s) {
+    if (s.context) {
+        if (s.backFbo) glDeleteFramebuffers(1, &s.backFbo);
+        if (s.backTexture) glDeleteTextures(1, &s.backTexture);
+        if (s.backDepth) glDeleteRenderbuffers(1, &s.backDepth);
+        SDL_GL_DeleteContext(s.context);
+    }
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.backFbo = s.backTexture = s.backDepth = 0;
+    s.context = nullptr;
+    s.window = nullptr;
+}
+
+void writeStartupLog() {
+    FILE* f = std::fopen("Log.txt", "wb");
+    if (!f) return;
+    std::fwrite(kStartupLogLine, 1, sizeof(kStartupLogLine), f);
+    std::fclose(f);
+}
+
+}  // namespace
+
+// ---- platform internals ----
+
+namespace platform {
+
+SDL_Window* window() { return state().window; }
+bool windowClosed() { return state().closed; }
+unsigned int backScreenFramebuffer() { return state().backFbo; }
+unsigned int backScreenTexture() { return state().backTexture; }
+void setBeforeFlip(void (*fn)()) { state().beforeFlip = fn; }
+
+Viewport windowViewport() {
+    int w = 0, h = 0;
+    if (state().window) SDL_GL_GetDrawableSize(state().window, &w, &h);
+    if (w <= 0 || h <= 0) return {0, 0, kBackWidth, kBackHeight};
+    // Letterbox: the largest 16:9 rectangle centred in the window.
+    int vw = w, vh = w * kBackHeight / kBackWidth;
+    if (vh > h) {
+        vh = h;
+        vw = h * kBackWidth / kBackHeight;
+    }
+    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
+void present() {
+    PlatformState& s = state();
+    if (!s.window) return;
+    if (s.beforeFlip) s.beforeFlip();
+    const Viewport v = windowViewport();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backFbo);
+    glBlitFramebuffer(0, 0, kBackWidth, kBackHeight, v.x, v.y + v.h, v.x + v.w, v.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    SDL_GL_SwapWindow(s.window);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.backFbo);
+}
+
+int64_t nowMillis() {
+    if (g_testNow) return g_testNow();
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return duration_cast<milliseconds>(steady_clock::now() - start).count();
+}
+
+}  // namespace platform
+
+// ---- set-up ----
+
+int setupLibrary() { return 0; }
+
+int setAlwaysRun(unsigned char) { return 0; }
+
+int setWindowTitle(const std::string& title) {
+    state().settings.title = toUtf8(title);
+    if (state().window) SDL_SetWindowTitle(state().window, state().settings.title.c_str());
+    return 0;
+}
+
+int setScreenMode(int width, int height, int colourBits) {
+    if (width <= 0 || height <= 0 || (colourBits != 16 && colourBits != 32)) return -1;
+    state().settings.screenWidth = width;
+    state().settings.screenHeight = height;
+    return 0;
+}
+
+int setWindowMode(unsigned char windowed) {
+    state().settings.windowed = windowed != 0;
+    if (state().window)
+        SDL_SetWindowFullscreen(state().window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return 0;
+}
+
+int setWindowSize(int width, int height) {
+    state().settings.width = width;
+    state().settings.height = height;
+    if (state().window) SDL_SetWindowSize(state().window, width, height);
+    return 0;
+}
+
+int setupDataRoot(const std::string& extension) {
+    g_archiveName = "kw_58." + extension;
+    struct stat st {};
+    g_archiveMode = ::stat(g_archiveName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return 0;
+}
+
+// ---- lifetime ----
+
+int startLibrary() {
+    PlatformState& s = state();
+    if (s.started) return 0;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
+        return -1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!s.settings.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const char* title = s.settings.title.empty() ? "" : s.settings.title.c_str();
+    s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.settings.width,
+                                s.settings.height, flags);
+    if (s.window) s.context = SDL_GL_CreateContext(s.window);
+    if (!s.window || !s.context) {
+        std::fprintf(stderr, "window start failed: %s\n", SDL_GetError());
+        destroyWindow(s);
+        SDL_Quit();
+        return -1;
+    }
+    SDL_GL_MakeCurrent(s.window, s.context);
+    SDL_GL_SetSwapInterval(1);  // asked for; pacing is ours either way
+    if (!createBackScreen(s)) {
+        std::fprintf(stderr, "back screen creation failed\n");
+        destroyWindow(s);
+        SDL_Quit();
+        return -1;
+    }
+    input::startInput();
+    s.started = true;
+    s.closed = false;
+    if (!kDebugSwitch) writeStartupLog();
+    async::setEnabled(false);
+    return 0;
+}
+
+bool isLibraryStarted() { return state().started; }
+
+int endLibrary() {
+    PlatformState& s = state();
+    async::drain();
+    if (!s.started) return 0;
+    input::endInput();
+    destroyWindow(s);
+    SDL_Quit();
+    s.started = false;
+    return 0;
+}
+
+int processMessage() {
+    PlatformState& s = state();
+    if (!s.started) return -1;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+            s.closed = true;
+        input::handleEvent(e);
+    }
+    return s.closed ? -1 : 0;
+}
+
+int getMillis() { return static_cast<int>(platform::nowMillis() & 0x7fffffff); }
+
+void sleep(int milliseconds) {
+    if (milliseconds <= 0) return;
+    if (g_testSleep) {
+        g_testSleep(milliseconds);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+DateTime getDateTime() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm {};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+void writeLog(const std::string& text) {
+    if (!kDebugSwitch) return;  // the library's log is off outside debug
+    FILE* f = std::fopen("Log.txt", "ab");
+    if (!f) return;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+
+int getAllocCount() { return 0; }
+int64_t getAllocSize() { return 0; }
+
+int setAsyncLoad(unsigned char flag) {
+    async::setEnabled(flag != 0);
+    return 0;
+}
+
+bool isAsyncLoadDone() { return async::pendingCount() <= 0; }
+
+void exitProcess() {
+    // Leave the audio device and full screen cleanly before going.
+    std::fflush(nullptr);
+    if (state().started) {
+        input::endInput();
+        destroyWindow(state());
+        SDL_Quit();
+        state().started = false;
+    }
+    std::_Exit(1);
+}
+
+void waitKey() {
+    PlatformState& s = state();
+    if (!s.started || s.closed) return;
+    SDL_Event e;
+    while (SDL_WaitEvent(&e)) {
+        if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+            return;
+    }
+}
+
+// ---- data root and data files ----
+
+bool isArchiveMode() { return g_archiveMode; }
+
+std::string resourcePath(const std::string& path) {
+    if (path.find("./dat") != std::string::npos) {
+        std::fprintf(stderr, "指定のファイルパス「./dat」は無効です。 (%s:%d)\n", "library/LibHelper/LibHelper", 27);
+        std::abort();
+    }
+    return std::string(g_archiveMode ? "./kw_58" : "./resource") + path;
+}
+
+int openResource(const std::string& path) {
+    const std::string full = resourcePath(path);
+    auto file = std::make_shared<OpenFile>();
+    if (!async::enabled()) {
+        if (!datafiles::read(full, file->bytes)) return 0;
+        file->ready = true;
+    } else {
+        if (!datafiles::exists(full)) return 0;
+        async::submit([file, full] { datafiles::read(full, file->bytes); }, [file] { file->ready = true; });
+    }
+    std::lock_guard<std::mutex> lock(g_filesMutex);
+    const int handle = g_nextFile++;
+    g_files[handle] = file;
+    return handle;
+}
+
+std::string readLines(int handle) {
+    std::shared_ptr<OpenFile> file;
+    {
+        std::lock_guard<std::mutex> lock(g_filesMutex);
+        auto it = g_files.find(handle);
+        if (it == g_files.end()) return {};
+        file = it->second;
+    }
+    if (!file->ready) async::drain();
+    // Every line, CR LF or LF ended, comes back followed by "\n"; no length limit.
+    std::string out;
+    const auto& b = file->bytes;
+    size_t start = 0;
+    while (start < b.size()) {
+        size_t end = start;
+        while (end < b.size() && b[end] != '\n') ++end;
+        size_t lineEnd = end;
+        if (lineEnd > start && b[lineEnd - 1] == '\r') --lineEnd;
+        out.append(reinterpret_cast<const char*>(b.data()) + start, lineEnd - start);
+        out.push_back('\n');
+        start = end + 1;
+    }
+    return out;
+}
+
+void closeFile(int* handle) {
+    if (!handle) return;
+    std::lock_guard<std::mutex> lock(g_filesMutex);
+    g_files.erase(*handle);
+    *handle = 0;
+}
+
+// ---- user data ----
+
+std::string userDataPath(const std::string& name) {
+    return std::string(kDebugSwitch ? "./userdata/debug/" : "./userdata/") + name + ".dat";
+}
+
+std::string readUserData(const std::string& name) { return readWholeFile(userDataPath(name)); }
+
+bool writeUserData(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path path = userDataPath(name);
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot create %s: %s\n", path.parent_path().c_str(), ec.message().c_str());
+        return false;
+    }
+    return writeWholeFile(path.string(), bytes);
+}
+
+std::string readWholeFile(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {};
+    std::string out;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long len = std::ftell(f);
+        if (len > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+            out.resize(static_cast<size_t>(len));
+            if (std::fread(out.data(), 1, out.size(), f) != out.size()) out.clear();
+        }
+    }
+    std::fclose(f);
+    return out;
+}
+
+bool writeWholeFile(const std::string& path, const std::string& bytes) {
+    // Write beside, then rename into place: a failed write never loses the old file.
+    const std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        std::fprintf(stderr, "cannot write %s\n", tmp.c_str());
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !flushed || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+// ---- text ----
+
+std::string toUtf8(const std::string& text) { return text.substr(0, text.find('\0')); }
+std::string toAcp(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+std::vector<std::string> split(const std::string& text, const std::string& delimiter) {
+    std::vector<std::string> out;
+    if (text.empty()) return out;
+    if (delimiter.empty()) return {text};
+    std::string rest = text;
+    while (true) {
+        const size_t p = rest.find(delimiter);
+        if (p == std::string::npos) {
+            out.push_back(rest);
+            break;
+        }
+        out.push_back(rest.substr(0, p));
+        rest.erase(0, p + delimiter.size());
+        if (rest.empty()) break;
+    }
+    return out;
+}
+
+std::vector<std::string> splitUtf8Chars(const std::string& text) {
+    if (text.empty()) return {std::string()};
+    std::vector<std::string> out;
+    std::string cur(1, text[0]);
+    for (size_t i = 1; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80 && c <= 0xBF) {
+            cur.push_back(text[i]);
+        } else {
+            out.push_back(cur);
+            cur.assign(1, text[i]);
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+std::vector<std::string> splitUtf8(const std::string& text, const std::string& delimiter) {
+    if (text.empty()) return {std::string()};
+    const std::string delim = toUtf8(delimiter);
+    if (delim.empty()) return {text};
+    const std::string all = text + delim;
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t p = all.find(delim, start);
+        if (p == std::string::npos) break;
+        out.push_back(all.substr(start, p - start));
+        start = p + delim.size();
+    }
+    return out;
+}
+
+std::string zeroPad(const std::string& text, int width) {
+    const int pad = width - static_cast<int>(text.size());
+    return pad > 0 ? std::string(static_cast<size_t>(pad), '0') + text : text;
+}
+
+bool inRange(int value, int low, int high) { return low <= value && value < high; }
+
+// ---- random ----
+
+uint32_t mapRandom(uint32_t n, const std::function<uint32_t()>& draw) {
+    const uint32_t r = n + 1u;
+    if (r == 0) return draw();
+    uint64_t m = static_cast<uint64_t>(draw()) * r;
+    if (static_cast<uint32_t>(m) < r) {
+        const uint32_t t = (0u - r) % r;  // (2^32 - r) mod r
+        while (static_cast<uint32_t>(m) < t) m = static_cast<uint64_t>(draw()) * r;
+    }
+    return static_cast<uint32_t>(m >> 32);
+}
+
+int random(int n) {
+    return static_cast<int>(mapRandom(static_cast<uint32_t>(n), [] { return static_cast<uint32_t>(engine()()); }));
+}
+
+int randomFresh(int n) {
+    std::random_device device;
+    std::mt19937 fresh(device());
+    return static_cast<int>(mapRandom(static_cast<uint32_t>(n), [&] { return static_cast<uint32_t>(fresh()); }));
+}
+
+// ---- test hooks ----
+
+void setClockForTesting(std::function<int64_t()> nowFn, std::function<void(int)> sleepFn) {
+    g_testNow = std::move(nowFn);
+    g_testSleep = std::move(sleepFn);
+}
+
+void resetClockForTesting() {
+    g_testNow = nullptr;
+    g_testSleep = nullptr;
+}
+
+void resetRandomForTesting() { engine().seed(std::mt19937::default_seed); }
+
+}  // namespace LibHelper

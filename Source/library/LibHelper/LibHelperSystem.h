@@ -1,0 +1,74 @@
+#pragma once
+// Window, library lifetime, time, data root, data files, user data, text and random.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace LibHelper {
+
+// Set-up, before the library starts.
+int setupLibrary();
+int setAlwaysRun(unsigned char flag);
+int setWindowTitle(const std::string& title);
+int setScreenMode(int width, int height, int colourBits);
+int setWindowMode(unsigned char windowed);
+int setWindowSize(int width, int height);
+int setupDataRoot(const std::string& extension);
+
+// Library lifetime and frame services.
+int startLibrary();
+int endLibrary();
+bool isLibraryStarted();
+int processMessage();
+int getMillis();
+void sleep(int milliseconds);
+struct DateTime {
+    int year, month, day, hour, minute, second;
+};
+DateTime getDateTime();
+void writeLog(const std::string& text);
+int getAllocCount();
+int64_t getAllocSize();
+int setAsyncLoad(unsigned char flag);
+bool isAsyncLoadDone();
+[[noreturn]] void exitProcess();
+// Waits for a key press; returns at once when the window is closed.
+void waitKey();
+
+// Data root and data files.
+bool isArchiveMode();
+std::string resourcePath(const std::string& path);
+int openResource(const std::string& path);
+std::string readLines(int handle);
+void closeFile(int* handle);
+
+// User data.
+std::string userDataPath(const std::string& name);
+std::string readUserData(const std::string& name);
+bool writeUserData(const std::string& name, const std::string& bytes);
+std::string readWholeFile(const std::string& path);
+bool writeWholeFile(const std::string& path, const std::string& bytes);
+
+// Text. The game's code page is UTF-8 here, so the conversions keep the bytes.
+std::string toUtf8(const std::string& text);
+std::string toAcp(const std::string& text);
+std::vector<std::string> split(const std::string& text, const std::string& delimiter);
+std::vector<std::string> splitUtf8Chars(const std::string& text);
+std::vector<std::string> splitUtf8(const std::string& text, const std::string& delimiter);
+std::string zeroPad(const std::string& text, int width);
+bool inRange(int value, int low, int high);
+
+// Random numbers in 0..n inclusive.
+int random(int n);
+int randomFresh(int n);
+// Maps one 32-bit draw source to 0..n without bias.
+uint32_t mapRandom(uint32_t n, const std::function<uint32_t()>& draw);
+
+// Test hooks: a controllable clock and sleep, so tests never wait in real time.
+void setClockForTesting(std::function<int64_t()> nowMillis, std::function<void(int)> sleepFn);
+void resetClockForTesting();
+// Test hook: reseed the global engine with its default seed.
+void resetRandomForTesting();
+
+}  // namespace LibHelper

@@ -1,0 +1,30 @@
+#pragma once
+// Internal to the platform layer: the window, the GL context and the back screen.
+#include <cstdint>
+
+struct SDL_Window;
+
+namespace LibHelper::platform {
+
+constexpr int kBackWidth = 1920;
+constexpr int kBackHeight = 1080;
+
+SDL_Window* window();
+bool windowClosed();
+// The persistent 1920x1080 off-screen target everything draws into.
+unsigned int backScreenFramebuffer();
+unsigned int backScreenTexture();
+// The letterboxed rectangle the back screen fills in the window.
+struct Viewport {
+    int x, y, w, h;
+};
+Viewport windowViewport();
+// Called by the drawing layer before the back screen is presented.
+void setBeforeFlip(void (*fn)());
+// Draws the back screen into the window and swaps.
+void present();
+
+// 64-bit monotonic milliseconds since start (or the test clock).
+int64_t nowMillis();
+
+}  // namespace LibHelper::platform

@@ -1,0 +1,3 @@
+#include "Application/Application.h"
+
+int main() { return app::runGame(); }

@@ -1,0 +1,92 @@
+#include "TestSupport.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "Application/Application.h"
+#include "Application/KeyInput.h"
+#include "Application/Scene/FrameRateController.h"
+#include "Resource/ResourceLoader.h"
+#include "library/LibHelper/LibHelper.h"
+
+namespace kwtest {
+
+ScratchDir::ScratchDir() {
+    previous_ = std::filesystem::current_path();
+    std::random_device rd;
+    const auto base = std::filesystem::temp_directory_path();
+    do {
+        path_ = base / ("kwtest-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    } while (std::filesystem::exists(path_));
+    std::filesystem::create_directories(path_);
+    std::filesystem::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+void ScratchDir::write(const std::string& relative, const std::string& bytes) const {
+    const auto p = path_ / relative;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+FakeClock::FakeClock(int64_t start) : now_(start) {
+    LibHelper::setClockForTesting([this] { return now_; },
+                                  [this](int ms) {
+                                      sleeps_.push_back(ms);
+                                      now_ += ms;
+                                  });
+}
+
+FakeClock::~FakeClock() { LibHelper::resetClockForTesting(); }
+
+FrameDriver::FrameDriver() {
+    app::FrameRateController::resetForTesting();
+    LibHelper::clearInputForTesting();
+    app_ = std::make_unique<app::Application>();
+    started_ = app_->init() != -1;
+}
+
+FrameDriver::~FrameDriver() {
+    if (started_) app_->end();
+    app_.reset();
+    LibHelper::clearInputForTesting();
+}
+
+int FrameDriver::finishStartupLoading(int maxSteps) {
+    app_->beginStartupLoading();
+    int steps = 0;
+    while (app_->getResourceLoader()->isStartupLoading() && steps < maxSteps) {
+        app_->step();
+        clock_.advance(16);
+        ++steps;
+    }
+    return steps;
+}
+
+void FrameDriver::runFrames(int n, int frameMillis) {
+    for (int i = 0; i < n; ++i) {
+        app_->step();
+        clock_.advance(frameMillis);
+    }
+}
+
+void FrameDriver::holdKey(int code) { LibHelper::setKeyForTesting(code, true); }
+void FrameDriver::releaseKey(int code) { LibHelper::setKeyForTesting(code, false); }
+void FrameDriver::setPad(int bits) { LibHelper::setPadForTesting(bits); }
+
+std::filesystem::path sourceDir() {
+    const char* dir = std::getenv("KW_SOURCE_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+bool haveDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+}  // namespace kwtest

@@ -1,0 +1,73 @@
+#pragma once
+// Shared test helpers: scratch folders, a controllable clock and a frame driver.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+class Application;
+}
+
+namespace kwtest {
+
+// A fresh folder that is the working directory for the test's lifetime.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    const std::filesystem::path& path() const { return path_; }
+    // Writes a file under the folder, creating parent folders.
+    void write(const std::string& relative, const std::string& bytes) const;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+// Replaces the platform clock: sleeping advances it, nothing waits.
+class FakeClock {
+public:
+    explicit FakeClock(int64_t start = 1000);
+    ~FakeClock();
+    int64_t now() const { return now_; }
+    void advance(int64_t ms) { now_ += ms; }
+    const std::vector<int>& sleeps() const { return sleeps_; }
+    void clearSleeps() { sleeps_.clear(); }
+
+private:
+    int64_t now_;
+    std::vector<int> sleeps_;
+};
+
+// Runs the application frame by frame with scripted keys on a fake clock.
+class FrameDriver {
+public:
+    FrameDriver();
+    ~FrameDriver();
+
+    bool started() const { return started_; }
+    app::Application& application() { return *app_; }
+    FakeClock& clock() { return clock_; }
+
+    // Runs the start-up loading phase to its end; returns the steps it took.
+    int finishStartupLoading(int maxSteps = 10000);
+    // Runs n frames; each frame lasts frameMillis on the fake clock.
+    void runFrames(int n, int frameMillis = 16);
+    void holdKey(int code);
+    void releaseKey(int code);
+    void setPad(int bits);
+
+private:
+    FakeClock clock_;
+    std::unique_ptr<app::Application> app_;
+    bool started_ = false;
+};
+
+// Root of the source tree (for fixtures).
+std::filesystem::path sourceDir();
+// True when a display is there to open windows on.
+bool haveDisplay();
+
+}  // namespace kwtest
