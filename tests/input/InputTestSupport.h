@@ -3,14 +3,23 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "TestSupport.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace inputtest {
 
 class LibraryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { started_ = LibHelper::startLibrary() == 0; }
-    static void TearDownTestSuite() { LibHelper::endLibrary(); }
+    static void SetUpTestSuite() {
+        dir_ = std::make_unique<kwtest::ScratchDir>();
+        started_ = LibHelper::startLibrary() == 0;
+    }
+    static void TearDownTestSuite() {
+        LibHelper::endLibrary();
+        dir_.reset();
+    }
     void SetUp() override {
         ASSERT_TRUE(started_);
         LibHelper::processMessage();
@@ -18,6 +27,7 @@ protected:
     }
     void TearDown() override { LibHelper::clearInputForTesting(); }
     static inline bool started_ = false;
+    static inline std::unique_ptr<kwtest::ScratchDir> dir_;
 };
 
 inline void pushKey(SDL_Scancode sc, bool down) {

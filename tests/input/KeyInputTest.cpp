@@ -102,11 +102,12 @@ TEST_F(LogicalKeys, KeysMappedToOneButtonShareItsCounter) {
     pushKey(SDL_SCANCODE_Z, true);
     frame();
     EXPECT_EQ(keys.get(app::KEY_SHOT_ANGLE_LOCK), 1);
+    // The pad button goes on counting from the merged count.
     pushKey(SDL_SCANCODE_Z, false);
     LibHelper::setPadForTesting(1 << 12);
     frame();
-    EXPECT_EQ(keys.get(app::KEY_SHOT), 1);
-    EXPECT_EQ(keys.get(app::KEY_SHOT_ANGLE_LOCK), 1);
+    EXPECT_EQ(keys.get(app::KEY_SHOT), 2);
+    EXPECT_EQ(keys.get(app::KEY_SHOT_ANGLE_LOCK), 2);
 }
 
 TEST_F(LogicalKeys, ConfigurationDocuments) {

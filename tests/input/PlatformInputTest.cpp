@@ -189,9 +189,12 @@ TEST_F(PlatformInput, MouseIsInBackScreenPixelsWhateverTheWindowSize) {
     EXPECT_EQ(x, 960);
     EXPECT_LT(y, 0);
 
+    // 848x480 is not quite 16:9: the screen is 848x477 from y 1.
     ASSERT_TRUE(resize(848, 480));
     moveMouse(424, 240);
-    EXPECT_EQ(mouse(), std::make_pair(960, 540));
+    EXPECT_EQ(mouse(), std::make_pair(960, 541));
+    moveMouse(847, 1);
+    EXPECT_EQ(mouse(), std::make_pair(1917, 0));
     ASSERT_TRUE(resize(1280, 720));
 }
 
