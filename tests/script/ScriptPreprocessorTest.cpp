@@ -166,6 +166,9 @@ TEST(ScriptPreprocessor, ReplaceAllResumesPastPatternOrReplacement) {
     std::string b = "aaaa";
     ScriptPreprocessor::replaceAllPastReplacement(b, "aa", "b");
     EXPECT_EQ(b, "bb");
+    std::string d = "abb";  // the search resumes inside the inserted text and matches across it
+    ScriptPreprocessor::replaceAll(d, "ab", "xxa");
+    EXPECT_EQ(d, "xxxxa");
     std::string c = "xyz";
     ScriptPreprocessor::replaceAll(c, "", "q");
     EXPECT_EQ(c, "xyz");

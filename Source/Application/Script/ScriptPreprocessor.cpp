@@ -13,17 +13,58 @@ const std::regex kFloatList(R"((\d+).(\d+):(\d+).(\d+):(\d+).(\d+):(\d+).(\d+))"
 const std::regex kIntegerList(R"((\d+):(\d+):(\d+):(\d+))", std::regex::ECMAScript);
 
 void replaceLists(std::string& text, const std::regex& list) {
-    // A replacement holds no colon and starts with a letter, so no match can begin before it:
-    // searching on from its start finds what a search from the text's start would.
-    std::size_t from = 0;
+    // A replacement holds no colon and starts with a letter, so no match can begin before its end
+    // or inside it: searching on after each match finds what a search from the start would.
+    std::string out;
+    auto from = text.cbegin();
     std::smatch match;
-    while (std::regex_search(text.cbegin() + static_cast<std::ptrdiff_t>(from), text.cend(), match, list)) {
-        const std::size_t at = from + static_cast<std::size_t>(match.position(0));
+    while (std::regex_search(from, text.cend(), match, list)) {
         std::string values = match.str(0);
         std::replace(values.begin(), values.end(), ':', ',');
-        text.replace(at, static_cast<std::size_t>(match.length(0)), "stageLevel(" + values + ")");
-        from = at;
+        out.append(from, match[0].first);
+        out += "stageLevel(" + values + ")";
+        from = match[0].second;
     }
+    if (from == text.cbegin()) return;
+    out.append(from, text.cend());
+    text.swap(out);
+}
+
+// True when a match could begin in the replacement at or after offset `from`.
+bool matchCanStartIn(const std::string& replacement, std::size_t from, const std::string& pattern) {
+    for (std::size_t k = from; k < replacement.size(); ++k) {
+        const std::size_t n = std::min(pattern.size(), replacement.size() - k);
+        if (replacement.compare(k, n, pattern, 0, n) == 0) return true;
+    }
+    return false;
+}
+
+// Replaces every occurrence; after a match the search resumes `resume` characters past the
+// match position in the changed text. Builds the result in one pass.
+void replaceResuming(std::string& text, const std::string& pattern, const std::string& replacement,
+                     std::size_t start, std::size_t resume) {
+    if (pattern.empty()) return;
+    std::size_t at = text.find(pattern, start);
+    if (at == std::string::npos) return;
+    // The search would look into the inserted text: change it in place, unless the inserted text
+    // holds the whole pattern there, which would repeat without end.
+    if (resume < replacement.size() && matchCanStartIn(replacement, resume, pattern) &&
+        replacement.find(pattern, resume) == std::string::npos) {
+        for (; at != std::string::npos; at = text.find(pattern, at + resume)) text.replace(at, pattern.size(), replacement);
+        return;
+    }
+    // Where the search resumes, counted in the unchanged text from the match position.
+    const std::size_t skip = resume >= replacement.size() ? resume - replacement.size() + pattern.size() : pattern.size();
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(pattern, at + skip)) {
+        out.append(text, copied, at - copied);
+        out += replacement;
+        copied = at + pattern.size();
+    }
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
 }
 
 // The count of a minion macro: leading blanks, an optional sign, digits; 0 when there are none.
@@ -180,18 +221,12 @@ void ScriptPreprocessor::preprocessWord(std::string& text) {
 
 void ScriptPreprocessor::replaceAll(std::string& text, const std::string& pattern, const std::string& replacement,
                                     std::size_t start) {
-    if (pattern.empty()) return;
-    for (std::size_t at = text.find(pattern, start); at != std::string::npos;
-         at = text.find(pattern, at + pattern.size()))
-        text.replace(at, pattern.size(), replacement);
+    replaceResuming(text, pattern, replacement, start, pattern.size());
 }
 
 void ScriptPreprocessor::replaceAllPastReplacement(std::string& text, const std::string& pattern,
                                                    const std::string& replacement, std::size_t start) {
-    if (pattern.empty()) return;
-    for (std::size_t at = text.find(pattern, start); at != std::string::npos;
-         at = text.find(pattern, at + replacement.size()))
-        text.replace(at, pattern.size(), replacement);
+    replaceResuming(text, pattern, replacement, start, replacement.size());
 }
 
 void ScriptPreprocessor::replaceAliases(std::string& text) {
@@ -285,9 +320,11 @@ void ScriptPreprocessor::rewriteIfBlocks(std::string& text) {
 }
 
 void ScriptPreprocessor::rewriteLoops(std::string& text) {
+    // Each pass takes the first "@Loop(" of the text; nothing before the previous one can hold one.
     const std::string head = "@Loop(";
+    std::size_t a = 0;
     while (true) {
-        const std::size_t a = text.find(head);
+        a = text.find(head, a);
         if (a == std::string::npos) return;
         const std::size_t b = text.find(')', a);
         if (b == std::string::npos) return;

@@ -35,7 +35,8 @@ public:
     static void reloadAll();
     // Puts the text in place as given, without encoding or preprocessing.
     static void replaceText(int index, const std::string& text, int kind);
-    // The text at an index, or "" when there is none.
+    // The text at an index, or "" when there is none. The reference lasts until the slot grows:
+    // copy it before running a text that may load further files.
     static const std::string& text(int index, int kind);
 
     // Empties every slot (tests only: indexes handed out before become invalid).
