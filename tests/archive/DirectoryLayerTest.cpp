@@ -61,7 +61,8 @@ TEST_F(DirectoryLayer, PathsUnderTheArchiveNameReadFromTheArchive) {
     }
     // Every file, through the data-file call, also with other letter case and '\'.
     for (const auto& f : files_) {
-        if (!f.directory) EXPECT_EQ(readPath("./kw_58/" + f.path), f.bytes) << f.path;
+        if (f.directory) continue;
+        EXPECT_EQ(readPath("./kw_58/" + f.path), f.bytes) << f.path;
     }
     EXPECT_EQ(readPath(".\\KW_58\\IMAGE\\gui\\TITLE.PNG"), files_[1].bytes);
     EXPECT_EQ(readPath(dir_.path().string() + "/kw_58/image/../ABCD"), bytesOf("four"));
@@ -193,7 +194,8 @@ TEST_F(DirectoryLayer, DataRootServesTheArchiveOrTheFolder) {
     ASSERT_EQ(LibHelper::setupDataRoot("dat"), 0);
     ASSERT_FALSE(LibHelper::isArchiveMode());
     for (const auto& f : files_) {
-        if (!f.directory) EXPECT_EQ(readPath(LibHelper::resourcePath("/" + f.path)), f.bytes) << f.path;
+        if (f.directory) continue;
+        EXPECT_EQ(readPath(LibHelper::resourcePath("/" + f.path)), f.bytes) << f.path;
     }
 }
 
