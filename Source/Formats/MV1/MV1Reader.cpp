@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "Formats/Archive/DXALz.h"
 #include "Formats/MV1/MV1Format.h"
 
 namespace mv1 {
@@ -1045,6 +1046,29 @@ ReadStatus readDecodedBody(const std::vector<uint8_t>& buffer, const ReadOptions
         return ReadStatus::Bad;
     }
     return ReadStatus::Ok;
+}
+
+ReadStatus readModelFile(const uint8_t* data, size_t size, const ReadOptions& options, FileData& out,
+                         std::string& error) {
+    out = FileData{};
+    if (!data || size < 4 || std::memcmp(data, kMagic, 4) != 0) return ReadStatus::NotModel;
+    const int32_t decoded = DXALzDecode(data + 4, size - 4);
+    if (decoded < 0) {
+        error = "packed body is not readable";
+        return ReadStatus::Bad;
+    }
+    // A match of at most 8195 bytes costs at least 4 code bytes: no stream
+    // expands further than that, so a larger size is a lie of the header.
+    if (uint64_t(decoded) > uint64_t(size) * 2049) {
+        error = "packed body claims more than it can hold";
+        return ReadStatus::Bad;
+    }
+    std::vector<uint8_t> buffer(size_t(decoded) + 4);
+    if (DXALzDecode(data + 4, size - 4, buffer.data() + 4, size_t(decoded)) != decoded) {
+        error = "packed body is corrupt";
+        return ReadStatus::Bad;
+    }
+    return readDecodedBody(buffer, options, out, error);
 }
 
 }  // namespace mv1
