@@ -90,3 +90,14 @@ std::filesystem::path sourceDir() {
 bool haveDisplay() { return std::getenv("DISPLAY") != nullptr; }
 
 }  // namespace kwtest
+
+// The software GL driver is loaded and unloaded behind SDL's back; keep it
+// resident so leak reports inside it name their module (and match suppressions).
+#include <dlfcn.h>
+namespace {
+void* keepGlDriver() {
+    dlopen("libGL.so.1", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    return dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
+[[maybe_unused]] void* const g_keepGl = keepGlDriver();
+}  // namespace

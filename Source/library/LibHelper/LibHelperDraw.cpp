@@ -2,39 +2,341 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/DrawState.h"
+#include "library/LibHelper/ImageTable.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Platform.h"
 
 namespace LibHelper {
 
-// Images arrive with the drawing layer; until then every load fails cleanly.
-int loadImage(const std::string&, int* handle) {
-    if (handle && static_cast<unsigned>(*handle + 1) <= 1u) *handle = -1;
-    return -1;
+namespace {
+
+struct DrawSettings {
+    int bright[3] = {255, 255, 255};
+    int blendMode = 0;
+    int blendParam = 255;
+};
+
+DrawSettings& settings() {
+    static DrawSettings s;
+    return s;
 }
 
-int deleteAllImages() { return 0; }
+bool isNoHandle(int handle) { return static_cast<unsigned>(handle + 1) <= 1u; }
 
-int drawRotaGraph(float, float, double, double, int, int, int, int) { return -1; }
+// Texture coordinates of an image's region.
+struct Region {
+    unsigned texture;
+    float u0, v0, u1, v1;
+    float w, h;
+};
 
-int setDrawMode(int) { return 0; }
+bool region(int handle, Region& out) {
+    images::View v;
+    if (!images::view(handle, v)) return false;
+    const float tw = static_cast<float>(v.textureWidth), th = static_cast<float>(v.textureHeight);
+    out = {v.texture, v.x / tw, v.y / th, (v.x + v.w) / tw, (v.y + v.h) / th, static_cast<float>(v.w),
+           static_cast<float>(v.h)};
+    return true;
+}
+
+// Corners top-left, top-right, bottom-right, bottom-left.
+void emitQuad(unsigned texture, bool textureAlpha, const float* x, const float* y, float u0, float v0, float u1,
+              float v1, uint32_t colour) {
+    const gfx::Vertex tl{x[0], y[0], 0, u0, v0, colour}, tr{x[1], y[1], 0, u1, v0, colour},
+        br{x[2], y[2], 0, u1, v1, colour}, bl{x[3], y[3], 0, u0, v1, colour};
+    const gfx::Vertex quad[6] = {tl, tr, br, tl, br, bl};
+    gfx::Key key;
+    key.texture = texture;
+    key.textureAlpha = textureAlpha;
+    gfx::add(key, quad, 6);
+}
+
+void emitImage(const Region& r, bool transparent, const float* x, const float* y, bool flipX, bool flipY) {
+    const float u0 = flipX ? r.u1 : r.u0, u1 = flipX ? r.u0 : r.u1;
+    const float v0 = flipY ? r.v1 : r.v0, v1 = flipY ? r.v0 : r.v1;
+    emitQuad(r.texture, transparent, x, y, u0, v0, u1, v1, drawstate::imageColour());
+}
+
+void fillRect(float x1, float y1, float x2, float y2, uint32_t colour) {
+    const float x[4] = {x1, x2, x2, x1}, y[4] = {y1, y1, y2, y2};
+    emitQuad(0, true, x, y, 0, 0, 1, 1, colour);
+}
+
+}  // namespace
+
+namespace drawstate {
+
+int alpha() {
+    const DrawSettings& s = settings();
+    return s.blendMode == 1 || s.blendMode == 2 ? s.blendParam : 255;
+}
+
+uint32_t imageColour() {
+    const DrawSettings& s = settings();
+    return gfx::packColour(s.bright[0], s.bright[1], s.bright[2], alpha());
+}
+
+uint32_t shapeColour(unsigned int colourValue) {
+    return gfx::packColour(static_cast<int>(colourValue >> 16 & 255), static_cast<int>(colourValue >> 8 & 255),
+                           static_cast<int>(colourValue & 255), alpha());
+}
+
+}  // namespace drawstate
+
+// ---- images ----
+
+void loadImage(const std::string& path, int* handle) {
+    if (!handle || !isNoHandle(*handle)) return;
+    *handle = images::load(path);
+}
+
+void loadSplitImage(const std::string& path, int count, int across, int down, int w, int h, int* handles) {
+    if (!handles || count <= 0) return;
+    for (int i = 0; i < count; ++i)
+        if (!isNoHandle(handles[i])) return;
+    const std::vector<int> tiles = images::loadTiles(path, count, across, down, w, h);
+    std::copy(tiles.begin(), tiles.end(), handles);
+}
+
+int makeScreen(float width, float height) {
+    return images::createTarget(static_cast<int>(width), static_cast<int>(height));
+}
+
+int getImageSize(int handle, int* width, int* height) {
+    int w = 0, h = 0;
+    if (!images::size(handle, w, h)) return -1;
+    if (width) *width = w;
+    if (height) *height = h;
+    return 0;
+}
+
+void deleteImage(int* handle) {
+    if (!handle) return;
+    images::destroy(*handle);
+    *handle = 0;
+}
+
+int deleteAllImages() {
+    images::destroyAll();
+    return 0;
+}
+
+int reloadAllImages() {
+    images::reloadAll();
+    return 0;
+}
+
+// ---- drawing ----
+
+int drawRotaGraph(float x, float y, double scale, double angle, int handle, int transparent, int flipX, int flipY) {
+    Region r;
+    if (!region(handle, r)) return -1;
+    const double hw = r.w * scale * 0.5, hh = r.h * scale * 0.5;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double cornerX[4] = {-hw, hw, hw, -hw}, cornerY[4] = {-hh, -hh, hh, hh};
+    float px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+        // y grows downwards, so a positive angle turns clockwise on screen.
+        px[i] = static_cast<float>(x + cornerX[i] * c - cornerY[i] * s);
+        py[i] = static_cast<float>(y + cornerX[i] * s + cornerY[i] * c);
+    }
+    emitImage(r, transparent != 0, px, py, flipX != 0, flipY != 0);
+    return 0;
+}
+
+int drawImage(int x, int y, int handle, int transparent) {
+    int w = 0, h = 0;
+    if (getImageSize(handle, &w, &h) != 0) return -1;
+    return drawRotaGraph(static_cast<float>(x + w * 0.5), static_cast<float>(y + h * 0.5), 1.0, 0.0, handle,
+                         transparent);
+}
+
+int drawStretched(float x, float y, float w, float h, int handle, int transparent) {
+    return drawQuad(x - w / 2, y - h / 2, x + w / 2, y - h / 2, x + w / 2, y + h / 2, x - w / 2, y + h / 2, handle,
+                    transparent);
+}
+
+int drawQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, int handle,
+             int transparent) {
+    Region r;
+    if (!region(handle, r)) return -1;
+    const float px[4] = {x1, x2, x3, x4}, py[4] = {y1, y2, y3, y4};
+    emitImage(r, transparent != 0, px, py, false, false);
+    return 0;
+}
+
+int drawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill) {
+    if (!gfx::available()) return -1;
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const uint32_t c = drawstate::shapeColour(colour);
+    const float l = static_cast<float>(x1), t = static_cast<float>(y1), r = static_cast<float>(x2),
+                b = static_cast<float>(y2);
+    if (fill || x2 - x1 <= 2 || y2 - y1 <= 2) {
+        fillRect(l, t, r, b, c);
+    } else {
+        // A one-pixel ring on the inside of the box.
+        fillRect(l, t, r, t + 1, c);
+        fillRect(l, b - 1, r, b, c);
+        fillRect(l, t + 1, l + 1, b - 1, c);
+        fillRect(r - 1, t + 1, r, b - 1, c);
+    }
+    return 0;
+}
+
+int drawBoxCentred(int x, int y, int w, int h, unsigned int colour, int fill) {
+    return drawBox(x - w / 2, y - h / 2, x + w / 2, y + h / 2, colour, fill);
+}
+
+int drawCircleGauge(int x, int y, double endPercent, int handle, double startPercent) {
+    Region r;
+    if (!region(handle, r)) return -1;
+    if (!(endPercent > startPercent)) return 0;
+    constexpr double kTurn = 6.283185307179586;
+    const double start = startPercent / 100.0 * kTurn;
+    const double end = std::min(endPercent, startPercent + 100.0) / 100.0 * kTurn;
+    const double a = r.w * 0.5, b = r.h * 0.5;
+    // Angles run clockwise from twelve o'clock; with y down, direction (sin, -cos).
+    auto edgePoint = [&](double angle, double& px, double& py) {
+        const double dx = std::sin(angle), dy = -std::cos(angle);
+        const double tx = std::abs(dx) > 1e-12 ? a / std::abs(dx) : 1e300;
+        const double ty = std::abs(dy) > 1e-12 ? b / std::abs(dy) : 1e300;
+        const double t = std::min(tx, ty);
+        px = dx * t;
+        py = dy * t;
+    };
+    std::vector<double> angles{start};
+    const double corner = std::atan2(a, b);
+    const double corners[4] = {corner, kTurn / 2 - corner, kTurn / 2 + corner, kTurn - corner};
+    for (double k = std::floor(start / kTurn) - 1; k * kTurn <= end; ++k)
+        for (double c : corners) {
+            const double angle = c + k * kTurn;
+            if (angle > start && angle < end) angles.push_back(angle);
+        }
+    angles.push_back(end);
+    std::sort(angles.begin() + 1, angles.end() - 1);
+
+    const float cx = static_cast<float>(x), cy = static_cast<float>(y);
+    auto vertex = [&](double px, double py) {
+        const float u = r.u0 + static_cast<float>((px + a) / r.w) * (r.u1 - r.u0);
+        const float v = r.v0 + static_cast<float>((py + b) / r.h) * (r.v1 - r.v0);
+        return gfx::Vertex{cx + static_cast<float>(px), cy + static_cast<float>(py), 0, u, v,
+                           drawstate::imageColour()};
+    };
+    std::vector<gfx::Vertex> fan;
+    double px0, py0;
+    edgePoint(angles[0], px0, py0);
+    for (size_t i = 1; i < angles.size(); ++i) {
+        double px1, py1;
+        edgePoint(angles[i], px1, py1);
+        fan.push_back(vertex(0, 0));
+        fan.push_back(vertex(px0, py0));
+        fan.push_back(vertex(px1, py1));
+        px0 = px1;
+        py0 = py1;
+    }
+    gfx::Key key;
+    key.texture = r.texture;
+    gfx::add(key, fan.data(), fan.size());
+    return 0;
+}
+
+// ---- draw state ----
+
+int setDrawArea(int x1, int y1, int x2, int y2) {
+    gfx::setClip(x1, y1, x2, y2);
+    return 0;
+}
+
+void setDrawBlendMode(int mode, int parameter) {
+    DrawSettings& s = settings();
+    parameter = std::clamp(parameter, 0, 255);
+    if (mode == s.blendMode && parameter == s.blendParam) return;
+    s.blendMode = mode;
+    s.blendParam = parameter;
+    gfx::setBlendMode(mode == 1 || mode == 2 ? mode : 0);
+}
+
+int setDrawBright(int red, int green, int blue) {
+    DrawSettings& s = settings();
+    s.bright[0] = std::clamp(red, 0, 255);
+    s.bright[1] = std::clamp(green, 0, 255);
+    s.bright[2] = std::clamp(blue, 0, 255);
+    return 0;
+}
+
+int setDrawMode(int mode) {
+    gfx::setFilter(mode);
+    return 0;
+}
+
+unsigned int getColor(int red, int green, int blue) {
+    return static_cast<unsigned>(std::clamp(red, 0, 255)) << 16 | static_cast<unsigned>(std::clamp(green, 0, 255)) << 8 |
+           static_cast<unsigned>(std::clamp(blue, 0, 255));
+}
 
 int setDrawTarget(int target) {
-    if (target == 1 && isLibraryStarted()) glBindFramebuffer(GL_FRAMEBUFFER, platform::backScreenFramebuffer());
+    if (target == 0) return 0;
+    if (target == 1) {
+        gfx::setTarget(0, platform::kBackWidth, platform::kBackHeight);
+        return 0;
+    }
+    unsigned framebuffer = 0;
+    int w = 0, h = 0;
+    if (!images::target(target, framebuffer, w, h)) return -1;
+    gfx::setTarget(framebuffer, w, h);
+    return 0;
+}
+
+int setDrawTargetAndClear(int handle) {
+    if (setDrawTarget(handle) != 0) return -1;
+    clearScreen();
     return 0;
 }
 
 int clearScreen() {
-    if (!isLibraryStarted()) return -1;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gfx::flush();
+    if (!gfx::available()) return -1;
+    const unsigned fb = gfx::targetFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, fb ? fb : platform::backScreenFramebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    // The back screen is opaque black; a render target becomes fully clear.
+    glClearColor(0, 0, 0, fb ? 0.0f : 1.0f);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     return 0;
 }
 
 int flipScreen() {
     if (!isLibraryStarted()) return -1;
+    gfx::flush();
     platform::present();
     return 0;
 }
 
 }  // namespace LibHelper
+
+namespace LibHelper::images {
+
+void drawRegion(int handle, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
+                uint32_t argb) {
+    View v;
+    if (!view(handle, v)) return;
+    const float tw = static_cast<float>(v.textureWidth), th = static_cast<float>(v.textureHeight);
+    const float u0 = (v.x + sx) / tw, v0 = (v.y + sy) / th, u1 = (v.x + sx + sw) / tw, v1 = (v.y + sy + sh) / th;
+    const DrawSettings& s = settings();
+    auto mul = [](uint32_t a, int b) { return static_cast<int>(a * static_cast<uint32_t>(b) / 255u); };
+    const uint32_t colour = gfx::packColour(mul(argb >> 16 & 255, s.bright[0]), mul(argb >> 8 & 255, s.bright[1]),
+                                            mul(argb & 255, s.bright[2]), mul(argb >> 24, drawstate::alpha()));
+    const float x[4] = {dx, dx + dw, dx + dw, dx}, y[4] = {dy, dy, dy + dh, dy + dh};
+    emitQuad(v.texture, true, x, y, u0, v0, u1, v1, colour);
+}
+
+}  // namespace LibHelper::images

@@ -1,16 +1,69 @@
 #pragma once
-// 2D drawing, render targets and shaders.
+// 2D drawing, render targets and shaders. Screen coordinates are pixels of the
+// 1920x1080 back screen (or of the render target drawn into), origin top left.
 #include <string>
 
 namespace LibHelper {
 
-int loadImage(const std::string& path, int* handle);
+// ---- images ----
+// Loads only into an empty (0) or failed (-1) handle; -1 is left after a failure.
+void loadImage(const std::string& path, int* handle);
+// Cuts the image into count tiles of w x h, row by row, sharing one texture;
+// nothing happens when any of the count handles is already valid.
+void loadSplitImage(const std::string& path, int count, int across, int down, int w, int h, int* handles);
+int makeScreen(float width, float height);
+int getImageSize(int handle, int* width, int* height);
+void deleteImage(int* handle);
 int deleteAllImages();
+int reloadAllImages();
+
+// ---- drawing ----
 int drawRotaGraph(float x, float y, double scale, double angle, int handle, int transparent, int flipX = 0,
                   int flipY = 0);
+int drawImage(int x, int y, int handle, int transparent);
+int drawStretched(float x, float y, float w, float h, int handle, int transparent);
+int drawQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, int handle,
+             int transparent);
+int drawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill);
+int drawBoxCentred(int x, int y, int w, int h, unsigned int colour, int fill);
+// 0 percent is twelve o'clock; the image is revealed clockwise from start to end.
+int drawCircleGauge(int x, int y, double endPercent, int handle, double startPercent = 0.0);
+
+// ---- draw state ----
+int setDrawArea(int x1, int y1, int x2, int y2);
+// 0 normal, 1 alpha times p/255, 2 additive times p/255; p clamped to 0..255.
+void setDrawBlendMode(int mode, int parameter);
+// Colour multiplier of image drawing, each clamped to 0..255.
+int setDrawBright(int red, int green, int blue);
+// 0 nearest, 1 bilinear, 2 anisotropic.
 int setDrawMode(int mode);
+unsigned int getColor(int red, int green, int blue);
+// 0: unchanged; 1: the back screen; otherwise a handle from makeScreen.
 int setDrawTarget(int target);
+int setDrawTargetAndClear(int handle);
 int clearScreen();
 int flipScreen();
+
+// ---- shaders ----
+// Shader files hold GLSL 3.30 source. A uniform block or sampler whose name ends
+// in a number N is bound to uniform-buffer binding N / texture unit N, so
+// constant-buffer slot N and texture stage N reach it. The full-screen quad's
+// vertex inputs are: location 0 vec4 (x, y in pixels, z, rhw), 1 vec4 diffuse,
+// 2 vec4 specular, 3 vec2 uv, 4 vec2 second uv; without a user vertex shader
+// the pixel shader receives vDif, vSpc, vUV and vSUV under those names.
+int getDirect3DVersion();
+int getShaderVersion();
+int loadVertexShader(const std::string& path);
+int loadPixelShader(const std::string& path);
+int createConstantBuffer(int size);
+void* getConstantBufferMemory(int handle);
+int updateConstantBuffer(int handle);
+int bindConstantBuffer(int handle, int shaderKind, int slot);
+int setVertexShader(int handle);
+int setPixelShader(int handle);
+int setShaderTexture(int stage, int handle);
+int deleteShaderHandle(int handle);
+int deleteShaderHandleAndClear(int* handle);
+void drawFullScreenShaderQuad();
 
 }  // namespace LibHelper

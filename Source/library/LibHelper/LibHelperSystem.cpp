@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,7 @@ struct PlatformState {
     bool started = false;
     bool closed = false;
     void (*beforeFlip)() = nullptr;
+    std::vector<void (*)()> beforeEnd;
 };
 
 PlatformState& state() {
@@ -102,6 +104,7 @@ bool createBackScreen(PlatformState& s) {
 
 void destroyWindow(PlatformState& s) {
     if (s.context) {
+        for (auto fn : s.beforeEnd) fn();
         if (s.backFbo) glDeleteFramebuffers(1, &s.backFbo);
         if (s.backTexture) glDeleteTextures(1, &s.backTexture);
         if (s.backDepth) glDeleteRenderbuffers(1, &s.backDepth);
@@ -131,6 +134,11 @@ bool windowClosed() { return state().closed; }
 unsigned int backScreenFramebuffer() { return state().backFbo; }
 unsigned int backScreenTexture() { return state().backTexture; }
 void setBeforeFlip(void (*fn)()) { state().beforeFlip = fn; }
+
+void addBeforeEnd(void (*fn)()) {
+    auto& list = state().beforeEnd;
+    if (std::find(list.begin(), list.end(), fn) == list.end()) list.push_back(fn);
+}
 
 Viewport windowViewport() {
     int w = 0, h = 0;

@@ -1,0 +1,68 @@
+#pragma once
+// The one GL renderer behind the 2D and 3D wrappers. Geometry is collected into
+// a batch and goes out as one draw call until something it shares changes:
+// texture, space, primitive, texture-alpha use, or any state set below (each
+// setter flushes only when its value really changes). Colours, brightness and
+// blend parameters ride on the vertices.
+#include <cstddef>
+#include <cstdint>
+
+namespace LibHelper::gfx {
+
+struct Vertex {
+    float x, y, z;
+    float u, v;
+    uint32_t colour;  // bytes red, green, blue, alpha from the lowest
+};
+
+constexpr uint32_t packColour(int r, int g, int b, int a) {
+    return static_cast<uint32_t>(r & 255) | static_cast<uint32_t>(g & 255) << 8 |
+           static_cast<uint32_t>(b & 255) << 16 | static_cast<uint32_t>(a & 255) << 24;
+}
+
+// Screen: x, y in target pixels. World: positions go through the camera matrices.
+enum class Space : uint8_t { Screen, World };
+enum class Primitive : uint8_t { Triangles, Lines };
+
+struct Key {
+    unsigned texture = 0;  // GL texture; 0 draws plain white
+    Space space = Space::Screen;
+    Primitive primitive = Primitive::Triangles;
+    bool textureAlpha = true;  // false: the texture counts as opaque
+    bool operator==(const Key&) const = default;
+};
+
+// False while there is no GL context to draw with.
+bool available();
+void add(const Key& key, const Vertex* vertices, size_t count);
+void flush();
+
+// Blend mode as the game numbers it: 0 normal, 1 alpha, 2 additive.
+void setBlendMode(int mode);
+int blendMode();
+// 0 nearest, 1 bilinear, 2 anisotropic.
+void setFilter(int mode);
+int filter();
+// Draw target: framebuffer 0 means the back screen.
+void setTarget(unsigned framebuffer, int width, int height);
+unsigned targetFramebuffer();
+int targetWidth();
+int targetHeight();
+// Clip rectangle in target pixels, x2 and y2 exclusive.
+void setClip(int x1, int y1, int x2, int y2);
+// Depth test and write for World geometry.
+void setDepth(bool on);
+bool depth();
+// Row-vector view * projection (16 floats, row by row) for World geometry.
+void setWorldMatrix(const float* viewProjection);
+
+// For code that draws with GL itself (user shaders, models): flushes, then
+// binds the target with its viewport, clip, blend and, for World, depth state.
+void applyState(Space space);
+void countDrawCall();
+uint64_t drawCallCount();
+
+// Releases the GL objects (the context is about to go).
+void release();
+
+}  // namespace LibHelper::gfx

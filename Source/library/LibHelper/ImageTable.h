@@ -1,0 +1,47 @@
+#pragma once
+// The image handles behind the drawing wrappers, for the other platform modules
+// (glyph atlas, video frames). Handles follow the wrappers' rules: 0 is empty,
+// -1 a failed load, anything else a live image; a handle is never reused.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace LibHelper::images {
+
+// A blank (transparent) RGBA8 image; handle > 0, or -1.
+int create(int width, int height);
+// Uploads a sub-rectangle, rows top to bottom, tightly packed (main thread).
+bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba);
+// Draws a sub-rectangle of an image as a quad, colour-multiplied (0xAARRGGBB),
+// in the current blend mode, brightness, target and clip.
+void drawRegion(int handle, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
+                uint32_t argb);
+
+// ---- for the drawing wrappers ----
+
+// Where an image lives: a GL texture (uploaded on demand) and its region.
+struct View {
+    unsigned texture = 0;
+    int textureWidth = 0, textureHeight = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+// False for a handle that is not a live, loaded image.
+bool view(int handle, View& out);
+bool exists(int handle);
+bool isLoading(int handle);
+bool size(int handle, int& w, int& h);
+
+// Loads a PNG under the data root; asynchronous while asynchronous loading is on.
+int load(const std::string& path);
+// Loads a PNG and cuts it into count tiles of w x h, row by row; all handles -1 on failure.
+std::vector<int> loadTiles(const std::string& path, int count, int across, int down, int w, int h);
+// A render target with its own depth buffer; -1 on failure.
+int createTarget(int width, int height);
+bool target(int handle, unsigned& framebuffer, int& width, int& height);
+void destroy(int handle);
+void destroyAll();
+void reloadAll();
+// Forgets every image (the GL context is going).
+void release();
+
+}  // namespace LibHelper::images

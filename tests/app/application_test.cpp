@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "Application/Application.h"
+#include "Application/Scene/SceneController.h"
+#include "Resource/ResourceLoader.h"
+#include "TestSupport.h"
+#include "library/LibHelper/LibHelper.h"
+#include "library/LibHelper/Platform.h"
+
+namespace {
+
+std::string readFile(const char* path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Closes the window from outside once the library is up.
+void closeWindowSoon() {
+    std::thread([] {
+        while (!LibHelper::isLibraryStarted()) SDL_Delay(5);
+        SDL_Delay(50);
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }).detach();
+}
+
+}  // namespace
+
+TEST(Application, StartsIntoA1280x720WindowAndWritesTheStartupLog) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(LibHelper::platform::window(), &w, &h);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    EXPECT_STREQ(SDL_GetWindowTitle(LibHelper::platform::window()), "Karuveni Nadoro");
+    const std::string expected =
+        "Karuveni\x82\xcd\x96\xb3\x8e\x96\x82\xc9\x8b\x4e\x93\xae\x82\xc5\x82\xab\x82\xdc\x82\xb5\x82\xbd\x81\x42"
+        "\x82\xe6\x82\xa9\x82\xc1\x82\xbd\x82\xcb\x81\x42";
+    EXPECT_EQ(readFile("Log.txt"), expected);
+    EXPECT_EQ(expected.size(), 44u);
+}
+
+TEST(Application, LetterboxKeepsTheBackScreenAt16By9) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    auto v = LibHelper::platform::windowViewport();
+    EXPECT_EQ(v.w * 9, v.h * 16);
+    SDL_SetWindowSize(LibHelper::platform::window(), 1000, 1000);
+    LibHelper::processMessage();
+    v = LibHelper::platform::windowViewport();
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(LibHelper::platform::window(), &dw, &dh);
+    if (dw == 1000 && dh == 1000) {  // some window managers refuse the size
+        EXPECT_EQ(v.w, 1000);
+        EXPECT_EQ(v.h, 562);
+        EXPECT_EQ(v.y, 219);
+    }
+}
+
+TEST(Application, StartupLoadingEndsAndFramesRunPaced) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    const int steps = driver.finishStartupLoading();
+    EXPECT_GE(steps, 1);
+    EXPECT_FALSE(driver.application().getResourceLoader()->isStartupLoading());
+    driver.clock().clearSleeps();
+    driver.runFrames(120, 4);
+    // Frames of 4 ms of work are stretched to the 60-a-second slots.
+    EXPECT_GE(driver.clock().sleeps().size(), 100u);
+}
+
+TEST(ApplicationDeathTest, ExitCodes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The library cannot start: -1.
+    EXPECT_EXIT(
+        {
+            kwtest::ScratchDir dir;
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            std::exit(app::runGame());
+        },
+        testing::ExitedWithCode(255), "");
+    // The window is closed: 0, and the wait for a key returns at once.
+    EXPECT_EXIT(
+        {
+            kwtest::ScratchDir dir;
+            closeWindowSoon();
+            std::exit(app::runGame());
+        },
+        testing::ExitedWithCode(0), "");
+    // The quit scene: 1.
+    EXPECT_EXIT(
+        {
+            kwtest::ScratchDir dir;
+            kwtest::FrameDriver driver;
+            driver.finishStartupLoading();
+            driver.application().getSceneController()->getCurrentScene()->setNext(app::SCENE_QUIT);
+            class Quit : public app::Scene {
+            public:
+                using Scene::Scene;
+                int update() override { return app::SCENE_QUIT; }
+            };
+            auto* sc = driver.application().getSceneController();
+            sc->setScene(0, std::make_shared<Quit>(sc->getHandler()));
+            driver.runFrames(2);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "");
+}
+
+TEST(Application, ClosingDuringStartupLoadingEndsTheRunAtOnce) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    driver.application().beginStartupLoading();
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(driver.application().step());
+    EXPECT_TRUE(driver.application().getResourceLoader()->isStartupLoading());
+}
