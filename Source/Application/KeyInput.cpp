@@ -17,6 +17,12 @@ constexpr std::array<int, LOGICAL_KEY_COUNT> kMergeOrder{3, 0, 2, 1, 4, 5, 6, 7,
 
 bool isMapped(int button) { return button >= 0 && button < KeyInput::kUnmapped; }
 
+// Truncates toward zero; numbers no int can hold become an unmapped button.
+int toButton(double value) {
+    if (!(value > -1e9 && value < 1e9)) return -1;
+    return static_cast<int>(value);
+}
+
 bool isEmptyDocument(const nlohmann::json& d) {
     return d.is_null() || ((d.is_object() || d.is_array()) && d.empty());
 }
@@ -43,7 +49,7 @@ void KeyInput::applyKeyConfig(int mode, const nlohmann::json& document) {
     for (int i = 0; i < 6; ++i) {
         const auto e = it->find(names[i]);
         if (e == it->end()) continue;
-        if (e->is_number()) mapping_[static_cast<size_t>(4 + i)] = static_cast<int>(e->get<double>());
+        if (e->is_number()) mapping_[static_cast<size_t>(4 + i)] = toButton(e->get<double>());
         else if (e->is_boolean()) mapping_[static_cast<size_t>(4 + i)] = e->get<bool>() ? 1 : 0;
     }
 }

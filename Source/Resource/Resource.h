@@ -1,5 +1,7 @@
 #pragma once
 // Base of every resource: a loaded flag and the init / load / release steps.
+#include <array>
+#include <cstddef>
 
 namespace res {
 
@@ -16,5 +18,11 @@ public:
 private:
     bool loaded_ = false;
 };
+
+// Handle `index` of a table, or 0 (empty) for an index outside it.
+template <std::size_t N>
+int handleAt(const std::array<int, N>& table, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? table[static_cast<std::size_t>(index)] : 0;
+}
 
 }  // namespace res

@@ -12,6 +12,9 @@ namespace res {
 class ResourceLoader {
 public:
     ResourceLoader();
+    ~ResourceLoader();
+    ResourceLoader(const ResourceLoader&) = delete;
+    ResourceLoader& operator=(const ResourceLoader&) = delete;
 
     // First resource of exactly class T; loads it on the first request.
     template <class T>

@@ -1,18 +1,23 @@
 #pragma once
-// The global progress document (unlocked help pages, score history).
-#include <nlohmann/json.hpp>
+// The global progress resource (unlocked help pages, score history).
+#include <memory>
 
-#include "Resource/Resource.h"
+#include "Resource/UserData/GrobalDataInfo.h"
+#include "Resource/UserData/SaveData.h"
 
 namespace res {
 
-class GlobalData : public Resource {
+class GlobalData : public SaveData {
 public:
-    const nlohmann::json& getDocument() const { return document_; }
-    nlohmann::json& getDocument() { return document_; }
+    void init() override;
+    void load() override;
+
+    std::shared_ptr<GrobalDataInfo> getInfo() const { return info_; }
+    // Writes the record as the global progress file.
+    bool save();
 
 private:
-    nlohmann::json document_;
+    std::shared_ptr<GrobalDataInfo> info_ = std::make_shared<GrobalDataInfo>();
 };
 
 }  // namespace res

@@ -1,0 +1,74 @@
+#include "Application/ObjectAction/StandardActionSet.h"
+
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/DebugSwitch.h"
+
+namespace act {
+
+// The order is the update and draw order: later actions see what earlier
+// ones did this frame and draw on top of them. Each numbered line is the
+// place of one action; an action is added here once it exists. The
+// companions an action adds in its setComponent follow it directly.
+void StandardActionSet(component::ObjectActionComponent* component) {
+    (void)component;
+    // 1  GameStarterAction
+    // 2  ShaderAction
+    // 3  StageObjectsModelBackDrawAction
+    // 4  CameraAction
+    // 5  EventAreaAction (+ EventAreaSceneCounterAction)
+    // 6  ItemDataAction
+    // 7  WeaponDataAction
+    // 8  PlayerBomAction (+ MiraBomAction, MiraLevel1BomAction, MiraLevel1StoryBomAction, AzumaBomAction)
+    // 9  BossAction
+    // 10 MinionAction
+    // 11 PlayerAction (+ PlayerDictionaryAction, PlayerCommonDataAction, Player2DMotionAction,
+    //    Player3DMotionAction, Player3DTimeMoverAction, Player3DShootAngleAction, PlayerDamageAction,
+    //    PlayerExperienceAction, PlayerMoveSpeedAction)
+    // 12 NpcAction
+    // 13 PlayerWeaponAction
+    // 14 BossBulletWeaponAction
+    // 15 StageObjectsModelAction
+    // 16 PostEffectAction
+    // 17 Mode2DDirectionChangeAction
+    // 18 Item3DAction
+    // 19 Item2DAction
+    // 20 BulletAction
+    // 21 EffectAction
+    // 22 KeyControlAction (+ KeyControlEventAction, KeyControlPlayerAction, KeyControlMenuAction,
+    //    KeyControlLevelUpDisplayAction, KeyControlSaveMenuAction, KeyControlDifficultySelectMenuAction,
+    //    KeyControlGameOverMenuAction)
+    // 23 BossBulletAction (+ BossBulletBonusAction, BossBulletBonusMessageAction, BossBulletExpBonusAction)
+    // 24 GameOverMenuAction
+    // 25 ScoreBoardAction (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction,
+    //    PlayerUIAction, SoundNameAction, DifficultyUIAction)
+    // 26 ScoreAction (+ ScoreBonusAction)
+    // 27 ScriptLinkerAction
+    // 28 ModeChangeAction
+    // 29 AreaChangeAction
+    // 30 NovelAction
+    // 31 FaderAction
+    // 32 RoodAction
+    // 33 GiveWeaponAction
+    // 34 LevelUpDisplayAction
+    // 35 SaveMenuAction
+    // 36 DifficultyMenuAction
+    // 37 LoadSaveDataAction
+    // 38 InGameMenuAction (+ WeaponSelectAction)
+    // 39 ShopActions (+ ItemShop, PotionShop)
+    // 40 AtlasAction
+    // 41 StaffRollAction
+    // 42 InGameHelpPageAction (+ ShootAngleHelpAction, LifeHelpAction, NpcHelpAction, LevelUpHelpAction,
+    //    InGameMenuHelpAction, SaveMenuHelpAction, DifficultyMenuHelpAction, MeleeHelpAction,
+    //    AtlasHelpAction, PlayerSelectHelpAction)
+    // 43 ScoreHistorySaveMenuAction
+    // 44 StageLoadAction
+    // 45 AllObjectCooldownAction
+    // 46 SoundPlayerAction
+    // 47 AutoSaveAction
+    // 48 InvokeListAction
+    if constexpr (kDebugSwitch) {
+        // 49 DebugAction
+    }
+}
+
+}  // namespace act

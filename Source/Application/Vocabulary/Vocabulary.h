@@ -1,0 +1,16 @@
+#pragma once
+// Every vocabulary table of the game.
+#include "Application/Vocabulary/BackSkyImagePaths.h"
+#include "Application/Vocabulary/BossIds.h"
+#include "Application/Vocabulary/BulletKinds.h"
+#include "Application/Vocabulary/ItemKinds.h"
+#include "Application/Vocabulary/MinionKinds.h"
+#include "Application/Vocabulary/Motion2DDirections.h"
+#include "Application/Vocabulary/NovelKeys.h"
+#include "Application/Vocabulary/NpcKinds.h"
+#include "Application/Vocabulary/PlayerKinds.h"
+#include "Application/Vocabulary/SoundIds.h"
+#include "Application/Vocabulary/StageIds.h"
+#include "Application/Vocabulary/StageModelPaths.h"
+#include "Application/Vocabulary/UuidStrings.h"
+#include "Application/Vocabulary/WeaponShotKinds.h"

@@ -1,0 +1,28 @@
+#include "Resource/Data/JsonList.h"
+
+#include <cstdio>
+
+#include "library/LibHelper/LibHelper.h"
+
+namespace res {
+
+nlohmann::json parseJsonList(int* file, const std::string& path) {
+    const std::string text = LibHelper::readLines(*file);
+    nlohmann::json document;
+    if (!text.empty()) {
+        document = nlohmann::json::parse(text, nullptr, false);
+        if (document.is_discarded() || !document.is_object()) {
+            std::fprintf(stderr, "data list %s is not a JSON object; left empty\n",
+                         LibHelper::resourcePath(path).c_str());
+            document = nullptr;
+        }
+    }
+    LibHelper::closeFile(file);
+    return document;
+}
+
+bool isEmptyDocument(const nlohmann::json& document) {
+    return document.is_null() || ((document.is_object() || document.is_array()) && document.empty());
+}
+
+}  // namespace res

@@ -1,0 +1,18 @@
+#pragma once
+// Reading of one JSON data list under "/json_data/": the file is opened when
+// the resource loads and parsed by its first user.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace res {
+
+// Reads the opened file's text, parses it and closes the file. No text gives
+// null; a list that does not parse, or is not a JSON object, is reported and
+// gives null too.
+nlohmann::json parseJsonList(int* file, const std::string& path);
+
+// Null, an empty object or an empty array: a user parses before reading.
+bool isEmptyDocument(const nlohmann::json& document);
+
+}  // namespace res

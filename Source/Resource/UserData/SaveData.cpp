@@ -1,0 +1,55 @@
+#include "Resource/UserData/SaveData.h"
+
+#include <cstdio>
+
+#include "Application/DebugSwitch.h"
+#include "Resource/UserData/ScrambleKey.h"
+#include "library/LibHelper/LibHelper.h"
+
+namespace res {
+
+namespace {
+
+constexpr size_t kKeyLength = sizeof(kUserDataKey) - 1;
+
+void keepBadFile(const std::string& name, const std::string& bytes) {
+    std::string path = LibHelper::userDataPath(name);
+    path.replace(path.size() - 4, 4, ".bad");  // "<name>.dat" -> "<name>.bad"
+    std::fprintf(stderr, "user data \"%s\" is damaged; using defaults, kept as %s\n", name.c_str(), path.c_str());
+    LibHelper::writeWholeFile(path, bytes);
+}
+
+}  // namespace
+
+std::string SaveData::scramble(const std::string& text) {
+    std::string out(text.size(), '\0');
+    for (size_t i = 0; i < text.size(); ++i)
+        out[i] = static_cast<char>(static_cast<unsigned char>(text[i]) ^
+                                   static_cast<unsigned char>(kUserDataKey[i % kKeyLength]));
+    if (kDebugSwitch) {
+        std::printf("16進数表現: ");
+        for (unsigned char c : out) std::printf("\\x%02x", c);
+        std::fflush(stdout);
+    }
+    return out;
+}
+
+nlohmann::json SaveData::readDocument(const std::string& name,
+                                      const std::function<bool(const nlohmann::json&)>& wellFormed) {
+    const std::string bytes = LibHelper::readUserData(name);
+    if (bytes.empty()) return nullptr;
+    const std::string text = kDebugSwitch ? bytes : scramble(bytes);
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded() || !wellFormed(document)) {
+        keepBadFile(name, bytes);
+        return nullptr;
+    }
+    return document;
+}
+
+bool SaveData::writeDocument(const std::string& name, const nlohmann::json& document) {
+    const std::string text = document.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+    return LibHelper::writeUserData(name, kDebugSwitch ? text : scramble(text));
+}
+
+}  // namespace res

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/StandardActionSet.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public act::ObjectAction {
+public:
+    using ObjectAction::ObjectAction;
+    ~Recorder() override { journal.push_back("delete " + name); }
+    void start() override { journal.push_back("start " + name); }
+    void update() override { journal.push_back("update " + name); }
+    void draw() override { journal.push_back("draw " + name); }
+    std::string name = "?";
+};
+
+class Derived : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
+class Companion : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
+// Adds two companions when attached and keeps the second one.
+class Owner : public Recorder {
+public:
+    using Recorder::Recorder;
+    void setComponent(component::ObjectActionComponent* component) {
+        ObjectAction::setComponent(component);
+        component->addAction<Companion>()->name = "c1";
+        kept = component->addAction<Companion>();
+        kept->name = "c2";
+    }
+    Companion* kept = nullptr;
+};
+
+// Clears the stop flag of a later action during its own update.
+class Waker : public Recorder {
+public:
+    using Recorder::Recorder;
+    void update() override {
+        Recorder::update();
+        if (target) target->setStopped(false);
+    }
+    act::ObjectAction* target = nullptr;
+};
+
+std::vector<std::string> namesOf(const component::ObjectActionComponent& c) {
+    std::vector<std::string> names;
+    for (act::ObjectAction* a : c.getActions()) names.push_back(static_cast<Recorder*>(a)->name);
+    return names;
+}
+
+class ActionModel : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    GameMasterHandler handler{nullptr};
+};
+
+TEST_F(ActionModel, CompanionsFollowTheirOwnerAndShareTheHandler) {
+    component::ObjectActionComponent c(&handler);
+    c.addAction<Recorder>()->name = "a";
+    Owner* owner = c.addAction<Owner>();
+    owner->name = "owner";
+    c.addAction<Recorder>()->name = "b";
+    EXPECT_EQ(namesOf(c), (std::vector<std::string>{"a", "owner", "c1", "c2", "b"}));
+    EXPECT_EQ(owner->kept, c.getActions()[3]);
+    for (act::ObjectAction* a : c.getActions()) {
+        EXPECT_EQ(a->getComponent(), &c);
+        EXPECT_EQ(a->getHandler(), &handler);
+        EXPECT_FALSE(a->isStopped());
+    }
+}
+
+TEST_F(ActionModel, StartUpdateDrawRunInListOrderAndStoppedActionsAreOnlyDrawn) {
+    {
+        component::ObjectActionComponent c(&handler);
+        c.addAction<Recorder>()->name = "a";
+        Recorder* b = c.addAction<Recorder>();
+        b->name = "b";
+        c.addAction<Recorder>()->name = "c";
+        b->setStopped(true);
+        c.startAll();
+        c.updateAll();
+        c.drawAll();
+        b->setStopped(false);
+        c.updateAll();
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"start a", "start b", "start c", "update a", "update c", "draw a",
+                                                 "draw b", "draw c", "update a", "update b", "update c", "delete a",
+                                                 "delete b", "delete c"}));
+}
+
+TEST_F(ActionModel, ClearingTheStopFlagBeforeTheActionsTurnResumesItInTheSameFrame) {
+    component::ObjectActionComponent c(&handler);
+    Waker* waker = c.addAction<Waker>();
+    waker->name = "w";
+    Recorder* sleeper = c.addAction<Recorder>();
+    sleeper->name = "s";
+    sleeper->setStopped(true);
+    waker->target = sleeper;
+    c.updateAll();
+    EXPECT_EQ(journal, (std::vector<std::string>{"update w", "update s"}));
+}
+
+TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
+    component::ObjectActionComponent c(&handler);
+    Derived* first = c.addAction<Derived>();
+    c.addAction<Derived>();
+    Recorder* asker = c.addAction<Recorder>();
+    EXPECT_EQ(asker->findSibling<Derived>(), first);
+    EXPECT_EQ(first->findSibling<Recorder>(), asker);  // a Derived is not a Recorder here
+    EXPECT_EQ(asker->findSibling<Companion>(), nullptr);
+    EXPECT_EQ(asker->findSibling<act::ObjectAction>(), nullptr);
+
+    component::ObjectActionComponent other(&handler);
+    Recorder* lonely = other.addAction<Recorder>();
+    EXPECT_EQ(lonely->findSibling<Derived>(), nullptr);
+    Recorder detached(&handler);
+    EXPECT_EQ(detached.findSibling<Recorder>(), nullptr);
+}
+
+// The standard set holds, in order, the actions that exist so far.
+TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
+    const std::vector<std::type_index> expected = {};
+    component::ObjectActionComponent c(&handler);
+    act::StandardActionSet(&c);
+    std::vector<std::type_index> actual;
+    for (act::ObjectAction* a : c.getActions()) actual.emplace_back(typeid(*a));
+    EXPECT_EQ(actual, expected);
+}
+
+}  // namespace
