@@ -40,7 +40,7 @@ void addTo(Float3& a, const Float3& b) {
 class Reader {
 public:
     Reader(const std::vector<uint8_t>& buf, const ReadOptions& opt, FileData& out)
-        : b_(buf), opt_(opt), f_(out), budget_(uint64_t(buf.size()) * 64 + (4u << 20)) {}
+        : b_(buf), opt_(opt), f_(out), budget_(uint64_t(buf.size()) * 16 + (1u << 20)) {}
 
     void run();
 
@@ -122,9 +122,9 @@ private:
 
     std::vector<uint32_t> words(uint32_t off, int32_t bytes, const char* what) {
         if (bytes < 0 || bytes % 4 != 0) fail(std::string(what) + ": bad size");
-        std::vector<uint32_t> w(bytes / 4);
-        if (bytes == 0) return w;
+        if (bytes == 0) return {};
         need(off, bytes, what);
+        std::vector<uint32_t> w(bytes / 4);
         std::memcpy(w.data(), b_.data() + off, bytes);
         return w;
     }
