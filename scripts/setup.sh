@@ -20,7 +20,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 case "$kind" in
-  release) flags=(-DCMAKE_BUILD_TYPE=Release -DKW_SANITIZE=OFF) ;;
+  release) flags=(-DCMAKE_BUILD_TYPE=Release -DKW_SANITIZE=OFF -DKW_TESTS=OFF) ;;
   asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac

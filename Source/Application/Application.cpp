@@ -3,11 +3,34 @@
 #include "Application/KeyInput.h"
 #include "Application/Scene/SceneController.h"
 #include "Application/WindowChanger.h"
+#include "Resource/Data/EventData.h"
+#include "Resource/Data/WeaponData.h"
+#include "Resource/Images/BackgroundImage.h"
+#include "Resource/Images/BulletImage.h"
+#include "Resource/Images/CharacterMotion/EnemyImage/EnemyImage.h"
+#include "Resource/Images/CharacterMotion/NpcImage/NpcImage.h"
+#include "Resource/Images/CharacterMotion/PlayerImage/PlayerImage.h"
+#include "Resource/Images/DifficultyMenuImage.h"
+#include "Resource/Images/EventImage.h"
+#include "Resource/Images/FontImage.h"
+#include "Resource/Images/InGameMenuImage.h"
+#include "Resource/Images/ItemImage.h"
+#include "Resource/Images/LayerScreenImage.h"
+#include "Resource/Images/LevelUpDisplayImage.h"
 #include "Resource/Images/LoadingImage.h"
+#include "Resource/Images/NovelImage.h"
+#include "Resource/Images/ParticleImage.h"
+#include "Resource/Images/SaveMenuImage.h"
+#include "Resource/Images/ScoreBoradImage.h"
+#include "Resource/Images/ShopPanelImage.h"
+#include "Resource/Images/WeaponImage.h"
 #include "Resource/ResourceLoader.h"
+#include "Resource/Shader/ShaderBinary.h"
+#include "Resource/Sound/SoundData.h"
 #include "Resource/Sound/SoundPlayer.h"
 #include "Resource/UserData/ConfigData.h"
 #include "Resource/UserData/GlobalData.h"
+#include "Resource/UserData/PlayData.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace app {
@@ -46,9 +69,33 @@ int Application::init() {
 }
 
 void Application::beginStartupLoading() {
-    resourceLoader_->startLoading();
-    // The start-up resources are requested here as their classes exist.
-    resourceLoader_->setStartupLoading(true);
+    res::ResourceLoader& r = *resourceLoader_;
+    r.startLoading();
+    r.get<res::ScoreBoradImage>();
+    r.get<res::LayerScreenImage>();
+    r.get<res::LevelUpDisplayImage>();
+    r.get<res::InGameMenuImage>();
+    r.get<res::SaveMenuImage>();
+    r.get<res::DifficultyMenuImage>();
+    r.get<res::ShopPanelImage>();
+    playerImage_ = r.get<res::PlayerImage>();
+    enemyImage_ = r.get<res::EnemyImage>();
+    npcImage_ = r.get<res::NpcImage>();
+    r.get<res::BackgroundImage>();
+    r.get<res::BulletImage>();
+    r.get<res::WeaponImage>();
+    r.get<res::ParticleImage>();
+    r.get<res::NovelImage>();
+    r.get<res::ItemImage>();
+    r.get<res::FontImage>();
+    r.get<res::EventData>();
+    r.get<res::ItemData>();
+    r.get<res::WeaponData>();
+    r.get<res::ShaderBinary>();
+    r.get<res::SoundData>();
+    r.get<res::PlayData>();
+    r.get<res::EventImage>();
+    r.setStartupLoading(true);
 }
 
 bool Application::step() {
@@ -74,7 +121,11 @@ void Application::run() {
     }
 }
 
-void Application::afterLoading() { soundPlayer_->loadConfigVolume(); }
+void Application::afterLoading() {
+    npcImage_->linkSharedMotions(*playerImage_, *enemyImage_);
+    resourceLoader_->getResourceList()->at<res::SoundData>(res::SLOT_SOUND_DATA)->setLoopPositions();
+    soundPlayer_->loadConfigVolume();
+}
 
 void Application::frame() {
     sceneController_->update();

@@ -5,7 +5,10 @@
 
 namespace res {
 class ResourceLoader;
-}
+class PlayerImage;
+class EnemyImage;
+class NpcImage;
+}  // namespace res
 
 namespace app {
 
@@ -39,6 +42,10 @@ private:
     std::shared_ptr<res::ResourceLoader> resourceLoader_;
     std::shared_ptr<SoundPlayer> soundPlayer_;
     std::shared_ptr<WindowChanger> windowChanger_;
+    // The character image sets the start-up requests return, linked after loading.
+    res::PlayerImage* playerImage_ = nullptr;
+    res::EnemyImage* enemyImage_ = nullptr;
+    res::NpcImage* npcImage_ = nullptr;
 };
 
 // The program entry's body: 0 after the window closes, -1 when the library fails.

@@ -13,10 +13,12 @@ namespace {
 Listing* g_listing = nullptr;
 
 struct Watched {
+    Kind kind;
     std::string path;
-    int* handle;
+    int* handles;
+    int count;
 };
-// Loads issued while asynchronous loading may still fill in a -1.
+// Loads issued while asynchronous loading runs; they are judged once done.
 std::vector<Watched> g_watched;
 std::vector<std::string> g_failed;
 
@@ -33,13 +35,29 @@ bool listing(Request r) {
 
 bool isValid(int handle) { return static_cast<unsigned>(handle + 1) > 1u; }
 
-// A slot that holds -1 now failed at once; while asynchronous loading runs
-// a valid slot may still turn -1 when its load ends, so it is watched.
-void checkOrWatch(const std::string& path, int* handle) {
-    if (*handle == -1)
-        reportFailure(path);
-    else if (LibHelper::async::enabled())
-        g_watched.push_back({path, handle});
+// Whether a load that has ended left a usable handle.
+bool succeeded(Kind kind, int handle) {
+    if (!isValid(handle)) return false;
+    switch (kind) {
+        case Kind::Image:
+        case Kind::SplitImage: return LibHelper::getImageSize(handle, nullptr, nullptr) == 0;
+        default: return true;
+    }
+}
+
+// A failed load leaves -1 in every slot it was to fill.
+void judge(const Watched& w) {
+    if (succeeded(w.kind, w.handles[0])) return;
+    for (int i = 0; i < w.count; ++i) w.handles[i] = -1;
+    reportFailure(w.path);
+}
+
+void issued(Kind kind, const std::string& path, int* handles, int count = 1) {
+    Watched w{kind, path, handles, count};
+    if (handles[0] != -1 && LibHelper::async::enabled())
+        g_watched.push_back(std::move(w));
+    else
+        judge(w);
 }
 
 }  // namespace
@@ -51,53 +69,52 @@ void image(const std::string& path, int* handle) {
     if (listing({Kind::Image, path})) return;
     if (isValid(*handle)) return;
     LibHelper::loadImage(path, handle);
-    checkOrWatch(path, handle);
+    issued(Kind::Image, path, handle);
+}
+
+void images(const std::string& folder, std::initializer_list<std::pair<const char*, int*>> files) {
+    for (const auto& [name, handle] : files) image(folder + name, handle);
 }
 
 void splitImage(const std::string& path, int count, int across, int down, int width, int height, int* handles) {
     if (listing({Kind::SplitImage, path, count, across, down, width, height})) return;
     for (int i = 0; i < count; ++i)
         if (isValid(handles[i])) return;
-    // The split load arrives with the drawing layer; until then it fails.
-    for (int i = 0; i < count; ++i) handles[i] = -1;
-    checkOrWatch(path, handles);
+    LibHelper::loadSplitImage(path, count, across, down, width, height, handles);
+    issued(Kind::SplitImage, path, handles, count);
 }
 
-int font(const std::string& path, int edge) {
+void font(const std::string& path, int edge, int* handle) {
     Request r{Kind::Font, path};
     r.edge = edge;
-    if (listing(std::move(r))) return 0;
-    const int handle = -1;  // font data loads arrive with the font layer
-    if (handle == -1) reportFailure(path);
-    return handle;
+    if (listing(std::move(r))) return;
+    *handle = -1;  // font data loads arrive with the font layer
+    issued(Kind::Font, path, handle);
 }
 
-int sound(const std::string& path) {
-    if (listing({Kind::Sound, path})) return 0;
-    const int handle = -1;  // sound loads arrive with the sound layer
-    if (handle == -1) reportFailure(path);
-    return handle;
+void sound(const std::string& path, int* handle) {
+    if (listing({Kind::Sound, path})) return;
+    *handle = -1;  // sound loads arrive with the sound layer
+    issued(Kind::Sound, path, handle);
 }
 
 void model(const std::string& path, int* handle) {
     if (listing({Kind::Model, path})) return;
     if (isValid(*handle)) return;
     *handle = -1;  // model loads arrive with the model runtime
-    checkOrWatch(path, handle);
+    issued(Kind::Model, path, handle);
 }
 
-int vertexShader(const std::string& path) {
-    if (listing({Kind::VertexShader, path})) return 0;
-    const int handle = -1;  // shader loads arrive with the drawing layer
-    if (handle == -1) reportFailure(path);
-    return handle;
+void vertexShader(const std::string& path, int* handle) {
+    if (listing({Kind::VertexShader, path})) return;
+    *handle = -1;  // shader loads arrive with the drawing layer
+    issued(Kind::VertexShader, path, handle);
 }
 
-int pixelShader(const std::string& path) {
-    if (listing({Kind::PixelShader, path})) return 0;
-    const int handle = -1;
-    if (handle == -1) reportFailure(path);
-    return handle;
+void pixelShader(const std::string& path, int* handle) {
+    if (listing({Kind::PixelShader, path})) return;
+    *handle = -1;
+    issued(Kind::PixelShader, path, handle);
 }
 
 int openDataFile(const std::string& path) {
@@ -107,13 +124,9 @@ int openDataFile(const std::string& path) {
     return handle;
 }
 
-void images(const std::string& folder, std::initializer_list<std::pair<const char*, int*>> files) {
-    for (const auto& [name, handle] : files) image(folder + name, handle);
-}
-
-int makeScreen(int, int) {
+int makeScreen(int width, int height) {
     if (g_listing) return 0;
-    return -1;
+    return LibHelper::makeScreen(static_cast<float>(width), static_cast<float>(height));
 }
 
 int createConstantBuffer(int) {
@@ -126,7 +139,7 @@ void createDirectionalLight(int* handle, const LibHelper::Vec3&) {
     *handle = -1;
 }
 
-void deleteImage(int* handle) { *handle = 0; }
+void deleteImage(int* handle) { LibHelper::deleteImage(handle); }
 
 void deleteImages(std::initializer_list<int*> handles) {
     for (int* h : handles) deleteImage(h);
@@ -139,9 +152,10 @@ void deleteAllModels() {}
 void deleteAllLights() {}
 
 void checkFinishedLoads() {
-    for (const auto& w : g_watched)
-        if (*w.handle == -1) reportFailure(w.path);
-    g_watched.clear();
+    // Judging may drain the last loads; take the list first.
+    std::vector<Watched> watched;
+    watched.swap(g_watched);
+    for (const auto& w : watched) judge(w);
 }
 
 void forgetWatchedLoads() { g_watched.clear(); }

@@ -22,14 +22,16 @@ struct Request {
     int edge = 0;  // fonts: edge size
 };
 
-// Loads (each reports a failure with its path).
+// Loads into the caller's handle slot; each reports a failure with its path,
+// and a load that fails after the call leaves -1 in its slot once checked.
 void image(const std::string& path, int* handle);
 void splitImage(const std::string& path, int count, int across, int down, int width, int height, int* handles);
-int font(const std::string& path, int edge);
-int sound(const std::string& path);
+void font(const std::string& path, int edge, int* handle);
+void sound(const std::string& path, int* handle);
 void model(const std::string& path, int* handle);
-int vertexShader(const std::string& path);
-int pixelShader(const std::string& path);
+void vertexShader(const std::string& path, int* handle);
+void pixelShader(const std::string& path, int* handle);
+// The data-file handle, 0 on failure.
 int openDataFile(const std::string& path);
 
 // Whole images of one folder: {file name, handle}.

@@ -6,6 +6,9 @@
 #include "Resource/Data/WeaponData.h"
 #include "Resource/Images/BackgroundImage.h"
 #include "Resource/Images/BulletImage.h"
+#include "Resource/Images/CharacterMotion/EnemyImage/EnemyImage.h"
+#include "Resource/Images/CharacterMotion/NpcImage/NpcImage.h"
+#include "Resource/Images/CharacterMotion/PlayerImage/PlayerImage.h"
 #include "Resource/Images/DifficultyMenuImage.h"
 #include "Resource/Images/EventImage.h"
 #include "Resource/Images/FontImage.h"
@@ -21,6 +24,7 @@
 #include "Resource/Images/ScoreBoradImage.h"
 #include "Resource/Images/ShopPanelImage.h"
 #include "Resource/Images/WeaponImage.h"
+#include "Resource/Model/MapModel.h"
 #include "Resource/ResourceFiles.h"
 #include "Resource/Shader/ShaderBinary.h"
 #include "Resource/Sound/SoundData.h"
@@ -42,6 +46,9 @@ ResourceLoader::ResourceLoader()
     create<SaveMenuImage>(SLOT_SAVE_MENU_IMAGE);
     create<DifficultyMenuImage>(SLOT_DIFFICULTY_MENU_IMAGE);
     create<ShopPanelImage>(SLOT_SHOP_PANEL_IMAGE);
+    create<PlayerImage>(SLOT_PLAYER_IMAGE);
+    create<EnemyImage>(SLOT_ENEMY_IMAGE);
+    create<NpcImage>(SLOT_NPC_IMAGE);
     create<BulletImage>(SLOT_BULLET_IMAGE);
     create<WeaponImage>(SLOT_WEAPON_IMAGE);
     create<ParticleImage>(SLOT_PARTICLE_IMAGE);
@@ -51,6 +58,7 @@ ResourceLoader::ResourceLoader()
     create<PlayerBomImage>(SLOT_PLAYER_BOM_IMAGE);
     create<EventImage>(SLOT_EVENT_IMAGE);
     create<BackgroundImage>(SLOT_BACKGROUND_IMAGE);
+    create<MapModel>(SLOT_MAP_MODEL);
     create<EventData>(SLOT_EVENT_DATA);
     create<ItemData>(SLOT_ITEM_DATA);
     create<NpcData>(SLOT_NPC_DATA);

@@ -179,3 +179,73 @@ TEST(Direction, DirectionsAndAnglesConvertBothWays) {
 }
 
 }  // namespace
+
+#include "Application/Collision/GameObjectHandleCollider.h"
+#include "Application/GameObjects/GameObjectMover/GameObjectMover3D.h"
+
+namespace {
+
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+struct SlideCase {
+    const char* name;
+    std::vector<obj::PolygonHit> hits;
+    Vec3 start, last;
+    float distance, divisor;
+    Vec3 expected;
+};
+
+// A wall at x = 0 facing -x; the player stepped from (-20, 0, 0) towards it.
+TEST(HandleCollider, SphereTakesBackTheStepIntoTheWall) {
+    const obj::PolygonHit wall{{0, 0, 0}, {-1, 0, 0}};
+    const obj::PolygonHit floor{{0, 0, 0}, {0, 1, 0}};
+    const obj::PolygonHit otherWall{{0, 0, 0}, {1, 0, 0}};
+    const SlideCase cases[] = {
+        {"straight in", {wall}, {-20, 0, 0}, {-5, 0, 0}, 15, 1, {-20, 0, 0}},
+        {"slanted: the sideways part stays", {wall}, {-20, 0, 0}, {-5, 0, 10}, 18, 1, {-20, 0, 10}},
+        {"a normal seen twice counts once", {wall, wall}, {-20, 0, 0}, {-5, 0, 0}, 15, 1, {-20, 0, 0}},
+        {"moving away is pushed the whole distance", {wall}, {-5, 0, 0}, {-20, 0, 0}, 15, 1, {-35, 0, 0}},
+        {"a short step in is taken back", {wall}, {-10, 0, 0}, {-5, 0, 0}, 15, 1, {-10, 0, 0}},
+        {"with a divisor it is pushed the whole distance", {wall}, {-10, 0, 0}, {-5, 0, 0}, 15, 2.4f, {-20, 0, 0}},
+        {"with a divisor a deep step is taken back", {wall}, {-20, 0, 0}, {-5, 0, 0}, 15, 2.4f, {-20, 0, 0}},
+        {"cancelling normals leave the step", {wall, otherWall}, {-20, 0, 0}, {-5, 0, 0}, 15, 1, {-5, 0, 0}},
+        {"corner of wall and floor", {wall, floor}, {-20, 0, 0}, {-5, 0, 0}, 15, 1, {-12.5f, 7.5f, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec3 p = obj::GameObjectHandleSphereCollider::slide(c.hits, c.start, c.last, c.distance, c.divisor);
+        EXPECT_TRUE(finite(p));
+        EXPECT_NEAR(p.x, c.expected.x, 1e-4);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-4);
+        EXPECT_NEAR(p.z, c.expected.z, 1e-4);
+    }
+}
+
+TEST(HandleCollider, LineAndCapsulePushOut) {
+    // Hit 30 from the last position: out along the normal by 1 + 30 / 10.
+    const Vec3 line = obj::GameObjectHandleLinerCollider::pushFrom({{0, 0, 0}, {0, 1, 0}}, Vec3(0, -30, 0));
+    EXPECT_TRUE(LibHelper::equals(line, Vec3(0, 4, 0)));
+    const Vec3 lifted = obj::GameObjectHandleCapsuleCollider::liftOut(
+        Vec3(1, 2, 3), {{{0, 0, 0}, {0, 1, 0}}, {{0, 0, 0}, {1, 0, 0}}}, 40);
+    EXPECT_TRUE(LibHelper::equals(lifted, Vec3(1, 22, 3)));
+    EXPECT_TRUE(LibHelper::equals(obj::GameObjectHandleCapsuleCollider::liftOut(Vec3(1, 2, 3), {}, 40), Vec3(1, 2, 3)));
+}
+
+TEST(HandleCollider, EmptyModelListChangesNothing) {
+    GameMasterHandler handler(nullptr);
+    obj::GameObject player(&handler);
+    player.setPosition(Vec3(5, 6, 7));
+    obj::GameObjectMover3D mover(&player);
+    obj::GameObjectHandleCollider collider(&player, &mover);
+    collider.getLinerCollider()->setEnabled(true);
+    collider.getLinerCollider()->setNoPush(false);
+    collider.getSphereCollider()->setEnabled(true);
+    collider.getCapsuleCollider()->setEnabled(true);
+    collider.addModel(3);
+    collider.clearModels();
+    collider.updateAll();
+    EXPECT_TRUE(LibHelper::equals(player.getPosition(), Vec3(5, 6, 7)));
+    EXPECT_FALSE(collider.getLinerCollider()->isHit());
+}
+
+}  // namespace

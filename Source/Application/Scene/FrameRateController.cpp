@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Application/GameMasterHandler.h"
+#include "Resource/Images/FontImage.h"
+#include "Resource/ResourceList.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace app {
@@ -56,7 +58,10 @@ void FrameRateController::draw() {
 
 namespace app {
 
-// The digit pictures of the font image set; none until that set exists.
-int FrameRateController::digitHandle(int) const { return -1; }
+// The digit pictures of the font image set.
+int FrameRateController::digitHandle(int digit) const {
+    auto list = getResourceList();
+    return list ? list->at<res::FontImage>(res::SLOT_FONT_IMAGE)->getDigit(digit) : -1;
+}
 
 }  // namespace app

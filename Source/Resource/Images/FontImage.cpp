@@ -43,7 +43,7 @@ int FontImage::edgeOf(Font font) { return kFonts[font].edge; }
 void FontImage::load() {
     files::splitImage("/image/GUI/Text/OriginalNumber.png", 10, 10, 1, 30, 34, digits_.data());
     for (Font f : kLoadOrder)
-        fonts_[f] = files::font(std::string("/image/Font/") + kFonts[f].file, kFonts[f].edge);
+        files::font(std::string("/image/Font/") + kFonts[f].file, kFonts[f].edge, &fonts_[f]);
 }
 
 }  // namespace res

@@ -1,19 +1,13 @@
 #include "Resource/Images/NovelImage.h"
 
 #include <string>
-#include <utility>
 
+#include "Application/Vocabulary/NovelKeys.h"
 #include "Resource/ResourceFiles.h"
 
 namespace res {
 
 namespace {
-
-// Novel character ids with pictures and their folders, in load order.
-constexpr std::pair<int, const char*> kCharacterFolders[] = {
-    {0, "mira"},    {12, "mira_level_1"}, {5, "ms_shizuku"}, {6, "ms_momono"}, {7, "matuba"}, {8, "azuma"},
-    {10, "miyako"}, {11, "huyou"},        {13, "yobun"},     {9, "npc_0"},     {14, "npc_1"},
-};
 
 constexpr const char* kObjectPictureFiles[NovelImage::kObjectPictures] = {
     "calling.png",     "mira_weapon.png", "red_syche_weapon.png", "shizuku_info.png", "momono_info.png", "matsuba_info.png",
@@ -41,9 +35,9 @@ const NovelImage::Character& NovelImage::getCharacter(int id) const {
 
 void NovelImage::load() {
     const std::string root = "/image/Novel/Characters/";
-    for (const auto& [id, folder] : kCharacterFolders) {
-        Character& c = characters_[static_cast<std::size_t>(id)];
-        const std::string dir = root + folder;
+    for (const IdName& folder : NOVEL_CHARACTER_FOLDERS) {
+        Character& c = characters_[static_cast<std::size_t>(folder.id)];
+        const std::string dir = root + std::string(folder.name);
         files::image(dir + "/body" + ".png", &c.bodies[0]);
         loadNumbered(dir + "/face/eye/", c.eyes);
         loadNumbered(dir + "/face/mouth/", c.mouths);

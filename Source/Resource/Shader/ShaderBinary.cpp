@@ -8,11 +8,10 @@ void ShaderBinary::init() { *this = ShaderBinary(); }  // every handle back to 0
 
 void ShaderBinary::load() {
     screen_ = files::makeScreen(1920, 1080);
-    Pair normal;
-    normal.vertex = files::vertexShader("/Shader/normal_mapping_shader/VertexShader.vso");
-    normal.pixel = files::pixelShader("/Shader/normal_mapping_shader/PixelShader.pso");
-    pairs_[0] = normal;
-    pairs_[1] = {files::pixelShader("/Shader/post_shader/PostEffectShader.pso"), -1};
+    files::vertexShader("/Shader/normal_mapping_shader/VertexShader.vso", &pairs_[0].vertex);
+    files::pixelShader("/Shader/normal_mapping_shader/PixelShader.pso", &pairs_[0].pixel);
+    files::pixelShader("/Shader/post_shader/PostEffectShader.pso", &pairs_[1].pixel);
+    pairs_[1].vertex = -1;
     for (int i : {1, 0, 2, 3, 4}) buffers_[static_cast<std::size_t>(i)] = files::createConstantBuffer(16);
     files::image("/Shader/post_shader/paper_tex.png", &paperTexture_);
     files::image("/Shader/post_shader/noise_tex.png", &noiseTexture_);

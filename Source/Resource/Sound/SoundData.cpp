@@ -30,11 +30,11 @@ constexpr const char* kBgmFiles[SoundData::kBgm] = {
 }  // namespace
 
 void SoundData::loadBgm(int id, const char* file) {
-    bgm_[static_cast<std::size_t>(id)] = files::sound(std::string("/bgm/") + file);
+    files::sound(std::string("/bgm/") + file, &bgm_[static_cast<std::size_t>(id)]);
 }
 
 void SoundData::loadSe(int id, const char* file) {
-    se_[static_cast<std::size_t>(id)] = files::sound(std::string("/SE/") + file);
+    files::sound(std::string("/SE/") + file, &se_[static_cast<std::size_t>(id)]);
 }
 
 void SoundData::load() {
