@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "PngWriter.h"
@@ -70,6 +71,26 @@ Rgba readAt(unsigned framebuffer, int x, int y) {
 }  // namespace
 
 Rgba DrawTest::pixel(int x, int y) { return readAt(LibHelper::platform::backScreenFramebuffer(), x, y); }
+
+std::vector<int> DrawTest::boundsOf(Rgba colour, int x, int y, int w, int h) {
+    LibHelper::gfx::flush();
+    std::vector<uint8_t> p(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    std::vector<int> box{-1, -1, -1, -1};
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) {
+            const uint8_t* q = &p[(static_cast<size_t>(row) * w + col) * 4];
+            if (q[0] != colour.r || q[1] != colour.g || q[2] != colour.b) continue;
+            if (box[0] < 0) box = {x + col, y + row, x + col + 1, y + row + 1};
+            box[0] = std::min(box[0], x + col);
+            box[1] = std::min(box[1], y + row);
+            box[2] = std::max(box[2], x + col + 1);
+            box[3] = std::max(box[3], y + row + 1);
+        }
+    return box;
+}
 
 Rgba DrawTest::targetPixel(int handle, int x, int y) {
     unsigned fb = 0;

@@ -34,6 +34,9 @@ protected:
     void writeImage(const std::string& name, int w, int h, const std::vector<uint8_t>& rgba);
     // One pixel of the back screen, after flushing queued drawing.
     Rgba pixel(int x, int y);
+    // The bounding box of the pixels of one colour within a window of the back
+    // screen: {left, top, right, bottom}, right and bottom exclusive; all -1 when none.
+    std::vector<int> boundsOf(Rgba colour, int x, int y, int w, int h);
     // One pixel of a render target.
     Rgba targetPixel(int handle, int x, int y);
 

@@ -297,6 +297,7 @@ void applyState(Space space) {
 }
 
 void countDrawCall() { ++r().drawCalls; }
+unsigned sampler() { return init() ? r().samplers[r().filterMode] : 0; }
 uint64_t drawCallCount() { return r().drawCalls; }
 
 void release() {

@@ -60,6 +60,8 @@ void setWorldMatrix(const float* viewProjection);
 // binds the target with its viewport, clip, blend and, for World, depth state.
 void applyState(Space space);
 void countDrawCall();
+// The sampler object of the current filter mode.
+unsigned sampler();
 uint64_t drawCallCount();
 
 // Releases the GL objects (the context is about to go).

@@ -26,7 +26,9 @@ Vec3 cross(const Vec3& a, const Vec3& b);
 float length(const Vec3& v);
 // A zero vector normalises to zero (never NaN).
 Vec3 normalize(const Vec3& v);
+// The point v (w = 1) times m.
 Vec3 transform(const Vec3& v, const Matrix& m);
+// x, y and z exactly equal; the fourth word does not count.
 bool equals(const Vec3& a, const Vec3& b);
 
 Matrix multiply(const Matrix& a, const Matrix& b);

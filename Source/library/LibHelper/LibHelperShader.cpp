@@ -1,0 +1,394 @@
+#include <epoxy/gl.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "library/LibHelper/DataFiles.h"
+#include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/ImageTable.h"
+#include "library/LibHelper/LibHelperDraw.h"
+#include "library/LibHelper/LibHelperSystem.h"
+#include "library/LibHelper/Platform.h"
+#include "library/LibHelper/ShaderTable.h"
+
+namespace LibHelper {
+
+namespace {
+
+constexpr int kStages = 16;
+
+constexpr const char* kQuadVertexSource = R"(#version 330 core
+layout(location = 0) in vec4 aPos;
+layout(location = 1) in vec4 aDif;
+layout(location = 2) in vec4 aSpc;
+layout(location = 3) in vec2 aUV;
+layout(location = 4) in vec2 aSUV;
+uniform vec2 uTargetSize;
+out vec4 vDif;
+out vec4 vSpc;
+out vec2 vUV;
+out vec2 vSUV;
+void main() {
+    // Pixels, y down; the targets store the top row first.
+    gl_Position = vec4(aPos.x / uTargetSize.x * 2.0 - 1.0, aPos.y / uTargetSize.y * 2.0 - 1.0, aPos.z, 1.0);
+    vDif = aDif;
+    vSpc = aSpc;
+    vUV = aUV;
+    vSUV = aSUV;
+}
+)";
+
+struct QuadVertex {
+    float x, y, z, rhw;
+    uint8_t dif[4];
+    uint8_t spc[4];
+    float u, v, su, sv;
+};
+
+enum class Kind { Vertex, Pixel, Buffer };
+
+struct Entry {
+    Kind kind = Kind::Vertex;
+    GLuint object = 0;          // shader or uniform buffer
+    std::vector<float> memory;  // constant buffers: the CPU side
+};
+
+struct Table {
+    std::unordered_map<int, Entry> entries;
+    int next = 0x40001;
+    int vertex = 0, pixel = 0;
+    int stages[kStages] = {};
+    std::map<std::pair<GLuint, GLuint>, GLuint> programs;
+    GLuint quadShader = 0, quadVao = 0, quadVbo = 0;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+Entry* find(int handle) {
+    auto it = table().entries.find(handle);
+    return it == table().entries.end() ? nullptr : &it->second;
+}
+
+GLuint compile(GLenum kind, const std::string& source, const std::string& name) {
+    const GLuint s = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        std::fprintf(stderr, "shader %s: %s\n", name.c_str(), log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+// The number a name ends in ("tex2" -> 2, "Params[0]" -> -1), or -1.
+int trailingNumber(std::string name) {
+    if (const size_t bracket = name.find('['); bracket != std::string::npos) name.erase(bracket);
+    size_t i = name.size();
+    while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) --i;
+    if (i == name.size() || name.size() - i > 3) return -1;
+    return std::stoi(name.substr(i));
+}
+
+bool isSampler(GLenum type) {
+    switch (type) {
+        case GL_SAMPLER_1D: case GL_SAMPLER_2D: case GL_SAMPLER_3D: case GL_SAMPLER_CUBE:
+        case GL_SAMPLER_2D_SHADOW: case GL_SAMPLER_2D_ARRAY: case GL_INT_SAMPLER_2D: case GL_UNSIGNED_INT_SAMPLER_2D:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void bindByName(GLuint program) {
+    GLint blocks = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORM_BLOCKS, &blocks);
+    for (GLint i = 0; i < blocks; ++i) {
+        char name[256];
+        glGetActiveUniformBlockName(program, static_cast<GLuint>(i), sizeof name, nullptr, name);
+        const int n = trailingNumber(name);
+        if (n >= 0 && n < shaders::kFirstFreeBinding) glUniformBlockBinding(program, static_cast<GLuint>(i), n);
+    }
+    GLint uniforms = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
+    glUseProgram(program);
+    for (GLint i = 0; i < uniforms; ++i) {
+        char name[256];
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        const int n = trailingNumber(name);
+        if (isSampler(type) && n >= 0 && n < kStages) glUniform1i(glGetUniformLocation(program, name), n);
+    }
+    glUseProgram(0);
+}
+
+int loadShader(const std::string& path, Kind kind) {
+    if (!isLibraryStarted()) return -1;
+    std::vector<uint8_t> bytes;
+    if (!datafiles::read(resourcePath(path), bytes)) {
+        std::fprintf(stderr, "shader %s: cannot read\n", path.c_str());
+        return -1;
+    }
+    const GLuint object = compile(kind == Kind::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER,
+                                  std::string(bytes.begin(), bytes.end()), path);
+    if (!object) return -1;
+    const int handle = table().next++;
+    table().entries[handle] = Entry{kind, object, {}};
+    return handle;
+}
+
+void forgetPrograms(GLuint shader) {
+    auto& programs = table().programs;
+    for (auto it = programs.begin(); it != programs.end();) {
+        if (it->first.first == shader || it->first.second == shader) {
+            glDeleteProgram(it->second);
+            it = programs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool quadReady() {
+    Table& t = table();
+    if (t.quadVao) return true;
+    t.quadShader = compile(GL_VERTEX_SHADER, kQuadVertexSource, "full-screen quad");
+    if (!t.quadShader) return false;
+    glGenVertexArrays(1, &t.quadVao);
+    glGenBuffers(1, &t.quadVbo);
+    glBindVertexArray(t.quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, t.quadVbo);
+    const GLsizei stride = sizeof(QuadVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, dif)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, spc)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, su)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void releaseShaders() {
+    Table& t = table();
+    if (isLibraryStarted()) {
+        for (auto& [pair, program] : t.programs) glDeleteProgram(program);
+        for (auto& [handle, e] : t.entries) {
+            if (e.kind == Kind::Buffer)
+                glDeleteBuffers(1, &e.object);
+            else
+                glDeleteShader(e.object);
+        }
+        if (t.quadShader) glDeleteShader(t.quadShader);
+        if (t.quadVao) glDeleteVertexArrays(1, &t.quadVao);
+        if (t.quadVbo) glDeleteBuffers(1, &t.quadVbo);
+    }
+    const int next = t.next;
+    t = Table{};
+    t.next = next;
+}
+
+[[maybe_unused]] const bool g_registered = (platform::addBeforeEnd(releaseShaders), true);
+
+}  // namespace
+
+namespace shaders {
+
+int selectedVertex() { return table().vertex; }
+int selectedPixel() { return table().pixel; }
+
+unsigned glShader(int handle) {
+    const Entry* e = find(handle);
+    return e && e->kind != Kind::Buffer ? e->object : 0;
+}
+
+unsigned program(unsigned vertexShader, unsigned pixelShader) {
+    if (!vertexShader || !pixelShader) return 0;
+    auto& programs = table().programs;
+    const auto key = std::make_pair(vertexShader, pixelShader);
+    if (auto it = programs.find(key); it != programs.end()) return it->second;
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vertexShader);
+    glAttachShader(p, pixelShader);
+    glLinkProgram(p);
+    GLint linked = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[2048];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        std::fprintf(stderr, "shader link: %s\n", log);
+        glDeleteProgram(p);
+        p = 0;  // remembered, so a bad pair is not linked again every frame
+    } else {
+        bindByName(p);
+    }
+    programs[key] = p;
+    return p;
+}
+
+void bindStageTextures() {
+    const GLuint sampler = gfx::sampler();
+    for (int stage = 0; stage < kStages; ++stage) {
+        images::View v;
+        if (!table().stages[stage] || !images::view(table().stages[stage], v)) continue;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(stage));
+        glBindTexture(GL_TEXTURE_2D, v.texture);
+        glBindSampler(static_cast<GLuint>(stage), sampler);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace shaders
+
+int getDirect3DVersion() { return isLibraryStarted() ? 3 : 0; }
+
+int getShaderVersion() { return isLibraryStarted() ? 500 : 0; }
+
+int loadVertexShader(const std::string& path) { return loadShader(path, Kind::Vertex); }
+
+int loadPixelShader(const std::string& path) { return loadShader(path, Kind::Pixel); }
+
+int createConstantBuffer(int size) {
+    if (!isLibraryStarted() || size <= 0 || size > 65536) return -1;
+    Entry e;
+    e.kind = Kind::Buffer;
+    e.memory.assign(static_cast<size_t>((size + 15) / 16 * 4), 0.0f);
+    glGenBuffers(1, &e.object);
+    glBindBuffer(GL_UNIFORM_BUFFER, e.object);
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(e.memory.size() * sizeof(float)), e.memory.data(),
+                 GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    const int handle = table().next++;
+    table().entries[handle] = std::move(e);
+    return handle;
+}
+
+void* getConstantBufferMemory(int handle) {
+    Entry* e = find(handle);
+    return e && e->kind == Kind::Buffer ? e->memory.data() : nullptr;
+}
+
+int updateConstantBuffer(int handle) {
+    Entry* e = find(handle);
+    if (!e || e->kind != Kind::Buffer) return -1;
+    gfx::flush();
+    glBindBuffer(GL_UNIFORM_BUFFER, e->object);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(e->memory.size() * sizeof(float)),
+                    e->memory.data());
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    return 0;
+}
+
+int bindConstantBuffer(int handle, int shaderKind, int slot) {
+    Entry* e = find(handle);
+    if (!e || e->kind != Kind::Buffer || (shaderKind != 0 && shaderKind != 1) || slot < 0 ||
+        slot >= shaders::kFirstFreeBinding)
+        return -1;
+    gfx::flush();
+    glBindBufferBase(GL_UNIFORM_BUFFER, static_cast<GLuint>(slot), e->object);
+    return 0;
+}
+
+int setVertexShader(int handle) {
+    if (handle < 1) {
+        table().vertex = 0;
+        return 0;
+    }
+    const Entry* e = find(handle);
+    if (!e || e->kind != Kind::Vertex) return -1;
+    table().vertex = handle;
+    return 0;
+}
+
+int setPixelShader(int handle) {
+    if (handle < 1) {
+        table().pixel = 0;
+        return 0;
+    }
+    const Entry* e = find(handle);
+    if (!e || e->kind != Kind::Pixel) return -1;
+    table().pixel = handle;
+    return 0;
+}
+
+int setShaderTexture(int stage, int handle) {
+    if (stage < 0 || stage >= kStages) return -1;
+    if (handle == -1) {
+        table().stages[stage] = 0;
+        return 0;
+    }
+    if (!images::exists(handle)) return -1;
+    table().stages[stage] = handle;
+    return 0;
+}
+
+int deleteShaderHandle(int handle) {
+    Entry* e = find(handle);
+    if (!e) return -1;
+    gfx::flush();
+    if (e->kind == Kind::Buffer) {
+        glDeleteBuffers(1, &e->object);
+    } else {
+        forgetPrograms(e->object);
+        glDeleteShader(e->object);
+    }
+    Table& t = table();
+    if (t.vertex == handle) t.vertex = 0;
+    if (t.pixel == handle) t.pixel = 0;
+    t.entries.erase(handle);
+    return 0;
+}
+
+int deleteShaderHandleAndClear(int* handle) {
+    if (!handle) return -1;
+    const int result = deleteShaderHandle(*handle);
+    *handle = 0;
+    return result;
+}
+
+void drawFullScreenShaderQuad() {
+    Table& t = table();
+    if (!t.pixel || !gfx::available() || !quadReady()) return;
+    const GLuint vs = t.vertex ? shaders::glShader(t.vertex) : t.quadShader;
+    const GLuint program = shaders::program(vs, shaders::glShader(t.pixel));
+    if (!program) return;
+    gfx::applyState(gfx::Space::Screen);
+    glUseProgram(program);
+    if (const GLint size = glGetUniformLocation(program, "uTargetSize"); size >= 0)
+        glUniform2f(size, static_cast<float>(gfx::targetWidth()), static_cast<float>(gfx::targetHeight()));
+    shaders::bindStageTextures();
+    // Two triangles; the diffuse colour carries the corner's texture coordinates.
+    constexpr float W = platform::kBackWidth, H = platform::kBackHeight;
+    const QuadVertex quad[6] = {
+        {0, 0, 0, 1, {0, 0, 0, 255}, {}, 0, 0, 0, 0},   {W, 0, 0, 1, {255, 0, 0, 255}, {}, 1, 0, 0, 0},
+        {0, H, 0, 1, {0, 255, 0, 255}, {}, 0, 1, 0, 0}, {W, 0, 0, 1, {255, 0, 0, 255}, {}, 1, 0, 0, 0},
+        {W, H, 0, 1, {255, 255, 0, 255}, {}, 1, 1, 0, 0}, {0, H, 0, 1, {0, 255, 0, 255}, {}, 0, 1, 0, 0},
+    };
+    glBindVertexArray(t.quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, t.quadVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    for (int stage = 0; stage < kStages; ++stage) glBindSampler(static_cast<GLuint>(stage), 0);
+    gfx::countDrawCall();
+}
+
+}  // namespace LibHelper
