@@ -9,3 +9,7 @@ mkdir -p "$run/resource"
 if [ -x "$build/tools/sampledata/make_sample_data" ]; then
   "$build/tools/sampledata/make_sample_data" "$run/resource"
 fi
+if [ -x "$build/tools/archiver/kw_archiver" ]; then
+  mkdir -p "$run/kw_58-archive"
+  "$build/tools/archiver/kw_archiver" "$run/resource" "$run/kw_58-archive/kw_58.dat"
+fi

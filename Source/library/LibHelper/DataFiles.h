@@ -7,7 +7,12 @@
 
 namespace LibHelper::datafiles {
 
+// Sets the archive extension and tells whether `<baseName>.<extension>` exists
+// as a regular file in the working directory (letter case ignored).
+bool setupArchive(const std::string& baseName, const std::string& extension);
+
 // Reads a whole data file given by its full path ("./resource/..." or "./kw_58/...").
+// Safe on any thread. A file that cannot be read whole gives false and a log line.
 bool read(const std::string& path, std::vector<uint8_t>& out);
 bool exists(const std::string& path);
 

@@ -214,8 +214,7 @@ int setWindowSize(int width, int height) {
 
 int setupDataRoot(const std::string& extension) {
     g_archiveName = "kw_58." + extension;
-    struct stat st {};
-    g_archiveMode = ::stat(g_archiveName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    g_archiveMode = datafiles::setupArchive("kw_58", extension);
     return 0;
 }
 
