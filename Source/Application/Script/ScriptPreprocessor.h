@@ -1,0 +1,52 @@
+#pragma once
+// Turns the game's script dialect ("@" directives, "::" entry points, brace blocks, difficulty
+// lists) into plain Lua. Plain text replacement in a fixed order per script kind: patterns also
+// match inside strings and comments, and one rule's output is the next rule's input.
+#include <cstddef>
+#include <string>
+
+namespace script {
+
+class ScriptPreprocessor {
+public:
+    // Applies the rule list of the kind (ScriptKind); the timeline kind and unknown kinds change nothing.
+    static void preprocess(std::string& text, int kind);
+
+    static void preprocessGeneric(std::string& text);
+    static void preprocessPlayerShoot(std::string& text);
+    static void preprocessBullet(std::string& text);
+    static void preprocessBossBullet(std::string& text);
+    static void preprocessMinionOperator(std::string& text);
+    static void preprocessTalk(std::string& text);
+    static void preprocessWord(std::string& text);
+
+    // Every occurrence; the search resumes just past the matched pattern.
+    static void replaceAll(std::string& text, const std::string& pattern, const std::string& replacement,
+                           std::size_t start = 0);
+    // Every occurrence; the search resumes just past the inserted replacement.
+    static void replaceAllPastReplacement(std::string& text, const std::string& pattern,
+                                          const std::string& replacement, std::size_t start = 0);
+
+    static void replaceAliases(std::string& text);
+    static void replaceTimeDirectives(std::string& text);
+    static void replaceFloatLists(std::string& text);
+    static void replaceIntegerLists(std::string& text);
+
+    static void rewriteBlocks(std::string& text);
+    static void spaceBlockBrace(std::string& text);
+    static void spaceIfParenthesis(std::string& text);
+    static void rewriteIfBlocks(std::string& text);
+    static void rewriteLoops(std::string& text);
+
+    static void expandIncludeMinionBullet(std::string& text);
+    static void expandIncludeMinionMover(std::string& text);
+    static void expandMinionScriptBullets(std::string& text);
+    static void expandMinionScriptShotTranses(std::string& text);
+    static void expandMinionScriptLaserTranses(std::string& text);
+    static void expandMinionScriptMovers(std::string& text);
+
+    // A minion table expands to at most this many entries; larger counts are cut there.
+    static constexpr int kMaxMinionEntries = 1000;
+};
+
+}  // namespace script

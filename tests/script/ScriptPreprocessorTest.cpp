@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Application/Script/ScriptPreprocessor.h"
+#include "Application/Script/ScriptSourceCache.h"
+
+using script::ScriptKind;
+using script::ScriptPreprocessor;
+
+namespace {
+
+struct Case {
+    ScriptKind kind;
+    std::string input;
+    std::string output;
+};
+
+void expectCases(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        std::string text = c.input;
+        ScriptPreprocessor::preprocess(text, static_cast<int>(c.kind));
+        EXPECT_EQ(text, c.output) << "kind " << static_cast<int>(c.kind) << " input: " << c.input;
+    }
+}
+
+constexpr auto Generic = ScriptKind::Generic;
+constexpr auto PlayerShoot = ScriptKind::PlayerShootOperator;
+constexpr auto Bullet = ScriptKind::Bullet;
+constexpr auto BossBullet = ScriptKind::BossBullet;
+constexpr auto Timeline = ScriptKind::Timeline;
+constexpr auto Minion = ScriptKind::MinionOperator;
+constexpr auto Talk = ScriptKind::Talk;
+constexpr auto Word = ScriptKind::Word;
+
+TEST(ScriptPreprocessor, DocumentedExamples) {
+    expectCases({
+        {Bullet, "@Time(<30){x()}", "if (time_count <30) then x() end"},
+        {Bullet, "@Time(30){x()}", "if (time_count ==30) then x() end"},
+        {Bullet, "@Time::Range(10, 20){x()}", "if between(time_count, 10, 20) then x() end"},
+        {BossBullet, "Bullet::shotTrans(id):skip", "shotDoNotTrans()"},
+        {BossBullet, "function Bullet::process(time_count)", "function Bullet_process(time_count)"},
+        {Generic, "@Include[]@Include[]", "dofile@Include[]"},
+        {Talk, "brow:brow:", "brow:"},
+        {Bullet, "x = 1:2:3:4", "x = stageLevel(1,2,3,4)"},
+        {PlayerShoot, "x = 1:2:3:4", "x = 1:2:3:4"},
+        {Bullet, "1:2:3:4:5:6:7:8", "stageLevel(1,2,3,4,5,6,7,8)"},
+        {Bullet, "@Loop(3){\nbody()\n}", "for loop_index = 0, 3 - 1 do\n\nbody()\n end"},
+        {Minion, "@MinionScriptBullets(-1)->Stage[2]", ""},
+        {Minion, "@MinionScriptMovers(0)->Stage[1]",
+         "if (stage_id == 1 and Minion.getMovePattern(index) == 0)then Move1_0(index) end\n\t"},
+        {Timeline, "@Time(30){x()} @Include[] 1:2:3:4", "@Time(30){x()} @Include[] 1:2:3:4"},
+    });
+}
+
+TEST(ScriptPreprocessor, IncludesPerKind) {
+    expectCases({
+        {Generic, "@Include[](\"a\") @Include[#BULLET](\"b\")", "dofile(\"a\") dofile_bullet(\"b\")"},
+        {Generic, "@Include[#MINION_OPERATOR](\"m\") @Include[#TALK_ONLY](\"t\") @Include[#WORD_ONLY](\"w\")",
+         "dofile_minion_operator(\"m\") dofile_talk(\"t\") dofile_word(\"w\")"},
+        {Bullet, "@Include[#BULLET](\"b\") @Include[#BOSS_BULLET](\"c\")",
+         "dofile_bullet(\"b\") @Include[#BOSS_BULLET](\"c\")"},
+        {BossBullet, "@Include[#BOSS_BULLET](\"c\") @Include[#BULLET](\"b\")",
+         "dofile_boss_bullet(\"c\") @Include[#BULLET](\"b\")"},
+        {Talk, "@Include[#TALK_ONLY](\"t\") @Include[#WORD_ONLY](\"w\")", "dofile_talk(\"t\") @Include[#WORD_ONLY](\"w\")"},
+        {Word, "@Include[#WORD_ONLY](\"w\") @Include[](\"a\") brow:", "dofile_word(\"w\") dofile(\"a\") brow:"},
+        {Minion, "@Include[](\"a\") @Include[#BULLET](\"b\")", "dofile(\"a\") @Include[#BULLET](\"b\")"},
+        {Talk, "eye:mouth:brow:say('eye:')", "say('')"},
+        {static_cast<ScriptKind>(9), "@Include[]", "@Include[]"},
+    });
+}
+
+TEST(ScriptPreprocessor, PrefixesSkipRulesAndAliases) {
+    expectCases({
+        {BossBullet, "Bullet::laserTrans(id) : skip", "laserDoNotTrans()"},
+        {BossBullet, "Bullet::bendLaserTrans(id):skip Bullet::minionTrans(id) : skip",
+         "bendLaserDoNotTrans() minionDoNotTrans()"},
+        {BossBullet, "function Bullet::shotTrans(id)", "function Bullet_shotTrans(id)"},
+        {Bullet, "function Bullet::process(t)", "function Bullet::process(t)"},
+        {PlayerShoot, "function PlayerShoot::process(c)", "function PlayerShoot_process(c)"},
+        {Bullet, "@shot.a(IMG.RED, CL.BLUE) @laser.b @bend.c", "et_s.a(BULLET_IMAGE_RED, CL_BLUE) et_l.b et_lc.c"},
+        {Talk, "IMG.RED", "IMG.RED"},
+    });
+}
+
+TEST(ScriptPreprocessor, TimeDirectivesAndHoming) {
+    expectCases({
+        {Bullet, "@Time(>5){x()}", "if (time_count >5) then x() end"},
+        {Bullet, "@Time::End(9){x()}", "if (time_count <9) then x() end"},
+        {Bullet, "@Time::Start(9){x()}", "if (time_count >9) then x() end"},
+        {Bullet, "@Interval(10){x()}", "if (0 == time_count % 10) then x() end"},
+        {Bullet, "@Interval2(10, 3){x()}", "if isInterval(time_count, 10, 3) then x() end"},
+        {PlayerShoot, "@StageCount(2){x()}", "if isTime(2) then x() end"},
+        {Bullet, "@Homing(Player)(a) @Homing(Player->Boss)(b) @Homing(Shot->)(c)",
+         "homingPosToPlayer(a) homingPlayerToBoss(b) homingShotToPos(c)"},
+        {Bullet, "@Homing(Boss->BendLaser) @Homing(Minion->Minion) @->interval",
+         "homingBossToBendLaser homingMinionToMinion getInterval()"},
+        {Bullet, "@Time(1){a()} @Time(2){b()}", "if (time_count ==1) then a() end if (time_count ==2) then b() end"},
+    });
+}
+
+TEST(ScriptPreprocessor, NumberLists) {
+    expectCases({
+        {Bullet, "s = 1.5:2.5:3.5:4.5", "s = stageLevel(1.5,2.5,3.5,4.5)"},
+        {BossBullet, "a(100:80:60:40, 1:2:3:4)", "a(stageLevel(100,80,60,40), stageLevel(1,2,3,4))"},
+        {Bullet, "1:2:3", "1:2:3"},
+        {Minion, "1:2:3:4", "1:2:3:4"},
+    });
+}
+
+TEST(ScriptPreprocessor, BlocksAndLoops) {
+    expectCases({
+        // A "}" inside an if-block closes it: plain text, no parser.
+        {Bullet, "@Time(5){t = {1}}", "if (time_count ==5) then t = {1 end}"},
+        {Bullet, "if(a){b()}", "if (a) then b() end"},
+        {Bullet, "if a then b() end", "if a then b() end"},
+        {Bullet, "@Loop(2){\nf(@->index)\n}", "for loop_index = 0, 2 - 1 do\n\nf(loop_index)\n end"},
+        // Nested loops: the outer end takes the inner brace, and the ends still pair up.
+        {Bullet, "@Loop(2){\n@Loop(3){\nx()\n}\n}",
+         "for loop_index = 0, 2 - 1 do\n\nfor loop_index = 0, 3 - 1 do\n\nx()\n end\n end"},
+        {Bullet, "@Loop(f(2)){\nx\n}", "for loop_index = 0, f(2 - 1 do\n\nx\n end"},
+        {Bullet, "@Loop(3){ x() }", "@Loop(3) { x() }"},
+    });
+}
+
+TEST(ScriptPreprocessor, MinionMacros) {
+    expectCases({
+        {Minion, "@IncludeMinionBullet(1)->Stage[4] dropped\nnext",
+         "dofile_bullet(\"/Script/MinionOperation/Stage4/Bullet/at_0.lua\")\n"
+         "dofile_bullet(\"/Script/MinionOperation/Stage4/Bullet/at_1.lua\")\n\nnext"},
+        {Minion, "@IncludeMinionMover(0)->Stage[2]", "dofile_bullet(\"/Script/MinionOperation/Stage2/Mover/at_0.lua\")\n"},
+        {Minion, "@MinionScriptBullets(1)->Stage[2]",
+         "if (stage_id == 2 and Minion.getBulletPattern(index) == 0)then Bullet2_0(index) end\n\t"
+         "if (stage_id == 2 and Minion.getBulletPattern(index) == 1)then Bullet2_1(index) end\n\t"},
+        {Minion, "@MinionScriptShotTranses(1)->Stage[3]",
+         "\n\tif (stage_id == 3 and Shot.isFlag(id))then\n"
+         "\t\tif (Shot.getState1(id) == 0)then ShotTrans3_0(id) end\n"
+         "\t\tif (Shot.getState1(id) == 1)then ShotTrans3_1(id) end\n\tend\n"},
+        {Minion, "@MinionScriptLaserTranses(-1)->Stage[3]", "\n\tif (stage_id == 3 and Laser.isFlag(id))then\n\tend\n"},
+        {Minion, "@MinionScriptMovers( +1x)->Stage[5]",
+         "if (stage_id == 5 and Minion.getMovePattern(index) == 0)then Move5_0(index) end\n\t"
+         "if (stage_id == 5 and Minion.getMovePattern(index) == 1)then Move5_1(index) end\n\t"},
+        {Minion, "@MinionScriptMovers(2)", "@MinionScriptMovers(2)"},
+        {Minion, "@MinionScriptMovers(abc)->Stage[1",
+         "if (stage_id == 1 and Minion.getMovePattern(index) == 0)then Move1_0(index) end\n\t"},
+    });
+}
+
+TEST(ScriptPreprocessor, HostileMinionCountsStayBounded) {
+    std::string huge = "@IncludeMinionBullet(99999999999999)->Stage[1]";
+    ScriptPreprocessor::preprocess(huge, static_cast<int>(Minion));
+    std::size_t lines = 0;
+    for (char c : huge) lines += c == '\n';
+    EXPECT_EQ(lines, static_cast<std::size_t>(ScriptPreprocessor::kMaxMinionEntries));
+
+    // A stage text holding the macro's own head expands once and stops.
+    std::string self = "@MinionScriptMovers(0)->Stage[@MinionScriptMovers(]";
+    ScriptPreprocessor::preprocess(self, static_cast<int>(Minion));
+    EXPECT_NE(self.find("Move@MinionScriptMovers(_0"), std::string::npos);
+}
+
+TEST(ScriptPreprocessor, ReplaceAllResumesPastPatternOrReplacement) {
+    std::string a = "aaaa";
+    ScriptPreprocessor::replaceAll(a, "aa", "b");
+    EXPECT_EQ(a, "baa");  // resumes two past the match, beyond the shorter replacement
+    std::string b = "aaaa";
+    ScriptPreprocessor::replaceAllPastReplacement(b, "aa", "b");
+    EXPECT_EQ(b, "bb");
+    std::string d = "abb";  // the search resumes inside the inserted text and matches across it
+    ScriptPreprocessor::replaceAll(d, "ab", "xxa");
+    EXPECT_EQ(d, "xxxxa");
+    std::string c = "xyz";
+    ScriptPreprocessor::replaceAll(c, "", "q");
+    EXPECT_EQ(c, "xyz");
+}
+
+}  // namespace
