@@ -325,6 +325,42 @@ TEST_F(DrawTest, AsynchronousLoadGivesAHandleAtOnceAndDrawsWhenFinished) {
     EXPECT_EQ(drawRotaGraph(10, 10, 1.0, 0.0, bad, 1), -1);  // its load failed
 }
 
+TEST_F(DrawTest, FilterModeChoosesNearestOrBlendedTexels) {
+    std::vector<uint8_t> twoTexels = solid(1, 1, kBlack);
+    const auto white = solid(1, 1, kWhite);
+    twoTexels.insert(twoTexels.end(), white.begin(), white.end());
+    writeImage("two.png", 2, 1, twoTexels);
+    int h = 0;
+    loadImage("/image/two.png", &h);
+    drawStretched(100, 10, 200, 10, h, 1);  // x 0..200; the texel centres land at 50 and 150
+    EXPECT_EQ(pixel(99, 10), kBlack);
+    EXPECT_EQ(pixel(100, 10), kWhite);
+    setDrawMode(1);
+    drawStretched(100, 30, 200, 10, h, 1);
+    const Rgba middle = pixel(100, 30);
+    EXPECT_GT(middle.r, 100);
+    EXPECT_LT(middle.r, 155);
+    setDrawMode(0);
+}
+
+TEST_F(DrawTest, ReloadTakesTheFilesNewPixelsAndDeleteDuringALoadIsSafe) {
+    writeImage("a.png", 4, 4, solid(4, 4, kRed));
+    int h = 0;
+    loadImage("/image/a.png", &h);
+    writeImage("a.png", 4, 4, solid(4, 4, kGreen));
+    reloadAllImages();
+    drawRotaGraph(10, 10, 1.0, 0.0, h, 1);
+    EXPECT_EQ(pixel(10, 10), kGreen);
+
+    setAsyncLoad(1);
+    int pending = 0;
+    loadImage("/image/a.png", &pending);
+    deleteImage(&pending);
+    EXPECT_EQ(pending, 0);
+    while (!isAsyncLoadDone()) sleep(1);
+    setAsyncLoad(0);
+}
+
 TEST_F(DrawTest, CorruptFileFailsTheLoad) {
     dir_.write("resource/image/broken.png", std::string("\x89PNG\r\n\x1a\nnot really", 18));
     int h = 0;

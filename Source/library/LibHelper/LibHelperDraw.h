@@ -37,8 +37,10 @@ void setDrawBlendMode(int mode, int parameter);
 int setDrawBright(int red, int green, int blue);
 // 0 nearest, 1 bilinear, 2 anisotropic.
 int setDrawMode(int mode);
+// 0xRRGGBB, each part clamped to 0..255.
 unsigned int getColor(int red, int green, int blue);
 // 0: unchanged; 1: the back screen; otherwise a handle from makeScreen.
+// A new target starts with the whole of it as the clip rectangle.
 int setDrawTarget(int target);
 int setDrawTargetAndClear(int handle);
 int clearScreen();
@@ -50,7 +52,8 @@ int flipScreen();
 // constant-buffer slot N and texture stage N reach it. The full-screen quad's
 // vertex inputs are: location 0 vec4 (x, y in pixels, z, rhw), 1 vec4 diffuse,
 // 2 vec4 specular, 3 vec2 uv, 4 vec2 second uv; without a user vertex shader
-// the pixel shader receives vDif, vSpc, vUV and vSUV under those names.
+// the pixel shader receives vDif, vSpc, vUV and vSUV under those names, and a
+// vec2 uniform uTargetSize, when declared, holds the target's size in pixels.
 int getDirect3DVersion();
 int getShaderVersion();
 int loadVertexShader(const std::string& path);

@@ -1,29 +1,58 @@
 #include "library/LibHelper/LibHelperModel.h"
 
-// Until the model runtime is linked in, every model answers as one that failed to load.
+#include "Model/ModelRuntime.h"
+#include "library/LibHelper/LibHelperSystem.h"
+
 namespace LibHelper {
 
 namespace {
-bool g_userShader = false;
+
+mv1::Float3 f3(const Vec3& v) { return {v.x, v.y, v.z}; }
+
 }  // namespace
 
-void loadModel(const std::string&, int* handle) {
-    if (handle && static_cast<unsigned>(*handle + 1) <= 1u) *handle = -1;
+void loadModel(const std::string& path, int* handle) {
+    if (!handle || (*handle != 0 && *handle != -1)) return;
+    // A failed asynchronous load leaves -1 behind, so the caller sees it and may try again.
+    *handle = mv1::MV1LoadModelFile(resourcePath(path), [handle](int failed) {
+        if (*handle == failed) *handle = -1;
+    });
 }
 
-int drawModel(int) { return -1; }
-int setModelPosition(int, const Vec3&) { return -1; }
-int setModelScale(int, const Vec3&) { return -1; }
-float getModelScale(int) { return 0.0f; }
-Matrix getModelMatrix(int, Matrix& out) {
-    out = Matrix{};
+int drawModel(int model) { return mv1::MV1GetModel(model) ? 0 : -1; }
+
+int setModelPosition(int model, const Vec3& position) { return mv1::MV1SetModelPosition(model, f3(position)); }
+
+int setModelScale(int model, const Vec3& scale) { return mv1::MV1SetModelScale(model, f3(scale)); }
+
+float getModelScale(int model) {
+    const mv1::Float3 s = mv1::MV1GetModelScale(model);
+    return (s.x + s.y + s.z) / 3.0f;
+}
+
+Matrix getModelMatrix(int model, Matrix& out) {
+    const mv1::Matrix4 m = mv1::MV1GetModelWorldMatrix(model);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) out.m[r][c] = m.m[r][c];
     return out;
 }
-int getMeshCount(int) { return -1; }
-ColorF getMeshColorScale(int, int) { return ColorF{}; }
-int setMeshCullMode(int, int, int) { return -1; }
-int setMaterialBlendMode(int, int, int) { return -1; }
-int setMeshVisible(int, int, unsigned char) { return -1; }
+
+int getMeshCount(int model) { return mv1::MV1GetMeshCount(model); }
+
+ColorF getMeshColorScale(int model, int mesh) {
+    float c[4];
+    mv1::MV1GetMeshColorScale(model, mesh, c);
+    return {c[0], c[1], c[2], c[3]};
+}
+
+int setMeshCullMode(int model, int mesh, int mode) { return mv1::MV1SetMeshCullMode(model, mesh, mode); }
+
+int setMaterialBlendMode(int model, int material, int mode) {
+    return mv1::MV1SetMaterialBlendMode(model, material, mode);
+}
+
+int setMeshVisible(int model, int mesh, unsigned char flag) { return mv1::MV1SetMeshVisibleFlag(model, mesh, flag); }
+
 int buildReferenceMesh(int, int, unsigned char) { return -1; }
 int freeReferenceMesh(int, int, unsigned char) { return -1; }
 bool hasReferencePolygons(int, int) { return false; }
@@ -55,13 +84,10 @@ int collideCapsule(std::vector<ModelHit>& out, int, const Vec3&, const Vec3&, fl
     return 0;
 }
 
-int deleteAllModels() { return 0; }
+int deleteAllModels() { return mv1::MV1DeleteAllModels(); }
 
-int setModelUserShader(unsigned char flag) {
-    g_userShader = flag != 0;
-    return 0;
-}
+int setModelUserShader(unsigned char flag) { return mv1::MV1SetUseUserShader(flag); }
 
-bool modelUserShader() { return g_userShader; }
+bool modelUserShader() { return mv1::MV1GetUseUserShader(); }
 
 }  // namespace LibHelper

@@ -257,9 +257,10 @@ void bindStageTextures() {
 
 }  // namespace shaders
 
-int getDirect3DVersion() { return isLibraryStarted() ? 3 : 0; }
+// The shader path needs working GLSL: the renderer's own programs built.
+int getDirect3DVersion() { return gfx::available() ? 3 : 0; }
 
-int getShaderVersion() { return isLibraryStarted() ? 500 : 0; }
+int getShaderVersion() { return gfx::available() ? 500 : 0; }
 
 int loadVertexShader(const std::string& path) { return loadShader(path, Kind::Vertex); }
 

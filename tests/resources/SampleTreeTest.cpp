@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "Application/Application.h"
+#include "ArchiveWriter.h"
+#include "Resource/ResourceFiles.h"
+#include "Resource/ResourceLoader.h"
+#include "Resource/ResourceManifest.h"
+#include "SampleTree.h"
+#include "TestSupport.h"
+#include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/LibHelper.h"
+#include "library/LibHelper/Platform.h"
+
+namespace {
+
+using res::files::Kind;
+
+// Kinds whose files need a writer or a platform load that is not there yet.
+bool notYetServed(Kind k) { return k == Kind::Font || k == Kind::Sound || k == Kind::Model; }
+
+// Width and height from a PNG file's header.
+std::pair<int, int> pngSize(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    auto be = [&](int o) { return h[o] << 24 | h[o + 1] << 16 | h[o + 2] << 8 | h[o + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST(SampleTree, HoldsEveryFileTheResourcesAskFor) {
+    const auto root = restest::sampleTree() / "resource";
+    int checked = 0;
+    for (const auto& r : res::listDataFiles()) {
+        if (notYetServed(r.kind)) continue;
+        const auto file = root / r.path.substr(1);
+        ASSERT_TRUE(std::filesystem::is_regular_file(file)) << r.path;
+        if (r.kind == Kind::SplitImage) {
+            const auto [w, h] = pngSize(file);
+            EXPECT_EQ(w, r.across * r.width) << r.path;
+            EXPECT_EQ(h, r.down * r.height) << r.path;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 1500);
+}
+
+// Reads the centre 320x320 of the back screen (where the loading cells are drawn).
+std::vector<uint8_t> centre() {
+    LibHelper::gfx::flush();
+    std::vector<uint8_t> p(320 * 320 * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(800, 380, 320, 320, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    return p;
+}
+
+void expectOnlyUnservedFailures() {
+    for (const auto& path : res::files::failedLoads()) {
+        bool known = false;
+        for (const auto& r : res::listDataFiles())
+            if (r.path == path) known = notYetServed(r.kind);
+        EXPECT_TRUE(known) << "failed: " << path;
+    }
+}
+
+TEST(SampleTree, StartupLoadFromTheArchiveFinishesWithoutFailures) {
+    if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
+    kwtest::ScratchDir dir;
+    std::string error;
+    ASSERT_TRUE(tools::packFolder((restest::sampleTree() / "resource").string(), "kw_58.dat", {}, &error)) << error;
+    res::files::clearFailedLoads();
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    ASSERT_TRUE(LibHelper::isArchiveMode());
+    driver.finishStartupLoading();
+    EXPECT_FALSE(driver.application().getResourceLoader()->isStartupLoading());
+    expectOnlyUnservedFailures();
+    driver.runFrames(2);
+}
+
+TEST(SampleTree, StartupLoadFinishesWithoutFailuresAndTheGetUpAnimationMoves) {
+    if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
+    kwtest::ScratchDir dir;
+    restest::linkSampleTree();
+    res::files::clearFailedLoads();
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    app::Application& app = driver.application();
+    app.beginStartupLoading();
+    // One more load that lasts until twenty loading frames have been seen.
+    std::atomic<bool> hold{true};
+    LibHelper::async::submit(
+        [&hold] {
+            while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        nullptr);
+    std::vector<std::vector<uint8_t>> frames;
+    while (app.getResourceLoader()->isStartupLoading() && frames.size() < 20000) {
+        app.step();
+        frames.push_back(centre());
+        if (frames.size() == 20) hold = false;
+    }
+    EXPECT_FALSE(app.getResourceLoader()->isStartupLoading());
+    EXPECT_FALSE(LibHelper::isArchiveMode());
+    expectOnlyUnservedFailures();
+    // The ten cells follow one another: consecutive frames differ and the
+    // picture repeats every ten frames.
+    ASSERT_GE(frames.size(), 11u) << "loading ended too soon to watch it";
+    std::set<std::vector<uint8_t>> distinct(frames.begin(), frames.begin() + 10);
+    EXPECT_EQ(distinct.size(), 10u);
+    EXPECT_EQ(frames[0], frames[10]);
+    driver.runFrames(2);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "SampleData.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <png.h>
+
+#include "Resource/ResourceManifest.h"
+#include "SampleImages.h"
+#include "SampleText.h"
+
+namespace tools {
+
+namespace {
+
+using res::files::Kind;
+using res::files::Request;
+
+bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+// One pass, fast compression: the tree has some thousand pictures.
+bool writePicture(const std::string& path, const Canvas& c) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(c.width());
+    image.height = static_cast<png_uint_32>(c.height());
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    return png_image_write_to_file(&image, path.c_str(), 0, c.pixels().data(), 0, nullptr) != 0;
+}
+
+// Runs job(i) for i in 0..n-1 on all cores.
+template <class Job>
+void parallelFor(size_t n, Job job) {
+    std::atomic<size_t> next{0};
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (size_t i = next++; i < n; i = next++) job(i);
+        });
+    for (auto& t : pool) t.join();
+}
+
+}  // namespace
+
+SampleDataResult makeSampleData(const std::string& root) {
+    SampleDataResult result;
+    const std::vector<Request> requests = res::listDataFiles();
+    const auto text = sampleTextFiles();
+    std::mutex m;
+
+    auto record = [&](bool ok, const std::string& path) {
+        std::lock_guard<std::mutex> lock(m);
+        if (ok)
+            ++result.written;
+        else
+            result.errors.push_back(path);
+    };
+
+    std::vector<const Request*> pictures;
+    for (const Request& r : requests) {
+        switch (r.kind) {
+            case Kind::Image:
+            case Kind::SplitImage: pictures.push_back(&r); break;
+            case Kind::VertexShader:
+            case Kind::PixelShader:
+            case Kind::DataFile:
+                if (!text.count(r.path)) result.errors.push_back(r.path + " (no text for it)");
+                break;
+            default: result.skipped.push_back(r.path); break;
+        }
+    }
+    parallelFor(pictures.size(), [&](size_t i) {
+        const Request& r = *pictures[i];
+        const Canvas c = r.kind == Kind::Image ? samplePicture(r.path)
+                                               : sampleSheet(r.path, r.count, r.across, r.down, r.width, r.height);
+        record(writePicture(root + r.path, c), r.path);
+    });
+    for (const auto& [path, contents] : text) record(writeFile(root + path, contents), path);
+    return result;
+}
+
+}  // namespace tools

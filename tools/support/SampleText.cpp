@@ -1,0 +1,220 @@
+#include "SampleText.h"
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "Application/Vocabulary/ItemKinds.h"
+
+namespace tools {
+
+namespace {
+
+using nlohmann::json;
+
+json position(double x, double y, double z) { return {{"x", x}, {"y", y}, {"z", z}}; }
+
+json pathList(std::initializer_list<const char*> paths) {
+    json list = json::object();
+    int i = 0;
+    for (const char* p : paths) list[std::to_string(i++)] = p;
+    return list;
+}
+
+// The camp (stage 1): an area-change ground and a story event with a novel scene.
+json eventList() {
+    json areas = json::array();
+    areas.push_back({{"id", 0},
+                     {"position", position(0, 0, 1200)},
+                     {"is_once_trigger", true},
+                     {"is_loop_script_id", false},
+                     {"unlock_story_number", 0},
+                     {"cooldown", 120},
+                     {"area_range", 150.0},
+                     {"ground_type", 0},
+                     {"script_path_list", pathList({"camp_story_0"})}});
+    areas.push_back({{"id", 1},
+                     {"position", position(0, 0, -1500)},
+                     {"is_once_trigger", false},
+                     {"is_loop_script_id", true},
+                     {"unlock_story_number", 0},
+                     {"cooldown", 60},
+                     {"area_range", 200.0},
+                     {"ground_type", 1},
+                     {"script_path_list", pathList({"camp_exit"})}});
+    return {{"stage_event_list", {{"1", {{"event_list", areas}}}}}};
+}
+
+json npc(int id, const char* type, json pos, int angle, int move, double size,
+         std::initializer_list<const char*> scripts) {
+    return {{"id", id},          {"type", type},        {"position", std::move(pos)}, {"angle_type", angle},
+            {"is_loop_script", true}, {"move_type", move}, {"size", size},      {"script_path_list", pathList(scripts)}};
+}
+
+json npcList() {
+    json list = json::array();
+    list.push_back(npc(0, "NPC_SAVE_POINT", position(400, 0, 300), 0, 0, 1.0, {}));
+    list.push_back(npc(1, "NPC_JD_MENHERA", position(-400, 0, 500), 6, 1, 1.0, {"camp_talk_menhera"}));
+    list.push_back(npc(2, "NPC_JD_STORE", position(-600, 0, -300), 6, 0, 1.0, {"camp_item_shop"}));
+    list.push_back(npc(3, "NPC_JD_DRINK_STORE", position(600, 0, -300), 6, 0, 1.0, {"camp_potion_shop"}));
+    list.push_back(npc(4, "NPC_DIFFICULTY_KIRIKAERU", position(0, 0, 800), 6, 0, 1.0, {"camp_difficulty"}));
+    return {{"stage_npc_list", {{"1", {{"npc_list", list}}}}}};
+}
+
+json itemList() {
+    json items = json::array();
+    for (const IdName& kind : ITEM_KINDS) {
+        std::string name(kind.name.substr(5));  // "ITEM_..." without its prefix
+        items.push_back({{"name", name},
+                         {"lore", name + " のせつめい。\nサンプルのアイテムです。"},
+                         {"use_message", name + " をつかった！"},
+                         {"stick_limit", kind.id < 6 ? 99 : 9}});
+    }
+    return {{"items", items}};
+}
+
+json enchants(std::initializer_list<std::tuple<const char*, int, int>> list) {
+    json out = json::object();
+    int i = 0;
+    for (const auto& [name, level, time] : list)
+        out[std::to_string(i++)] = {{"name", name}, {"level", level}, {"time", time}};
+    return out;
+}
+
+json weapon(const char* name, const char* lore, int picture, int pattern, int hit, int counter, int charge,
+            json hitEnchants = json::object()) {
+    return {{"name", name},           {"lore", lore},         {"move_pattern", pattern},
+            {"hit_damage", hit},      {"counter_damage", counter}, {"charge_time", charge},
+            {"gpathic_type", picture}, {"hit_enchant_list", std::move(hitEnchants)},
+            {"counter_enchant_list", json::object()}};
+}
+
+// Picture indexes follow the weapon pictures; the boss weapons use the names the game looks up.
+json weaponList() {
+    return {
+        {"lunatic_scythe", weapon("ルナティックサイス", "三日月の大鎌。", 0, 0, 30, 20, 40)},
+        {"magic_stick", weapon("まほうのつえ", "はじめの杖。", 2, 1, 10, 10, 20)},
+        {"magic_stick_fire", weapon("ほのおのつえ", "燃える杖。", 6, 1, 14, 10, 24, enchants({{"frame", 1, 180}}))},
+        {"magic_stick_ice", weapon("こおりのつえ", "凍える杖。", 7, 1, 14, 10, 24, enchants({{"ice", 1, 120}}))},
+        {"magic_stick_power", weapon("ちからのつえ", "重い杖。", 5, 2, 24, 16, 36)},
+        {"shizuku", weapon("しずくの剣", "しずくの武器。", 1, 0, 20, 15, 30)},
+        {"momono_sword", weapon("もものの剣", "もものの武器。", 8, 0, 22, 15, 30)},
+        {"matsuba", weapon("まつばの傘", "まつばの武器。", 3, 2, 18, 15, 30)},
+        {"miyako_hand", weapon("みやこの手", "みやこの武器。", 9, 1, 20, 20, 30, enchants({{"thunder", 1, 60}}))},
+        {"azuma_tutorial_sword", weapon("あずまの木刀", "練習用。", 4, 0, 8, 8, 20)},
+        {"huyou_axe", weapon("ふようの斧", "ふようの武器。", 10, 2, 30, 20, 45)},
+        {"yobun_heart", weapon("よぶんの心臓", "よぶんの武器。", 12, 1, 26, 26, 40)},
+        {"azuma_sword", weapon("あずまの剣", "あずまの武器。", 11, 0, 28, 22, 36)},
+    };
+}
+
+json randomStatusTable() {
+    return {{"damage", {0, 1, 2, 3, 5}}, {"counter_damage", {0, 1, 2, 4}}, {"charge_time", {0, -2, -4, 2}}};
+}
+
+// The post effect: the world picture (stage 2) on paper (stage 3) with a
+// little moving noise (stage 4). Its time value comes in block 7.
+const char* kPostEffectShader = R"(#version 330 core
+in vec4 vDif;
+in vec4 vSpc;
+in vec2 vUV;
+in vec2 vSUV;
+out vec4 fragColor;
+uniform sampler2D screenTexture2;
+uniform sampler2D paperTexture3;
+uniform sampler2D noiseTexture4;
+layout(std140) uniform PostConstant7 { vec4 post; };
+void main() {
+    vec2 uv = vec2(vDif.r, vDif.g);
+    vec4 world = texture(screenTexture2, uv);
+    vec3 paper = texture(paperTexture3, uv * 2.0).rgb;
+    float grain = texture(noiseTexture4, uv * 3.0 + vec2(post.x * 0.05, 0.0)).r;
+    vec3 colour = world.rgb * mix(vec3(1.0), paper * 1.1, 0.25) + (grain - 0.5) * 0.04;
+    fragColor = vec4(colour, world.a);
+}
+)";
+
+// The models' shaders: a directional light with a bump read from the
+// texture's brightness, tinted by the camera distance and the stage value.
+const char* kNormalMappingVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(std140) uniform ModelMatrices0 { mat4 world; mat4 view; mat4 projection; };
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUV;
+void main() {
+    vec4 w = vec4(position, 1.0) * world;
+    vWorld = w.xyz;
+    vNormal = normalize((vec4(normal, 0.0) * world).xyz);
+    vUV = uv;
+    gl_Position = w * view * projection;
+}
+)";
+
+const char* kNormalMappingPixelShader = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUV;
+out vec4 fragColor;
+uniform sampler2D diffuseTexture0;
+layout(std140) uniform CameraConstant4 { vec4 camera; };
+layout(std140) uniform PlayerConstant5 { vec4 aim; };
+layout(std140) uniform StageConstant6 { vec4 stage; };
+void main() {
+    vec4 base = texture(diffuseTexture0, vUV);
+    vec3 light = normalize(vec3(-0.5, 1.0, -0.5));
+    float bump = dot(base.rgb, vec3(0.3, 0.59, 0.11)) - 0.5;
+    float diffuse = clamp(dot(normalize(vNormal + bump * 0.2), light), 0.0, 1.0);
+    float fog = clamp(length(vWorld - camera.xyz) / 20000.0, 0.0, 1.0);
+    vec3 colour = base.rgb * (0.45 + 0.55 * diffuse) * max(stage.x, 0.5);
+    fragColor = vec4(mix(colour, vec3(0.75, 0.8, 0.9), fog * 0.5), base.a);
+}
+)";
+
+std::string luaPlaceholder(const std::string& what) {
+    return "-- " + what + " (sample data placeholder)\n";
+}
+
+std::string bossAttack(int boss, int attack) {
+    return "-- Boss " + std::to_string(boss) + ", attack " + std::to_string(attack) +
+           " (sample data)\n"
+           "function Bullet_init()\nend\n\n"
+           "function Bullet_process()\nend\n";
+}
+
+void addScriptNames(const json& list, const char* key, std::set<std::string>& names) {
+    for (const auto& stage : list.front().items())
+        for (const auto& record : stage.value()[key])
+            for (const auto& p : record["script_path_list"].items()) names.insert(p.value().get<std::string>());
+}
+
+}  // namespace
+
+std::map<std::string, std::string> sampleTextFiles() {
+    std::map<std::string, std::string> files;
+    const json events = eventList(), npcs = npcList();
+    files["/json_data/event_list.json"] = events.dump(4);
+    files["/json_data/npc_list.json"] = npcs.dump(4);
+    files["/json_data/item_list.json"] = itemList().dump(4);
+    files["/json_data/weapon_list.json"] = weaponList().dump(4);
+    files["/json_data/weapon_random_status_table.json"] = randomStatusTable().dump(4);
+
+    files["/Shader/post_shader/PostEffectShader.pso"] = kPostEffectShader;
+    files["/Shader/normal_mapping_shader/VertexShader.vso"] = kNormalMappingVertexShader;
+    files["/Shader/normal_mapping_shader/PixelShader.pso"] = kNormalMappingPixelShader;
+
+    std::set<std::string> scripts;
+    addScriptNames(events, "event_list", scripts);
+    addScriptNames(npcs, "npc_list", scripts);
+    for (const std::string& name : scripts) files["/Script/Event/" + name + ".lua"] = luaPlaceholder("event " + name);
+    files["/Script/MinionOperation/operator.lua"] = luaPlaceholder("minion operator");
+    files["/Script/PlayerShootPattern/operator.lua"] = luaPlaceholder("player shot pattern");
+    files["/Script/Library/Object/Bullet/BulletProp.lua"] = luaPlaceholder("bullet properties");
+    for (int attack = 0; attack < 3; ++attack)
+        files["/Script/BossBullet/Boss1/at" + std::to_string(attack) + ".lua"] = bossAttack(1, attack);
+    return files;
+}
+
+}  // namespace tools
