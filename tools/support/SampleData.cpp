@@ -60,9 +60,7 @@ SampleDataResult makeSampleData(const std::string& root) {
     SampleDataResult result;
     const std::vector<Request> requests = res::listDataFiles();
     const auto text = sampleTextFiles();
-    std::string allText;
-    for (const auto& [path, contents] : text) allText += contents;
-    const std::string characters = sampleCharacters(allText);
+    sampleFontCharacters();  // gathered once, before the jobs share it
     std::mutex m;
 
     auto record = [&](bool ok, const std::string& what) {
@@ -88,7 +86,7 @@ SampleDataResult makeSampleData(const std::string& root) {
             case Kind::Font:
                 jobs.push_back([&, file, path = r.path] {
                     std::string error;
-                    record(writeSampleFont(file, path, characters, &error), path + " " + error);
+                    record(writeSampleFont(file, &error), path + " " + error);
                 });
                 break;
             case Kind::Model:

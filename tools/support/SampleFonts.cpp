@@ -3,35 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string_view>
 
 #include "FontDataWriter.h"
+#include "Formats/Archive/DXAHost.h"
 
 namespace tools {
 
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
-
-void appendCode(std::string& s, uint32_t c) {
-    if (c < 0x80) {
-        s.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | c >> 6));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        s.push_back(static_cast<char>(0xE0 | c >> 12));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xF0 | c >> 18));
-        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-// The non-ASCII characters of every source file under the folder.
+// The non-ASCII bytes of every source and script file under the folder.
 void scanSources(const std::filesystem::path& folder, std::string& out) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return;
@@ -45,57 +25,62 @@ void scanSources(const std::filesystem::path& folder, std::string& out) {
     }
 }
 
-// Line height in pixels of each font file.
-int sizeOf(std::string_view name) {
-    struct Size {
-        std::string_view name;
-        int size;
-    };
-    static constexpr Size kSizes[] = {
-        {"Rounded-MiniLore", 20},        {"Rounded-PageTitle", 48},       {"Rounded-Select", 32},
-        {"Rounded-KeySelect", 28},       {"Rounded-TitleNews", 24},       {"Rounded-Lore", 24},
-        {"Rounded-NormalLore", 22},      {"Rounded-Sb_Sound", 22},        {"Rounded-Sb_Bonus_Score", 28},
-        {"Rounded-Sb_Bonus_Call_Value", 30}, {"Rounded-Sb_Bonus_Call", 36}, {"Rounded-SerifSystemMsg", 28},
-        {"Rounded-SerifBattle", 28},     {"Rounded-Serif", 32},           {"erif-lore", 24},
-        {"erif-title", 40},              {"iroha-bullet-title", 36},      {"Rounded-ToolBar", 18},
-        {"Rounded-DebugLog", 20},
-    };
-    for (const Size& s : kSizes)
-        if (name.rfind(s.name, 0) == 0) return s.size;
-    return 24;
-}
-
 }  // namespace
 
-std::string sampleCharacters(const std::string& extraText) {
-    std::string s;
-    for (uint32_t c = 0x20; c < 0x7F; ++c) appendCode(s, c);
-    for (uint32_t c = 0x3000; c <= 0x30FF; ++c) appendCode(s, c);  // punctuation, hiragana, katakana
-    for (uint32_t c = 0xFF01; c <= 0xFF5E; ++c) appendCode(s, c);  // full-width forms
-    appendCode(s, 0x266A);                                         // the music note of the titles
+const std::vector<uint32_t>& sampleFontCharacters() {
+    static const std::vector<uint32_t> codes = [] {
+        std::string text;
+        for (char c = 0x20; c < 0x7F; ++c) text.push_back(c);
+        // Shift-JIS rows 0x81..0x98: symbols, full-width forms, kana, Greek, Cyrillic, box lines, level-1 kanji.
+        for (int lead = 0x81; lead <= 0x98; ++lead) {
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                if (trail == 0x7F) continue;
+                const std::string sjis{char(lead), char(trail)};
+                std::string utf8;
+                if (dxahost::convertText(sjis, 932, 65001, utf8)) text += utf8;
+            }
+        }
 #ifdef KW_SOURCE_DIR
-    scanSources(std::filesystem::path(KW_SOURCE_DIR) / "Source", s);
-    scanSources(std::filesystem::path(KW_SOURCE_DIR) / "tools", s);
+        // The game's own texts and the sample scripts and lists.
+        scanSources(std::filesystem::path(KW_SOURCE_DIR) / "Source", text);
+        scanSources(std::filesystem::path(KW_SOURCE_DIR) / "tools", text);
 #endif
-    for (char c : extraText)
-        if (static_cast<unsigned char>(c) >= 0x80) s.push_back(c);
-    std::string unique;
-    for (uint32_t c : codePointsOf(s))
-        if (c >= 0x20) appendCode(unique, c);
-    return unique;
+        std::vector<uint32_t> codes;
+        for (uint32_t c : codePointsOf(text))
+            if (c >= 0x20) codes.push_back(c);
+        return codes;
+    }();
+    return codes;
 }
 
-bool writeSampleFont(const std::string& file, const std::string& fontPath, const std::string& characters,
-                     std::string* error) {
-    const std::string name = fontPath.substr(fontPath.rfind('/') + 1);
+int sampleFontSize(const std::string& fileName) {
+    struct Size {
+        const char* part;
+        int pixels;
+    };
+    static const Size sizes[] = {{"PageTitle", 48}, {"title", 44}, {"Title", 44}, {"Bonus_Call", 40},
+                                 {"Select", 36},    {"MiniLore", 22}, {"ToolBar", 20}, {"DebugLog", 24},
+                                 {"Lore", 28},      {"lore", 28},     {"Serif", 32},   {"Sound", 26}};
+    for (const Size& s : sizes)
+        if (fileName.find(s.part) != std::string::npos) return s.pixels;
+    return 32;
+}
+
+bool writeSampleFont(const std::string& path, std::string* error) {
     FontDataSpec spec;
-    if (!rasterizeFont(kFontFile, sizeOf(name), codePointsOf(characters), spec, error)) return false;
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (!rasterizeFont(kSampleFontSource, sampleFontSize(name), sampleFontCharacters(), spec, error)) return false;
     spec.imageType = 1;
     const std::vector<uint8_t> bytes = buildFontData(spec);
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) {
+        if (error) *error = path + ": cannot write";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tools

@@ -1,16 +1,19 @@
 #pragma once
-// The font-data files of the sample data tree, built with FreeType from a
-// Debian Japanese font for every character the game's texts use.
+// Font-data files of the sample data tree, rendered from IPA Gothic.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tools {
 
-// ASCII, kana, Japanese punctuation and full-width forms, and every other
-// character found in the game's sources and in the extra text given.
-std::string sampleCharacters(const std::string& extraText);
+inline constexpr const char* kSampleFontSource = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
-// Writes the font-data file of a font path of the resource list ("/image/Font/...").
-bool writeSampleFont(const std::string& file, const std::string& fontPath, const std::string& characters,
-                     std::string* error);
+// ASCII, then the JIS X 0208 symbols, kana and first-level kanji, then every
+// other character the game's sources and sample texts use.
+const std::vector<uint32_t>& sampleFontCharacters();
+// The pixel size a sample font gets from its file name (titles larger, tool bar smaller).
+int sampleFontSize(const std::string& fileName);
+// Writes `path` (a .dft file) rendered at the size its name asks for.
+bool writeSampleFont(const std::string& path, std::string* error);
 
 }  // namespace tools
