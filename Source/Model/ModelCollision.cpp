@@ -12,21 +12,23 @@ namespace mv1 {
 
 namespace {
 
-// One bit per polygon of the list being searched; kept between checks.
-std::vector<uint8_t> g_marks;
+// Marks of the polygons tested by the current check, so that a polygon linked
+// into many cells is tested once. A mark is the number of the check that set
+// it, so nothing needs clearing between checks. Kept between checks.
+std::vector<uint32_t> g_marks;
+uint32_t g_check = 0;
 
-bool prepareMarks(int polygons) {
-    const size_t bytes = (size_t(polygons) + 7) / 8;
-    if (g_marks.size() < bytes) g_marks.assign(bytes + (1u << 20), 0);
-    std::memset(g_marks.data(), 0, bytes);
-    return true;
+void prepareMarks(int polygons) {
+    if (g_marks.size() < size_t(polygons)) g_marks.resize(size_t(polygons) + 65536, 0);
+    if (++g_check == 0) {  // wrapped: old marks could match again
+        std::fill(g_marks.begin(), g_marks.end(), 0u);
+        g_check = 1;
+    }
 }
 
 bool testAndMark(int polygon) {
-    uint8_t& byte = g_marks[size_t(polygon) >> 3];
-    const uint8_t bit = uint8_t(1u << (polygon & 7));
-    if (byte & bit) return false;
-    byte |= bit;
+    if (g_marks[size_t(polygon)] == g_check) return false;
+    g_marks[size_t(polygon)] = g_check;
     return true;
 }
 
@@ -43,8 +45,8 @@ bool allocateGrid(CollisionBlock& c, int dx, int dy, int dz, int polygons) {
     const int64_t cells = int64_t(dx) * dy * dz;
     if (dx <= 0 || dy <= 0 || dz <= 0 || cells > (int64_t(1) << 24)) return false;
     auto grid = std::make_unique<CollisionGrid>();
-    grid->heads.assign(size_t(cells), -1);
-    grid->nodes.reserve(size_t(polygons) * 2);
+    grid->cellStart.assign(size_t(cells) + 1, 0);
+    grid->links.reserve(size_t(polygons) * 2);
     grid->divisions[0] = dx, grid->divisions[1] = dy, grid->divisions[2] = dz;
     c.grid = std::move(grid);
     c.gridValid = false;
@@ -57,7 +59,7 @@ int build(const Scope& s, int dx, int dy, int dz) {
     CollisionBlock& c = s.collision();
     if (!s.slot(true, true).list && updateReference(s, true, true) != 0) return -1;
     const int polygons = s.slot(true, true).list->header.polygonCount;
-    if (!c.grid || int64_t(c.grid->heads.size()) != int64_t(dx) * dy * dz) {
+    if (!c.grid || int64_t(c.grid->cellCount()) != int64_t(dx) * dy * dz) {
         if (!allocateGrid(c, dx, dy, dz, polygons)) {
             modelLog("コリジョン情報を格納するメモリ領域の確保に失敗しました");
             return -1;
@@ -88,25 +90,36 @@ int refresh(const Scope& s) {
     }
     g.cellSize = {size[0], size[1], size[2]};
     g.inverseCellSize = {1.0f / size[0], 1.0f / size[1], 1.0f / size[2]};
-    std::fill(g.heads.begin(), g.heads.end(), -1);
-    g.nodes.clear();
-    for (int p = 0; p < int(list.polygons.size()); ++p) {
-        const ReferencePolygon& poly = list.polygons[p];
+    // Each polygon's cell range, counted per cell first, then laid out cell
+    // after cell with the highest polygon first in each.
+    struct Range {
         int lo[3], hi[3];
+    };
+    std::vector<Range> ranges(list.polygons.size());
+    const float inv[3] = {g.inverseCellSize.x, g.inverseCellSize.y, g.inverseCellSize.z};
+    std::fill(g.cellStart.begin(), g.cellStart.end(), 0);
+    for (size_t p = 0; p < list.polygons.size(); ++p) {
+        const ReferencePolygon& poly = list.polygons[p];
         const float pmin[3] = {poly.min.x - g.min.x, poly.min.y - g.min.y, poly.min.z - g.min.z};
         const float pmax[3] = {poly.max.x - g.min.x, poly.max.y - g.min.y, poly.max.z - g.min.z};
-        const float inv[3] = {g.inverseCellSize.x, g.inverseCellSize.y, g.inverseCellSize.z};
+        Range& r = ranges[p];
         for (int k = 0; k < 3; ++k) {
-            lo[k] = cellIndex(pmin[k] * inv[k], g.divisions[k]);
-            hi[k] = cellIndex(pmax[k] * inv[k], g.divisions[k]);
+            r.lo[k] = cellIndex(pmin[k] * inv[k], g.divisions[k]);
+            r.hi[k] = cellIndex(pmax[k] * inv[k], g.divisions[k]);
         }
-        for (int z = lo[2]; z <= hi[2]; ++z)
-            for (int y = lo[1]; y <= hi[1]; ++y)
-                for (int x = lo[0]; x <= hi[0]; ++x) {
-                    const int cell = cellOf(g, x, y, z);
-                    g.nodes.push_back({p, g.heads[cell]});
-                    g.heads[cell] = int32_t(g.nodes.size() - 1);
-                }
+        for (int z = r.lo[2]; z <= r.hi[2]; ++z)
+            for (int y = r.lo[1]; y <= r.hi[1]; ++y)
+                for (int x = r.lo[0]; x <= r.hi[0]; ++x) ++g.cellStart[cellOf(g, x, y, z) + 1];
+    }
+    for (size_t n = 1; n < g.cellStart.size(); ++n) g.cellStart[n] += g.cellStart[n - 1];
+    g.links.assign(size_t(g.cellStart.back()), CollisionGrid::Link{});
+    std::vector<int32_t> fill(g.cellStart.begin(), g.cellStart.end() - 1);
+    for (size_t p = list.polygons.size(); p-- > 0;) {
+        const Range& r = ranges[p];
+        for (int z = r.lo[2]; z <= r.hi[2]; ++z)
+            for (int y = r.lo[1]; y <= r.hi[1]; ++y)
+                for (int x = r.lo[0]; x <= r.hi[0]; ++x)
+                    g.links[fill[cellOf(g, x, y, z)]++] = {int32_t(p), list.polygons[p].min, list.polygons[p].max};
     }
     return 0;
 }
@@ -165,18 +178,23 @@ MV1CollisionHitList collideBox(int handle, int frame, int mesh, const Float3& qm
     const float hi[3] = {(qmax.x - g->min.x) * g->inverseCellSize.x, (qmax.y - g->min.y) * g->inverseCellSize.y,
                          (qmax.z - g->min.z) * g->inverseCellSize.z};
     int from[3], to[3];
+    // Every polygon whose box meets the query box has a cell in this range,
+    // and its first cell in z, y, x order lies in it, so no cell further out
+    // could add a hit or change their order.
     for (int k = 0; k < 3; ++k) {
         from[k] = cellIndex(lo[k], g->divisions[k]);
-        to[k] = std::min(g->divisions[k] - 1, cellIndex(hi[k], g->divisions[k]) + 1);
+        to[k] = cellIndex(hi[k], g->divisions[k]);
     }
     for (int z = from[2]; z <= to[2]; ++z)
         for (int y = from[1]; y <= to[1]; ++y)
             for (int x = from[0]; x <= to[0]; ++x)
-                for (int n = g->heads[cellOf(*g, x, y, z)]; n >= 0; n = g->nodes[n].next) {
-                    const int p = g->nodes[n].polygon;
+                for (int cell = cellOf(*g, x, y, z), n = g->cellStart[cell]; n < g->cellStart[cell + 1]; ++n) {
+                    // The box test comes first: a polygon whose box misses the query fails it in every cell.
+                    const CollisionGrid::Link& link = g->links[n];
+                    if (boxesApart(qmin, qmax, link.min, link.max)) continue;
+                    const int p = link.polygon;
                     if (!testAndMark(p)) continue;
                     const ReferencePolygon& poly = list->polygons[p];
-                    if (boxesApart(qmin, qmax, poly.min, poly.max)) continue;
                     const Corners c = cornersOf(*list, poly);
                     if (isDegenerateTriangle(c.p[0], c.p[1], c.p[2])) continue;
                     Float3 at;
@@ -297,11 +315,13 @@ MV1CollisionHit MV1CollideLine(int handle, int frame, const Float3& start, const
     // Each step crosses one cell boundary: the walk ends within the sum of the divisions.
     const int maxSteps = g->divisions[0] + g->divisions[1] + g->divisions[2] + 3;
     for (int step = 0; step < maxSteps; ++step) {
-        for (int n = g->heads[cellOf(*g, cell[0], cell[1], cell[2])]; n >= 0; n = g->nodes[n].next) {
-            const int p = g->nodes[n].polygon;
+        const int here = cellOf(*g, cell[0], cell[1], cell[2]);
+        for (int n = g->cellStart[here]; n < g->cellStart[here + 1]; ++n) {
+            const CollisionGrid::Link& link = g->links[n];
+            if (boxesApart(qmin, qmax, link.min, link.max)) continue;
+            const int p = link.polygon;
             if (!testAndMark(p)) continue;
             const ReferencePolygon& poly = list->polygons[p];
-            if (boxesApart(qmin, qmax, poly.min, poly.max)) continue;
             const Corners c = cornersOf(*list, poly);
             if (isDegenerateTriangle(c.p[0], c.p[1], c.p[2])) continue;
             const LineTriangleHit h = LineTriangleHitCheck(start, end, c.p[0], c.p[1], c.p[2]);
@@ -341,6 +361,9 @@ void MV1FreeCollisionHits(MV1CollisionHitList& list) {
     list.hitCount = 0;
 }
 
-void MV1FreeCollisionScratch() { std::vector<uint8_t>().swap(g_marks); }
+void MV1FreeCollisionScratch() {
+    std::vector<uint32_t>().swap(g_marks);
+    g_check = 0;
+}
 
 }  // namespace mv1

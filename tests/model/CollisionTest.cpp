@@ -238,7 +238,8 @@ TEST_F(ModelFixture, CollisionGridCells) {
     ASSERT_NE(list, nullptr);
     auto cellPolygons = [&](int x, int z) {
         std::vector<int> out;
-        for (int n = g->heads[x + z * 2 * 1]; n >= 0; n = g->nodes[n].next) out.push_back(g->nodes[n].polygon);
+        const int cell = x + z * 2 * 1;
+        for (int n = g->cellStart[cell]; n < g->cellStart[cell + 1]; ++n) out.push_back(g->links[n].polygon);
         return out;
     };
     // Floor polygons 0-7 (two per floor cell), walls 8-15.
@@ -256,9 +257,9 @@ TEST_F(ModelFixture, CollisionGridCells) {
     EXPECT_EQ(MV1CollideSphere(h, -1, {3, 1, -4.8f}, 0.5f, -1).hitCount, 1);
 
     // Refreshing an unchanged model relinks nothing; after a move it follows.
-    const size_t nodes = g->nodes.size();
+    const CollisionGrid::Link* links = g->links.data();
     ASSERT_EQ(MV1RefreshCollisionGrid(h, -1, -1), 0);
-    EXPECT_EQ(g->nodes.size(), nodes);
+    EXPECT_EQ(g->links.data(), links);
     ASSERT_EQ(MV1SetModelPosition(h, {100, 0, 0}), 0);
     EXPECT_EQ(MV1CollideSphere(h, -1, {103, 1, -4.8f}, 0.5f, -1).hitCount, 0);  // checks use the old grid
     ASSERT_EQ(MV1RefreshCollisionGrid(h, -1, -1), 0);
