@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "ArchiveWriter.h"
 #include "Resource/ResourceFiles.h"
 #include "Resource/ResourceLoader.h"
 #include "SampleData.h"
@@ -60,8 +61,13 @@ int main(int argc, char** argv) {
     std::printf("sample tree: %d files\n", made.written);
 
     const double folder = timeRuns("folder", runs);
-    std::printf("archive: not measured (no archive writer in this build)\n");
-    (void)folder;
+    std::string error;
+    if (!tools::packFolder("resource", "kw_58.dat", {}, &error)) {
+        std::fprintf(stderr, "cannot pack the archive: %s\n", error.c_str());
+        return 1;
+    }
+    const double archive = timeRuns("archive", runs);
+    std::printf("archive / folder = %.2f\n", archive / folder);
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(work);
     return 0;

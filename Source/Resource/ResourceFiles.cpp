@@ -101,19 +101,19 @@ void sound(const std::string& path, int* handle) {
 void model(const std::string& path, int* handle) {
     if (listing({Kind::Model, path})) return;
     if (isValid(*handle)) return;
-    *handle = -1;  // model loads arrive with the model runtime
+    LibHelper::loadModel(path, handle);
     issued(Kind::Model, path, handle);
 }
 
 void vertexShader(const std::string& path, int* handle) {
     if (listing({Kind::VertexShader, path})) return;
-    *handle = -1;  // shader loads arrive with the drawing layer
+    *handle = LibHelper::loadVertexShader(path);
     issued(Kind::VertexShader, path, handle);
 }
 
 void pixelShader(const std::string& path, int* handle) {
     if (listing({Kind::PixelShader, path})) return;
-    *handle = -1;
+    *handle = LibHelper::loadPixelShader(path);
     issued(Kind::PixelShader, path, handle);
 }
 
@@ -129,14 +129,14 @@ int makeScreen(int width, int height) {
     return LibHelper::makeScreen(static_cast<float>(width), static_cast<float>(height));
 }
 
-int createConstantBuffer(int) {
+int createConstantBuffer(int bytes) {
     if (g_listing) return 0;
-    return -1;
+    return LibHelper::createConstantBuffer(bytes);
 }
 
-void createDirectionalLight(int* handle, const LibHelper::Vec3&) {
-    if (g_listing || isValid(*handle)) return;
-    *handle = -1;
+void createDirectionalLight(int* handle, const LibHelper::Vec3& direction) {
+    if (g_listing) return;
+    LibHelper::createDirectionalLight(0, handle, direction);
 }
 
 void deleteImage(int* handle) { LibHelper::deleteImage(handle); }
@@ -145,11 +145,11 @@ void deleteImages(std::initializer_list<int*> handles) {
     for (int* h : handles) deleteImage(h);
 }
 
-void deleteShader(int* handle) { *handle = 0; }
+void deleteShader(int* handle) { LibHelper::deleteShaderHandleAndClear(handle); }
 
-void deleteAllModels() {}
+void deleteAllModels() { LibHelper::deleteAllModels(); }
 
-void deleteAllLights() {}
+void deleteAllLights() { LibHelper::deleteAllLights(); }
 
 void checkFinishedLoads() {
     // Judging may drain the last loads; take the list first.

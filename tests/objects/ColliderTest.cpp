@@ -10,6 +10,7 @@
 #include "Application/Collision/GameObjectSquareCollider.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GameObject/GameObject.h"
+#include "library/LibHelper/LibHelper3D.h"
 
 namespace {
 
@@ -140,10 +141,24 @@ TEST(SquareCollider, ScreenQuadUsesStrictSidesAndInfiniteEdgeLines) {
     }
 }
 
+TEST(SquareCollider, ScreenPointTestProjectsTheCorners) {
+    LibHelper::setCameraNearFar(100, 27000);
+    ASSERT_EQ(LibHelper::setCameraPositionAndTarget(Vec3(0, 0, -1000), Vec3(0, 0, 0)), 0);
+    const std::vector<Vec3> square = {{-100, -100, 0}, {100, -100, 0}, {100, 100, 0}, {-100, 100, 0}};
+    obj::GameObjectSquareCollider collider(&square);
+    const Vec3 centre = LibHelper::worldToScreen(Vec3(0, 0, 0));
+    const Vec3 edge = LibHelper::worldToScreen(Vec3(100, 0, 0));
+    EXPECT_TRUE(collider.hitScreenPoint(centre, 0));
+    EXPECT_FALSE(collider.hitScreenPoint(Vec3(edge.x + 20, centre.y + 5, 0), 10));
+    EXPECT_TRUE(collider.hitScreenPoint(Vec3(edge.x + 20, centre.y + 5, 0), 30));
+    EXPECT_FALSE(collider.hitScreenPoint(Vec3(10, 10, 0), 5));
+}
+
 TEST(SquareCollider, TooFewCornersNeverHit) {
     const std::vector<Vec3> three = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
     EXPECT_FALSE(obj::GameObjectSquareCollider(&three).hitCircle(Vec3(0, 0, 0), 100));
     EXPECT_FALSE(obj::GameObjectSquareCollider(nullptr).hitCircle(Vec3(0, 0, 0), 100));
+    EXPECT_FALSE(obj::GameObjectSquareCollider(&three).hitScreenPoint(Vec3(0, 0, 0), 100));
 }
 
 TEST(Direction, DirectionsAndAnglesConvertBothWays) {
@@ -187,9 +202,16 @@ namespace {
 
 bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+LibHelper::ModelHit touched(const Vec3& position, const Vec3& normal) {
+    LibHelper::ModelHit hit;
+    hit.position = position;
+    hit.normal = normal;
+    return hit;
+}
+
 struct SlideCase {
     const char* name;
-    std::vector<obj::PolygonHit> hits;
+    std::vector<LibHelper::ModelHit> hits;
     Vec3 start, last;
     float distance, divisor;
     Vec3 expected;
@@ -197,9 +219,9 @@ struct SlideCase {
 
 // A wall at x = 0 facing -x; the player stepped from (-20, 0, 0) towards it.
 TEST(HandleCollider, SphereTakesBackTheStepIntoTheWall) {
-    const obj::PolygonHit wall{{0, 0, 0}, {-1, 0, 0}};
-    const obj::PolygonHit floor{{0, 0, 0}, {0, 1, 0}};
-    const obj::PolygonHit otherWall{{0, 0, 0}, {1, 0, 0}};
+    const LibHelper::ModelHit wall = touched({0, 0, 0}, {-1, 0, 0});
+    const LibHelper::ModelHit floor = touched({0, 0, 0}, {0, 1, 0});
+    const LibHelper::ModelHit otherWall = touched({0, 0, 0}, {1, 0, 0});
     const SlideCase cases[] = {
         {"straight in", {wall}, {-20, 0, 0}, {-5, 0, 0}, 15, 1, {-20, 0, 0}},
         {"slanted: the sideways part stays", {wall}, {-20, 0, 0}, {-5, 0, 10}, 18, 1, {-20, 0, 10}},
@@ -223,10 +245,10 @@ TEST(HandleCollider, SphereTakesBackTheStepIntoTheWall) {
 
 TEST(HandleCollider, LineAndCapsulePushOut) {
     // Hit 30 from the last position: out along the normal by 1 + 30 / 10.
-    const Vec3 line = obj::GameObjectHandleLinerCollider::pushFrom({{0, 0, 0}, {0, 1, 0}}, Vec3(0, -30, 0));
+    const Vec3 line = obj::GameObjectHandleLinerCollider::pushFrom(touched({0, 0, 0}, {0, 1, 0}), Vec3(0, -30, 0));
     EXPECT_TRUE(LibHelper::equals(line, Vec3(0, 4, 0)));
     const Vec3 lifted = obj::GameObjectHandleCapsuleCollider::liftOut(
-        Vec3(1, 2, 3), {{{0, 0, 0}, {0, 1, 0}}, {{0, 0, 0}, {1, 0, 0}}}, 40);
+        Vec3(1, 2, 3), {touched({0, 0, 0}, {0, 1, 0}), touched({0, 0, 0}, {1, 0, 0})}, 40);
     EXPECT_TRUE(LibHelper::equals(lifted, Vec3(1, 22, 3)));
     EXPECT_TRUE(LibHelper::equals(obj::GameObjectHandleCapsuleCollider::liftOut(Vec3(1, 2, 3), {}, 40), Vec3(1, 2, 3)));
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Application/Application.h"
+#include "ArchiveWriter.h"
 #include "Resource/ResourceFiles.h"
 #include "Resource/ResourceLoader.h"
 #include "Resource/ResourceManifest.h"
@@ -16,6 +17,7 @@
 #include "TestSupport.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/LibHelper.h"
 #include "library/LibHelper/Platform.h"
 
 namespace {
@@ -23,10 +25,7 @@ namespace {
 using res::files::Kind;
 
 // Kinds whose files need a writer or a platform load that is not there yet.
-bool notYetServed(Kind k) {
-    return k == Kind::Font || k == Kind::Sound || k == Kind::Model || k == Kind::VertexShader ||
-           k == Kind::PixelShader;
-}
+bool notYetServed(Kind k) { return k == Kind::Font || k == Kind::Sound || k == Kind::Model; }
 
 // Width and height from a PNG file's header.
 std::pair<int, int> pngSize(const std::filesystem::path& p) {
@@ -64,6 +63,30 @@ std::vector<uint8_t> centre() {
     return p;
 }
 
+void expectOnlyUnservedFailures() {
+    for (const auto& path : res::files::failedLoads()) {
+        bool known = false;
+        for (const auto& r : res::listDataFiles())
+            if (r.path == path) known = notYetServed(r.kind);
+        EXPECT_TRUE(known) << "failed: " << path;
+    }
+}
+
+TEST(SampleTree, StartupLoadFromTheArchiveFinishesWithoutFailures) {
+    if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
+    kwtest::ScratchDir dir;
+    std::string error;
+    ASSERT_TRUE(tools::packFolder((restest::sampleTree() / "resource").string(), "kw_58.dat", {}, &error)) << error;
+    res::files::clearFailedLoads();
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    ASSERT_TRUE(LibHelper::isArchiveMode());
+    driver.finishStartupLoading();
+    EXPECT_FALSE(driver.application().getResourceLoader()->isStartupLoading());
+    expectOnlyUnservedFailures();
+    driver.runFrames(2);
+}
+
 TEST(SampleTree, StartupLoadFinishesWithoutFailuresAndTheGetUpAnimationMoves) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     kwtest::ScratchDir dir;
@@ -87,12 +110,8 @@ TEST(SampleTree, StartupLoadFinishesWithoutFailuresAndTheGetUpAnimationMoves) {
         if (frames.size() == 20) hold = false;
     }
     EXPECT_FALSE(app.getResourceLoader()->isStartupLoading());
-    for (const auto& path : res::files::failedLoads()) {
-        bool known = false;
-        for (const auto& r : res::listDataFiles())
-            if (r.path == path) known = notYetServed(r.kind);
-        EXPECT_TRUE(known) << "failed: " << path;
-    }
+    EXPECT_FALSE(LibHelper::isArchiveMode());
+    expectOnlyUnservedFailures();
     // The ten cells follow one another: consecutive frames differ and the
     // picture repeats every ten frames.
     ASSERT_GE(frames.size(), 11u) << "loading ended too soon to watch it";

@@ -5,17 +5,10 @@
 
 namespace obj {
 
-namespace {
+// The checks run over the whole model.
+static constexpr int WHOLE_MODEL = -1;
 
-// The model checks over the whole model. Without the model runtime they
-// answer as for a model that failed to load: nothing touched.
-bool checkLine(int, const Vec3&, const Vec3&, PolygonHit*) { return false; }
-void checkSphere(int, const Vec3&, float, std::vector<PolygonHit>* hits) { hits->clear(); }
-void checkCapsule(int, const Vec3&, const Vec3&, float, std::vector<PolygonHit>* hits) { hits->clear(); }
-
-}  // namespace
-
-Vec3 GameObjectHandleLinerCollider::pushFrom(const PolygonHit& hit, const Vec3& last) {
+Vec3 GameObjectHandleLinerCollider::pushFrom(const LibHelper::ModelHit& hit, const Vec3& last) {
     const float away = 1.0f + LibHelper::length(LibHelper::sub(hit.position, last)) / 10.0f;
     return LibHelper::add(hit.position, LibHelper::scale(hit.normal, away));
 }
@@ -23,20 +16,21 @@ Vec3 GameObjectHandleLinerCollider::pushFrom(const PolygonHit& hit, const Vec3& 
 void GameObjectHandleLinerCollider::update() {
     if (!enabled_) return;
     for (int model : owner_->getModels()) {
-        PolygonHit hit;
-        hit_ = checkLine(model, mover_->getStartPosition(), mover_->getLastPosition(), &hit);
+        LibHelper::ModelHit hit;
+        LibHelper::collideLine(hit, WHOLE_MODEL, mover_->getStartPosition(), mover_->getLastPosition(), model);
+        hit_ = hit.hit != 0;
         if (!hit_ || noPush_) continue;
         player_->setPosition(pushFrom(hit, mover_->getLastPosition()));
     }
 }
 
-Vec3 GameObjectHandleSphereCollider::slide(const std::vector<PolygonHit>& hits, const Vec3& start, const Vec3& last,
+Vec3 GameObjectHandleSphereCollider::slide(const std::vector<LibHelper::ModelHit>& hits, const Vec3& start, const Vec3& last,
                                            float moveDistance, float slideDivisor) {
     // Each distinct normal counts once; normals that cancel leave no push
     // (normalising a zero sum gives zero, never NaN).
     std::vector<Vec3> normals;
     Vec3 sum;
-    for (const PolygonHit& hit : hits) {
+    for (const LibHelper::ModelHit& hit : hits) {
         bool seen = false;
         for (const Vec3& n : normals) seen = seen || LibHelper::equals(n, hit.normal);
         if (seen) continue;
@@ -53,7 +47,7 @@ void GameObjectHandleSphereCollider::update() {
     if (!enabled_) return;
     for (int model : owner_->getModels()) {
         const Vec3 centre = LibHelper::add(mover_->getLastPosition(), offset_);
-        checkSphere(model, centre, radius_, &hits_);
+        LibHelper::collideSphere(hits_, WHOLE_MODEL, centre, radius_, model);
         if (hits_.empty()) continue;
         player_->setPosition(slide(hits_, mover_->getStartPosition(), mover_->getLastPosition(),
                                    mover_->getDistance(), slideDivisor_));
@@ -61,7 +55,7 @@ void GameObjectHandleSphereCollider::update() {
     }
 }
 
-Vec3 GameObjectHandleCapsuleCollider::liftOut(const Vec3& position, const std::vector<PolygonHit>& hits,
+Vec3 GameObjectHandleCapsuleCollider::liftOut(const Vec3& position, const std::vector<LibHelper::ModelHit>& hits,
                                               float radius) {
     if (hits.empty()) return position;
     return LibHelper::add(position, LibHelper::scale(hits.front().normal, radius * 0.5f));
@@ -69,11 +63,11 @@ Vec3 GameObjectHandleCapsuleCollider::liftOut(const Vec3& position, const std::v
 
 void GameObjectHandleCapsuleCollider::update() {
     if (!enabled_) return;
-    std::vector<PolygonHit> hits;
+    std::vector<LibHelper::ModelHit> hits;
     for (int model : owner_->getModels()) {
         bottom_ = LibHelper::add(player_->getPosition(), offset_);
         top_ = Vec3(bottom_.x, bottom_.y + height_, bottom_.z);
-        checkCapsule(model, bottom_, top_, radius_, &hits);
+        LibHelper::collideCapsule(hits, WHOLE_MODEL, bottom_, top_, radius_, model);
         player_->setPosition(liftOut(player_->getPosition(), hits, radius_));
     }
 }

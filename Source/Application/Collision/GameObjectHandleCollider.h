@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "library/LibHelper/LibHelperModel.h"
 #include "library/LibHelper/Vec3.h"
 
 namespace obj {
@@ -12,12 +13,6 @@ namespace obj {
 class GameObject;
 class GameObjectMover3D;
 class GameObjectHandleCollider;
-
-// One touched polygon as the colliders use it.
-struct PolygonHit {
-    Vec3 position;
-    Vec3 normal;
-};
 
 class GameObjectHandleLinerCollider {
 public:
@@ -31,7 +26,7 @@ public:
     bool isHit() const { return hit_; }
 
     // Where the player goes after the step from start hit the polygon.
-    static Vec3 pushFrom(const PolygonHit& hit, const Vec3& last);
+    static Vec3 pushFrom(const LibHelper::ModelHit& hit, const Vec3& last);
 
 private:
     GameObjectHandleCollider* owner_;
@@ -56,14 +51,14 @@ public:
 
     // Takes back the part of the step from start to last that went into the
     // touched surfaces; the player slides along them.
-    static Vec3 slide(const std::vector<PolygonHit>& hits, const Vec3& start, const Vec3& last, float moveDistance,
+    static Vec3 slide(const std::vector<LibHelper::ModelHit>& hits, const Vec3& start, const Vec3& last, float moveDistance,
                       float slideDivisor);
 
 private:
     GameObjectHandleCollider* owner_;
     GameObject* player_;
     GameObjectMover3D* mover_;
-    std::vector<PolygonHit> hits_;
+    std::vector<LibHelper::ModelHit> hits_;
     Vec3 offset_;
     bool enabled_ = false;
     float radius_ = 0.0f;
@@ -83,7 +78,7 @@ public:
     void setOffset(const Vec3& offset) { offset_ = offset; }
 
     // One step out along the first touched polygon; deeper overlaps take several frames.
-    static Vec3 liftOut(const Vec3& position, const std::vector<PolygonHit>& hits, float radius);
+    static Vec3 liftOut(const Vec3& position, const std::vector<LibHelper::ModelHit>& hits, float radius);
 
 private:
     GameObjectHandleCollider* owner_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "library/LibHelper/LibHelper3D.h"
+
 namespace obj {
 
 namespace {
@@ -40,6 +42,14 @@ bool GameObjectSquareCollider::hitCircle(const Vec3& c, float r) const {
     for (int i = 0; i < 4; ++i)
         if (r > segmentDistance(p[i], p[(i + 1) % 4], c)) return true;
     return false;
+}
+
+bool GameObjectSquareCollider::hitScreenPoint(const Vec3& point, float radius) const {
+    if (!haveCorners()) return false;
+    const std::vector<Vec3>& p = *corners_;
+    const Vec3 screen[4] = {LibHelper::worldToScreen(p[0]), LibHelper::worldToScreen(p[1]),
+                            LibHelper::worldToScreen(p[2]), LibHelper::worldToScreen(p[3])};
+    return hitScreenQuad(screen, point, radius);
 }
 
 bool GameObjectSquareCollider::hitScreenQuad(const Vec3 (&q)[4], const Vec3& p, float r) {

@@ -13,6 +13,8 @@ public:
     explicit GameObjectSquareCollider(const std::vector<Vec3>* corners) : corners_(corners) {}
 
     bool hitCircle(const Vec3& centre, float radius) const;
+    // The corners are projected to the screen first; point is in screen pixels.
+    bool hitScreenPoint(const Vec3& point, float radius) const;
     // The screen test on corners that are already screen positions.
     static bool hitScreenQuad(const Vec3 (&corners)[4], const Vec3& point, float radius);
 

@@ -1,7 +1,282 @@
 #include "library/LibHelper/LibHelperFont.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Formats/Archive/DXALog.h"
+#include "Formats/FontData/DFTFont.h"
+#include "Formats/FontData/DFTGlyph.h"
+#include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/ImageTable.h"
+#include "library/LibHelper/LibHelperSystem.h"
+
 namespace LibHelper {
 
-int setFontSize(int) { return 0; }
+namespace {
+
+constexpr int kAtlasWidth = 2048;
+constexpr int kAtlasMaxHeight = 4096;
+constexpr int kMaxGlyphSlots = 512;
+constexpr int kMaxCell = 256;  // larger glyphs are cropped
+constexpr int kMaxEdge = 16;
+
+struct Font {
+    std::shared_ptr<DFTFont> data;  // none while loading and after a failed load
+    std::unique_ptr<DFTGlyphCache> cache;
+    int atlas = 0;
+    int cellW = 0, cellH = 0, columns = 1;
+};
+
+std::map<int, Font>& fonts() {
+    static std::map<int, Font> table;
+    return table;
+}
+int g_nextFont = 1;
+int g_defaultFontSize = 16;
+
+Font* ready(int handle) {
+    auto it = fonts().find(handle);
+    return it == fonts().end() || !it->second.data ? nullptr : &it->second;
+}
+
+std::vector<uint32_t> decodeUtf8(const std::string& s) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = uint8_t(s[i]);
+        const size_t n = c < 0x80 ? 1 : c < 0xC0 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) {  // a stray byte
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        uint32_t v = n == 1 ? c : c & (0x3F >> (n - 1));
+        for (size_t k = 1; k < n; ++k) v = v << 6 | (uint8_t(s[i + k]) & 0x3F);
+        out.push_back(v);
+        i += n;
+    }
+    return out;
+}
+
+int kerningOf(const DFTFont& f, uint32_t first, uint32_t second) {
+    auto it = std::lower_bound(f.kerning.begin(), f.kerning.end(), first,
+                               [](const DFTKerningPair& p, uint32_t c) { return p.first < c; });
+    for (; it != f.kerning.end() && it->first == first; ++it)
+        if (it->second == second) return it->amount;
+    return 0;
+}
+
+void install(Font& font, std::shared_ptr<DFTFont> data) {
+    data->edgeSize = std::min(data->edgeSize, kMaxEdge);
+    int maxW = 1, maxH = 1;
+    for (const DFTCharEntry& c : data->chars) {
+        maxW = std::max<int>(maxW, c.width);
+        maxH = std::max<int>(maxH, c.height);
+    }
+    const int e = data->edgeSize;
+    font.cellW = std::min(maxW, kMaxCell) + 2 * e + 1;
+    font.cellH = std::min(maxH, kMaxCell) + 2 * e + 1;
+    font.columns = std::max(1, kAtlasWidth / font.cellW);
+    const int cellsPerGlyph = e > 0 ? 2 : 1;
+    const int rows = kAtlasMaxHeight / font.cellH;
+    const int slots = std::max(1, std::min(kMaxGlyphSlots, font.columns * rows / cellsPerGlyph));
+    font.cache = std::make_unique<DFTGlyphCache>(size_t(slots), true);
+    font.data = std::move(data);
+}
+
+// Where a slot's ink (or edge) cell lies in the atlas.
+void cellOf(const Font& f, int slot, bool edge, int& x, int& y) {
+    const int cell = f.data->edgeSize > 0 ? slot * 2 + (edge ? 1 : 0) : slot;
+    x = (cell % f.columns) * f.cellW;
+    y = (cell / f.columns) * f.cellH;
+}
+
+void upload(Font& f, int x, int y, const std::vector<uint8_t>& levels, int w, int h, int full) {
+    const int cw = std::min(w, f.cellW), ch = std::min(h, f.cellH);
+    if (cw <= 0 || ch <= 0) return;
+    std::vector<uint8_t> rgba(size_t(cw) * size_t(ch) * 4, 255);
+    for (int row = 0; row < ch; ++row)
+        for (int col = 0; col < cw; ++col)
+            rgba[(size_t(row) * size_t(cw) + size_t(col)) * 4 + 3] =
+                uint8_t(std::min(255, levels[size_t(row) * size_t(w) + size_t(col)] * 255 / full));
+    images::update(f.atlas, x, y, cw, ch, rgba.data());
+}
+
+// Makes sure the atlas exists and holds every glyph of `codes` it can.
+bool prepare(Font& f, const std::vector<uint32_t>& codes) {
+    DFTGlyphCache& cache = *f.cache;
+    if (f.atlas <= 0 || !images::exists(f.atlas)) {
+        const int cells = int(cache.slots.size()) * (f.data->edgeSize > 0 ? 2 : 1);
+        const int rows = (cells + f.columns - 1) / f.columns;
+        f.atlas = images::create(f.columns * f.cellW, rows * f.cellH);
+        if (f.atlas <= 0) return false;
+        for (auto& s : cache.slots) s.dirty = s.used;
+    }
+    for (uint32_t c : codes)
+        if (c != '\n' && !cache.find(c)) DFTFetchGlyphs(*f.data, cache, 1, &c);
+    for (size_t i = 0; i < cache.slots.size(); ++i) {
+        DFTGlyphSlot& s = cache.slots[i];
+        if (!s.dirty) continue;
+        int x, y;
+        cellOf(f, int(i), false, x, y);
+        upload(f, x, y, s.ink, s.width, s.height, s.full);
+        if (s.edge > 0) {
+            cellOf(f, int(i), true, x, y);
+            upload(f, x, y, s.edgeInk, s.width + 2 * s.edge, s.height + 2 * s.edge, s.full);
+        }
+        s.dirty = false;
+    }
+    return true;
+}
+
+void drawText(int x, int y, const std::string& text, unsigned int colour, int handle, unsigned int edgeColour) {
+    Font* f = ready(handle);
+    if (!f) return;
+    const std::vector<uint32_t> codes = decodeUtf8(text);
+    if (codes.empty() || !prepare(*f, codes)) return;
+    const int e = f->data->edgeSize;
+    const int lineHeight = f->data->info.size;
+    // The edges of the whole text first, so no edge covers a neighbour's ink.
+    for (int pass = e > 0 ? 0 : 1; pass < 2; ++pass) {
+        const bool edge = pass == 0;
+        const uint32_t argb = 0xFF000000u | ((edge ? edgeColour : colour) & 0xFFFFFFu);
+        int penX = x, penY = y;
+        uint32_t previous = 0;
+        for (uint32_t c : codes) {
+            if (c == '\n') {
+                penX = x;
+                penY += lineHeight;
+                previous = 0;
+                continue;
+            }
+            if (previous) penX += kerningOf(*f->data, previous, c);
+            previous = c;
+            const DFTGlyphSlot* s = f->cache->find(c);
+            if (!s) continue;
+            const int slot = int(s - f->cache->slots.data());
+            int sx, sy;
+            cellOf(*f, slot, edge, sx, sy);
+            const int grow = edge ? 2 * s->edge : 0;
+            const float w = float(std::min(s->width + grow, f->cellW));
+            const float h = float(std::min(s->height + grow, f->cellH));
+            if (w > 0 && h > 0) {
+                const float dx = float(penX + s->drawX - (edge ? s->edge : 0));
+                const float dy = float(penY + s->drawY - (edge ? s->edge : 0));
+                images::drawRegion(f->atlas, float(sx), float(sy), w, h, dx, dy, w, h, argb);
+            }
+            penX += s->advance;
+        }
+    }
+}
+
+}  // namespace
+
+int loadFontData(const std::string& path, int edgeSize) {
+    const std::string full = resourcePath(path);
+    const int handle = g_nextFont++;
+    fonts()[handle];
+    auto data = std::make_shared<DFTFont>();
+    auto ok = std::make_shared<bool>(false);
+    async::submit([data, ok, full, edgeSize] { *ok = DFTReadFontFile(*data, full, edgeSize) == 0; },
+                  [data, ok, full, handle] {
+                      auto it = fonts().find(handle);
+                      if (it == fonts().end()) return;
+                      if (*ok) {
+                          install(it->second, data);
+                      } else {
+                          DXALog("Font load failed : %s", full.c_str());
+                      }
+                  });
+    if (!async::enabled() && !*ok) {
+        fonts().erase(handle);
+        return -1;
+    }
+    return handle;
+}
+
+int drawString(int x, int y, const std::string& text, unsigned int colour, int font, unsigned int edgeColour, int) {
+    drawText(x, y, toUtf8(text), colour, font, edgeColour);
+    return ready(font) ? 0 : -1;
+}
+
+void drawStringUtf8(int x, int y, const std::string& text, unsigned int colour, int font, unsigned int edgeColour,
+                    int) {
+    cacheGlyphs(text, font);
+    drawText(x, y, text, colour, font, edgeColour);
+}
+
+namespace {
+
+template <typename Draw>
+void drawLines(int x, int y, const std::string& text, int font, Draw draw) {
+    const std::vector<std::string> lines = split(text, "\n");
+    const int n = int(lines.size());
+    if (n == 0) return;
+    const float m = float(getFontLineHeight(font));
+    for (int i = 0; i < n; ++i) {
+        cacheGlyphs(lines[size_t(i)], font);
+        const float w = float(getStringWidth(lines[size_t(i)], font));
+        const int xi = int(float(x) - w * 0.5f);
+        const int yi = int(float(y) + m * float(i) - float(n) * 0.5f * m - m * 0.5f);
+        draw(xi, yi, lines[size_t(i)]);
+    }
+}
+
+}  // namespace
+
+void drawMultilineString(int x, int y, const std::string& text, unsigned int colour, int font,
+                         unsigned int edgeColour, int vertical) {
+    drawLines(x, y, text, font, [&](int xi, int yi, const std::string& line) {
+        drawString(xi, yi, line, colour, font, edgeColour, vertical);
+    });
+}
+
+void drawMultilineStringUtf8(int x, int y, const std::string& text, unsigned int colour, int font,
+                             unsigned int edgeColour, int vertical) {
+    drawLines(x, y, text, font, [&](int xi, int yi, const std::string& line) {
+        drawStringUtf8(xi, yi, line, colour, font, edgeColour, vertical);
+    });
+}
+
+int getStringWidth(const std::string& text, int font) {
+    Font* f = ready(font);
+    if (!f) return 0;
+    int widest = 0, pen = 0;
+    uint32_t previous = 0;
+    for (uint32_t c : decodeUtf8(toUtf8(text))) {
+        if (c == '\n') {
+            widest = std::max(widest, pen);
+            pen = 0;
+            previous = 0;
+            continue;
+        }
+        if (previous) pen += kerningOf(*f->data, previous, c);
+        previous = c;
+        if (const DFTCharEntry* e = DFTFindChar(*f->data, c)) pen += e->advance;
+    }
+    return std::max(widest, pen);
+}
+
+int getFontLineHeight(int font) {
+    const Font* f = ready(font);
+    return f ? f->data->info.size : 0;
+}
+
+void cacheGlyphs(const std::string& text, int font) {
+    Font* f = ready(font);
+    if (!f) return;
+    for (uint32_t c : decodeUtf8(text))
+        if (c != '\n' && !f->cache->find(c)) DFTFetchGlyphs(*f->data, *f->cache, 1, &c);
+}
+
+int setFontSize(int size) {
+    g_defaultFontSize = size;
+    return 0;
+}
+
+int getFontSize() { return g_defaultFontSize; }
+
+bool isFontReady(int font) { return ready(font) != nullptr; }
 
 }  // namespace LibHelper

@@ -22,6 +22,7 @@
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/InputEvents.h"
 #include "library/LibHelper/Platform.h"
+#include "library/LibHelper/SoundMixer.h"
 
 namespace LibHelper {
 
@@ -251,6 +252,7 @@ int startLibrary() {
         return -1;
     }
     input::startInput();
+    sound::startMixer();
     s.started = true;
     s.closed = false;
     if (!kDebugSwitch) writeStartupLog();
@@ -264,6 +266,7 @@ int endLibrary() {
     PlatformState& s = state();
     async::drain();
     if (!s.started) return 0;
+    sound::endMixer();
     input::endInput();
     destroyWindow(s);
     SDL_Quit();
@@ -324,6 +327,7 @@ void exitProcess() {
     // Leave the audio device and full screen cleanly before going.
     std::fflush(nullptr);
     if (state().started) {
+        sound::endMixer();
         input::endInput();
         destroyWindow(state());
         SDL_Quit();

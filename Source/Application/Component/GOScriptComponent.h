@@ -1,0 +1,39 @@
+#pragma once
+// The owning list of one game object's script bindings.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Application/Script/GameObjectScript.h"
+
+namespace component {
+
+class GOScriptComponent {
+public:
+    GOScriptComponent() = default;
+    virtual ~GOScriptComponent() = default;
+    GOScriptComponent(const GOScriptComponent&) = delete;
+    GOScriptComponent& operator=(const GOScriptComponent&) = delete;
+
+    // Constructs the binding, makes this component its owner and appends it.
+    template <class T, class... Args>
+    T* addScript(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* binding = owned.get();
+        binding->setOwner(this);
+        scripts_.push_back(std::move(owned));
+        return binding;
+    }
+
+    // Every binding's Lua text, in list order.
+    std::string getText() const;
+    // Registers every binding with the state, in list order.
+    void callAll(lua_State* state);
+    std::size_t size() const { return scripts_.size(); }
+
+private:
+    std::vector<std::unique_ptr<script::GameObjectScript>> scripts_;
+};
+
+}  // namespace component
