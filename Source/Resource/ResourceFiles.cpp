@@ -41,6 +41,7 @@ bool succeeded(Kind kind, int handle) {
     switch (kind) {
         case Kind::Image:
         case Kind::SplitImage: return LibHelper::getImageSize(handle, nullptr, nullptr) == 0;
+        case Kind::Font: return LibHelper::isFontReady(handle);
         default: return true;
     }
 }
@@ -88,7 +89,7 @@ void font(const std::string& path, int edge, int* handle) {
     Request r{Kind::Font, path};
     r.edge = edge;
     if (listing(std::move(r))) return;
-    *handle = -1;  // font data loads arrive with the font layer
+    *handle = LibHelper::loadFontData(path, edge);
     issued(Kind::Font, path, handle);
 }
 

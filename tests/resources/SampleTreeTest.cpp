@@ -25,7 +25,7 @@ namespace {
 using res::files::Kind;
 
 // Kinds whose files need a writer or a platform load that is not there yet.
-bool notYetServed(Kind k) { return k == Kind::Font || k == Kind::Sound || k == Kind::Model; }
+bool notYetServed(Kind k) { return k == Kind::Sound || k == Kind::Model; }
 
 // Width and height from a PNG file's header.
 std::pair<int, int> pngSize(const std::filesystem::path& p) {
