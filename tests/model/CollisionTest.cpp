@@ -353,9 +353,7 @@ TEST_F(ModelFixture, SphereSlidesAlongAWallWithoutPassingThrough) {
             continue;
         }
         ++touching;
-        std::vector<obj::PolygonHit> polys;
-        for (const auto& hit : hits) polys.push_back({hit.position, hit.normal});
-        pos = obj::GameObjectHandleSphereCollider::slide(polys, start, last, moveDistance, 1.0f);
+        pos = obj::GameObjectHandleSphereCollider::slide(hits, start, last, moveDistance, 1.0f);
         ASSERT_GT(pos.z, -5 + radius * 0.5f) << "frame " << frame;  // never through the wall
     }
     EXPECT_GT(touching, 50);
