@@ -204,3 +204,24 @@ TEST(FontGlyphs, RasterisedJapaneseFont) {
 }
 
 }  // namespace
+
+#include "SampleFonts.h"
+#include "library/LibHelper/DataFiles.h"
+
+namespace {
+
+TEST(SampleFonts, CoverTheGameTextsCharacters) {
+    const auto& codes = tools::sampleFontCharacters();
+    for (uint32_t c : tools::codePointsOf("Aゲームオーバー弾幕記録がないよ！、。「」…")) {
+        EXPECT_NE(std::find(codes.begin(), codes.end(), c), codes.end()) << std::hex << c;
+    }
+    kwtest::ScratchDir dir;
+    std::string error;
+    ASSERT_TRUE(tools::writeSampleFont("resource/image/Font/Rounded-Select.dft", &error)) << error;
+    DFTFont f;
+    ASSERT_EQ(DFTReadFontFile(f, "resource/image/Font/Rounded-Select.dft", 1), 0);
+    EXPECT_EQ(f.info.size, 36);
+    EXPECT_GT(f.chars.size(), 3000u);
+}
+
+}  // namespace

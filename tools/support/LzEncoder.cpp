@@ -11,11 +11,11 @@ namespace {
 constexpr size_t kMinMatch = 4;
 constexpr size_t kMaxMatch = 8195;
 constexpr size_t kMaxDistance = size_t(1) << 24;
-constexpr int kHashBits = 16;
-
-uint32_t hash4(const uint8_t* p) {
-    const uint32_t v = p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
-    return (v * 2654435761u) >> (32 - kHashBits);
+// Hash table bits for an input size: small inputs get a small table.
+int hashBits(size_t size) {
+    int bits = 8;
+    while (bits < 16 && (size_t(1) << bits) < size) ++bits;
+    return bits;
 }
 
 size_t distanceBytes(size_t distance) {
@@ -36,7 +36,7 @@ struct Match {
 class Encoder {
 public:
     Encoder(const uint8_t* data, size_t size, int effort)
-        : data_(data), size_(size), effort_(std::max(effort, 1)), head_(size_t(1) << kHashBits, -1),
+        : data_(data), size_(size), effort_(std::max(effort, 1)), bits_(hashBits(size)), head_(size_t(1) << bits_, -1),
           prev_(size, -1) {}
 
     std::vector<uint8_t> run() {
@@ -89,6 +89,11 @@ private:
         return m.length < kMinMatch ? 0 : long(m.length) - long(matchCost(m.length, m.distance));
     }
 
+    uint32_t hash4(const uint8_t* p) const {
+        const uint32_t v = p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+        return (v * 2654435761u) >> (32 - bits_);
+    }
+
     void insert(size_t pos) {
         if (pos + kMinMatch > size_ || inserted_ > pos) return;
         const uint32_t h = hash4(data_ + pos);
@@ -139,6 +144,7 @@ private:
     const uint8_t* data_;
     size_t size_;
     int effort_;
+    int bits_;
     uint8_t escape_ = 0;
     std::vector<long> head_;
     std::vector<long> prev_;

@@ -45,15 +45,17 @@ void DXAApplyKey(void* buffer, size_t size, uint64_t position, const uint8_t key
     uint8_t* p = static_cast<uint8_t*>(buffer);
     size_t k = size_t(position % 7);
     size_t i = 0;
-    // Align to key index 0, then XOR whole 56-bit groups through a 64-bit word.
+    // Align to key index 0, then XOR 56-byte blocks (8 whole keys) as seven 64-bit words.
     for (; i < size && k != 0; ++i, k = (k + 1) % 7) p[i] ^= key[k];
-    uint64_t pattern = 0;
-    for (int j = 0; j < 7; ++j) pattern |= uint64_t(key[j]) << (8 * j);
-    for (; i + 8 <= size; i += 7) {
-        uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        w ^= pattern;  // the eighth byte is left as it is
-        std::memcpy(p + i, &w, 8);
+    uint8_t block[56];
+    for (int j = 0; j < 56; ++j) block[j] = key[j % 7];
+    uint64_t words[7];
+    std::memcpy(words, block, sizeof words);
+    for (; i + 56 <= size; i += 56) {
+        uint64_t w[7];
+        std::memcpy(w, p + i, sizeof w);
+        for (int j = 0; j < 7; ++j) w[j] ^= words[j];
+        std::memcpy(p + i, w, sizeof w);
     }
     for (k = 0; i < size; ++i, k = (k + 1) % 7) p[i] ^= key[k];
 }

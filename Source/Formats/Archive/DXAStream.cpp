@@ -24,7 +24,7 @@ size_t readStored(const DXAArchive& a, uint8_t* out, size_t size, uint64_t posit
     if (a.inMemory) {
         if (position >= a.imageSize) return 0;
         const size_t n = size_t(std::min<uint64_t>(size, a.imageSize - position));
-        std::memcpy(out, a.image + position, n);
+        if (n) std::memcpy(out, a.image + position, n);
         return n;
     }
     const int64_t got = dxahost::readAt(a.file, out, size, position);

@@ -96,7 +96,7 @@ int DFTParseFontData(DFTFont& font, const uint8_t* image, size_t size, int edgeS
             return reject(font, "kerning table outside the header");
 
         font.chars.resize(charCount);
-        std::memcpy(font.chars.data(), h + kDFTCharTableOffset, size_t(charCount) * sizeof(DFTCharEntry));
+        if (charCount) std::memcpy(font.chars.data(), h + kDFTCharTableOffset, size_t(charCount) * sizeof(DFTCharEntry));
         font.kerning.resize(kerningCount);
         if (kerningCount) std::memcpy(font.kerning.data(), h + kerningAt, size_t(kerningCount) * sizeof(DFTKerningPair));
         font.direct.assign(0x10000, -1);

@@ -1,0 +1,17 @@
+// Huffman stream decoding of arbitrary bytes.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Formats/Archive/DXAHuffman.h"
+#include "Formats/Archive/DXALog.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (DXASetLogSink([](const std::string&) {}), true);
+    (void)quiet;
+    const int64_t n = DXAHuffmanDecode(data, size);
+    if (n < 0 || n > (1 << 24)) return 0;
+    std::vector<uint8_t> out(size_t(n) + 1);
+    DXAHuffmanDecode(data, size, out.data(), size_t(n));
+    return 0;
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Writes seed inputs for the fuzz targets into <dir>/{lz,huffman,archive,fontdata}
+# with the fixture tools of a normal build.
+#   fuzz/make_seeds.sh <build folder> <dir>
+set -euo pipefail
+build=$1
+out=$2
+mkdir -p "$out"/{lz,huffman,archive,fontdata}
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree/image/gui" "$tree/json_data" "$tree/empty"
+printf '{"a": [1, 2, 3], "b": "text text text text"}\n' > "$tree/json_data/list.json"
+head -c 300 /dev/urandom > "$tree/image/gui/Title.png"
+for i in $(seq 1 200); do echo "Boss.setX($i) -- bullet laser"; done > "$tree/boss.lua"
+: > "$tree/empty.txt"
+"$build/tools/archiver/kw_archiver" "$tree" "$out/archive/lz.dat"
+"$build/tools/archiver/kw_archiver" --no-key --raw-header --no-lz "$tree" "$out/archive/plain.dat"
+"$build/tools/archiver/kw_archiver" --no-lz --huffman 1 "$tree" "$out/archive/partial.dat"
+"$build/tools/archiver/kw_archiver" --huffman 255 --code-page 932 "$tree" "$out/archive/sjis.dat"
+"$build/tools/fontbuilder/kw_fontbuilder" --size 12 --bits 4 --chars "Aa漢あ" "$out/fontdata/small4.dft"
+"$build/tools/fontbuilder/kw_fontbuilder" --size 10 --bits 1 --chars "AB" "$out/fontdata/small1.dft"
+"$build/tools/fontbuilder/kw_fontbuilder" --size 9 --bits 8 --chars "x" "$out/fontdata/small8.dft"
+# Real streams: a font's header is an LZ stream from byte 24 on; an archive
+# without key ends in its Huffman-coded header block.
+tail -c +25 "$out/fontdata/small4.dft" > "$out/lz/font-header"
+"$build/tools/archiver/kw_archiver" --no-key "$tree" "$tree/nokey.dat"
+offset=$(od -An -t u8 -j 16 -N 8 "$tree/nokey.dat" | tr -d ' ')
+tail -c +$((offset + 1)) "$tree/nokey.dat" > "$out/huffman/header-block"
