@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Writes seed inputs for the fuzz targets into <dir>/{lz,huffman,archive,fontdata}
+# Writes seed inputs for the fuzz targets into <dir>/{lz,huffman,archive,fontdata,mv1_reader}
 # with the fixture tools of a normal build.
 #   fuzz/make_seeds.sh <build folder> <dir>
 set -euo pipefail
 build=$1
 out=$2
-mkdir -p "$out"/{lz,huffman,archive,fontdata}
+mkdir -p "$out"/{lz,huffman,archive,fontdata,mv1_reader}
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/image/gui" "$tree/json_data" "$tree/empty"
@@ -26,3 +26,10 @@ tail -c +25 "$out/fontdata/small4.dft" > "$out/lz/font-header"
 "$build/tools/archiver/kw_archiver" --no-key "$tree" "$tree/nokey.dat"
 offset=$(od -An -t u8 -j 16 -N 8 "$tree/nokey.dat" | tr -d ' ')
 tail -c +$((offset + 1)) "$tree/nokey.dat" > "$out/huffman/header-block"
+# Model files whole and as unpacked bodies, in several vertex formats.
+mv1=$build/tools/mv1write/mv1write
+"$mv1" quad "$out/mv1_reader/quad.mv1"
+"$mv1" room "$out/mv1_reader/room.mv1"
+"$mv1" quad "$out/mv1_reader/quad.body" --body
+"$mv1" room "$out/mv1_reader/room-quantised.body" --body --quantised --normals 0 --toon
+"$mv1" room "$out/mv1_reader/room-narrow.body" --body --byte-indices --u16-uv --shared-colour --normals 1

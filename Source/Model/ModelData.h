@@ -51,6 +51,7 @@ struct ModelBase {
     std::vector<MeshBaseExtra> meshes;
     std::vector<ListVertices> lists;
     std::vector<TextureEntry> textures;
+    std::vector<int> boneFrame;  // the frame that carries each skin bone, -1 none
     Float3 boxMax, boxMin;
     bool boundsComputed = false;
     int useCount = 0;

@@ -124,6 +124,9 @@ std::shared_ptr<ModelBase> buildModelBase(const std::vector<uint8_t>& bytes, con
         e.height = e.images.pixels.height;
     }
     base->meshes.resize(base->file.meshes.size());
+    base->boneFrame.assign(base->file.skinBones.size(), -1);
+    for (const FrameBase& fr : base->file.frames)
+        for (int b = 0; b < fr.skinBoneCount; ++b) base->boneFrame[fr.firstSkinBone + b] = fr.index;
     MV1SetupFrameLocalMatrices(*base);
     MV1ComputeMeshSemiTransparent(*base);
     MV1FillTriangleListVertices(*base);

@@ -5,6 +5,8 @@
 
 #include "Formats/MV1/MV1Format.h"
 #include "Model/HandleTable.h"
+#include "Model/ModelCollision.h"
+#include "Model/ModelDraw.h"
 #include "Model/ModelLoader.h"
 #include "Model/ModelLog.h"
 #include "Model/ModelPhysics.h"
@@ -110,6 +112,7 @@ int makeModel(int handle, int baseHandle) {
     }
     m->skinMatrices.assign(f.skinBones.size(), Matrix43{});
     MV1UpdateFrameMatrices(*m);
+    MV1ComputeBaseBounds(*m);
     if (!f.rigidBodies.empty()) m->physics = PhysicsWorld::create(*base, *m);
     return 0;
 }
@@ -201,6 +204,7 @@ void MV1TerminateModelRuntime() {
     MV1DeleteAllModels();
     for (int h : rt().bases.handles()) deleteBaseHandle(h);
     rt().useUserShader = false;
+    MV1FreeCollisionScratch();
 }
 
 Model* MV1GetModel(int handle) { return resolve(handle); }

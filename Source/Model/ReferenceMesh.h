@@ -34,16 +34,20 @@ struct ReferenceMesh {
 };
 
 // Cells over the box of a world positions-only list; each cell lists the
-// polygons whose boxes touch it, highest polygon index first.
+// polygons whose boxes touch it, highest polygon index first. Cell (x, y, z)
+// is number x + (y + z * divisions y) * divisions x; its polygons are
+// links[cellStart[n] .. cellStart[n + 1]), stored cell after cell, each with
+// a copy of its polygon's box so the search reads them in order.
 struct CollisionGrid {
     int divisions[3] = {0, 0, 0};
     Float3 min, max, extent, cellSize, inverseCellSize;
-    std::vector<int32_t> heads;  // first node of each cell, -1 none
-    struct Node {
-        int32_t polygon;
-        int32_t next;
+    struct Link {
+        int32_t polygon = 0;
+        Float3 min, max;
     };
-    std::vector<Node> nodes;
+    std::vector<int32_t> cellStart;
+    std::vector<Link> links;
+    int cellCount() const { return divisions[0] * divisions[1] * divisions[2]; }
 };
 
 }  // namespace mv1

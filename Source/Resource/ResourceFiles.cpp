@@ -41,6 +41,8 @@ bool succeeded(Kind kind, int handle) {
     switch (kind) {
         case Kind::Image:
         case Kind::SplitImage: return LibHelper::getImageSize(handle, nullptr, nullptr) == 0;
+        case Kind::Font: return LibHelper::isFontReady(handle);
+        case Kind::Sound: return LibHelper::isSoundPlaying(handle) != -1;
         default: return true;
     }
 }
@@ -88,13 +90,13 @@ void font(const std::string& path, int edge, int* handle) {
     Request r{Kind::Font, path};
     r.edge = edge;
     if (listing(std::move(r))) return;
-    *handle = -1;  // font data loads arrive with the font layer
+    *handle = LibHelper::loadFontData(path, edge);
     issued(Kind::Font, path, handle);
 }
 
 void sound(const std::string& path, int* handle) {
     if (listing({Kind::Sound, path})) return;
-    *handle = -1;  // sound loads arrive with the sound layer
+    *handle = LibHelper::loadSound(path);
     issued(Kind::Sound, path, handle);
 }
 

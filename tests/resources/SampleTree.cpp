@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -14,9 +13,11 @@ namespace restest {
 
 namespace {
 
-// A stamp of the file list, so a tree made for another list is not reused.
+// A stamp of the file list and of this test program (which carries the
+// generator), so a tree made by another build is not reused.
 std::string stamp() {
-    std::string all;
+    std::error_code ec;
+    std::string all = std::to_string(std::filesystem::last_write_time("/proc/self/exe", ec).time_since_epoch().count());
     for (const auto& r : res::listDataFiles())
         all += r.path + ":" + std::to_string(r.count * 1000 + r.across) + "x" + std::to_string(r.width * 1000 + r.height) + ";";
     for (const auto& [path, text] : tools::sampleTextFiles()) all += path + text;
@@ -27,8 +28,8 @@ std::string stamp() {
 
 const std::filesystem::path& sampleTree() {
     static const std::filesystem::path tree = [] {
-        const char* bin = std::getenv("KW_BINARY_DIR");
-        const std::filesystem::path base = bin ? std::filesystem::path(bin) / "testwork" : std::filesystem::temp_directory_path();
+        // Beside the test program, in the build tree.
+        const std::filesystem::path base = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const auto dir = base / ("sampletree-" + stamp());
         if (!std::filesystem::exists(dir)) {
             // Tests run in parallel: build beside, then rename into place.
@@ -38,6 +39,12 @@ const std::filesystem::path& sampleTree() {
             std::error_code ec;
             std::filesystem::rename(tmp, dir, ec);
             if (ec) std::filesystem::remove_all(tmp);
+            // Trees of earlier builds are of no more use.
+            for (const auto& e : std::filesystem::directory_iterator(base, ec)) {
+                const std::string name = e.path().filename().string();
+                if (name.rfind("sampletree-", 0) == 0 && name.find("-tmp-") == std::string::npos && e.path() != dir)
+                    std::filesystem::remove_all(e.path(), ec);
+            }
         }
         return dir;
     }();

@@ -567,7 +567,7 @@ Model roomModel(float size, float height, int cells) {
             v.pos[2] = p[2];
             walls.vertices.push_back(v);
         }
-        walls.indices.insert(walls.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        walls.indices.insert(walls.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});  // facing in
     }
     fr.meshes.push_back(floor);
     fr.meshes.push_back(walls);

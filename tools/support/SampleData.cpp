@@ -1,17 +1,22 @@
 #include "SampleData.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
-#include <png.h>
-
 #include "Resource/ResourceManifest.h"
+#include "SampleFonts.h"
 #include "SampleImages.h"
+#include "SampleModels.h"
+#include "SampleSounds.h"
 #include "SampleText.h"
+#include "SoundWriter.h"
 
 namespace tools {
 
@@ -19,13 +24,6 @@ namespace {
 
 using res::files::Kind;
 using res::files::Request;
-
-bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 // One pass, fast compression: the tree has some thousand pictures.
 bool writePicture(const std::string& path, const Canvas& c) {
@@ -39,15 +37,14 @@ bool writePicture(const std::string& path, const Canvas& c) {
     return png_image_write_to_file(&image, path.c_str(), 0, c.pixels().data(), 0, nullptr) != 0;
 }
 
-// Runs job(i) for i in 0..n-1 on all cores.
-template <class Job>
-void parallelFor(size_t n, Job job) {
+// Runs every job on up to four threads.
+void runAll(const std::vector<std::function<void()>>& jobs) {
     std::atomic<size_t> next{0};
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t)
         pool.emplace_back([&] {
-            for (size_t i = next++; i < n; i = next++) job(i);
+            for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
         });
     for (auto& t : pool) t.join();
 }
@@ -58,21 +55,47 @@ SampleDataResult makeSampleData(const std::string& root) {
     SampleDataResult result;
     const std::vector<Request> requests = res::listDataFiles();
     const auto text = sampleTextFiles();
+    sampleFontCharacters();  // gathered once, before the jobs share it
     std::mutex m;
 
-    auto record = [&](bool ok, const std::string& path) {
+    auto record = [&](bool ok, const std::string& what) {
         std::lock_guard<std::mutex> lock(m);
         if (ok)
             ++result.written;
         else
-            result.errors.push_back(path);
+            result.errors.push_back(what);
     };
 
-    std::vector<const Request*> pictures;
+    std::vector<std::function<void()>> jobs;
     for (const Request& r : requests) {
+        const std::string file = root + r.path;
         switch (r.kind) {
             case Kind::Image:
-            case Kind::SplitImage: pictures.push_back(&r); break;
+                jobs.push_back([&, file, path = r.path] { record(writePicture(file, samplePicture(path)), path); });
+                break;
+            case Kind::SplitImage:
+                jobs.push_back([&, file, r] {
+                    record(writePicture(file, sampleSheet(r.path, r.count, r.across, r.down, r.width, r.height)), r.path);
+                });
+                break;
+            case Kind::Font:
+                jobs.push_back([&, file, path = r.path] {
+                    std::string error;
+                    record(writeSampleFont(file, &error), path + " " + error);
+                });
+                break;
+            case Kind::Model:
+                jobs.push_back([&, path = r.path] {
+                    std::string error;
+                    record(writeSampleModel(root, path, &error), path + " " + error);
+                });
+                break;
+            case Kind::Sound:
+                jobs.push_back([&, path = r.path] {
+                    std::string error;
+                    record(writeSampleSound(root, path, &error), path + " " + error);
+                });
+                break;
             case Kind::VertexShader:
             case Kind::PixelShader:
             case Kind::DataFile:
@@ -81,12 +104,7 @@ SampleDataResult makeSampleData(const std::string& root) {
             default: result.skipped.push_back(r.path); break;
         }
     }
-    parallelFor(pictures.size(), [&](size_t i) {
-        const Request& r = *pictures[i];
-        const Canvas c = r.kind == Kind::Image ? samplePicture(r.path)
-                                               : sampleSheet(r.path, r.count, r.across, r.down, r.width, r.height);
-        record(writePicture(root + r.path, c), r.path);
-    });
+    runAll(jobs);
     for (const auto& [path, contents] : text) record(writeFile(root + path, contents), path);
     return result;
 }

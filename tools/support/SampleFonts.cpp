@@ -2,11 +2,30 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "FontDataWriter.h"
 #include "Formats/Archive/DXAHost.h"
 
 namespace tools {
+
+namespace {
+
+// The non-ASCII bytes of every source and script file under the folder.
+void scanSources(const std::filesystem::path& folder, std::string& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec)) {
+        const auto ext = e.path().extension();
+        if (ext != ".cpp" && ext != ".h" && ext != ".lua" && ext != ".json") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80) out.push_back(c);
+    }
+}
+
+}  // namespace
 
 const std::vector<uint32_t>& sampleFontCharacters() {
     static const std::vector<uint32_t> codes = [] {
@@ -21,7 +40,15 @@ const std::vector<uint32_t>& sampleFontCharacters() {
                 if (dxahost::convertText(sjis, 932, 65001, utf8)) text += utf8;
             }
         }
-        return codePointsOf(text);
+#ifdef KW_SOURCE_DIR
+        // The game's own texts and the sample scripts and lists.
+        scanSources(std::filesystem::path(KW_SOURCE_DIR) / "Source", text);
+        scanSources(std::filesystem::path(KW_SOURCE_DIR) / "tools", text);
+#endif
+        std::vector<uint32_t> codes;
+        for (uint32_t c : codePointsOf(text))
+            if (c >= 0x20) codes.push_back(c);
+        return codes;
     }();
     return codes;
 }

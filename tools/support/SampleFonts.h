@@ -8,7 +8,8 @@ namespace tools {
 
 inline constexpr const char* kSampleFontSource = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
-// ASCII, then the JIS X 0208 symbols, kana and first-level kanji.
+// ASCII, then the JIS X 0208 symbols, kana and first-level kanji, then every
+// other character the game's sources and sample texts use.
 const std::vector<uint32_t>& sampleFontCharacters();
 // The pixel size a sample font gets from its file name (titles larger, tool bar smaller).
 int sampleFontSize(const std::string& fileName);

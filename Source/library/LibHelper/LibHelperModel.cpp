@@ -1,5 +1,7 @@
 #include "library/LibHelper/LibHelperModel.h"
 
+#include "Model/ModelCollision.h"
+#include "Model/ModelDraw.h"
 #include "Model/ModelRuntime.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
@@ -8,6 +10,7 @@ namespace LibHelper {
 namespace {
 
 mv1::Float3 f3(const Vec3& v) { return {v.x, v.y, v.z}; }
+Vec3 vec(const mv1::Float3& v) { return Vec3(v.x, v.y, v.z); }
 
 }  // namespace
 
@@ -19,7 +22,7 @@ void loadModel(const std::string& path, int* handle) {
     });
 }
 
-int drawModel(int model) { return mv1::MV1GetModel(model) ? 0 : -1; }
+int drawModel(int model) { return mv1::MV1RenderModel(model); }
 
 int setModelPosition(int model, const Vec3& position) { return mv1::MV1SetModelPosition(model, f3(position)); }
 
@@ -53,35 +56,66 @@ int setMaterialBlendMode(int model, int material, int mode) {
 
 int setMeshVisible(int model, int mesh, unsigned char flag) { return mv1::MV1SetMeshVisibleFlag(model, mesh, flag); }
 
-int buildReferenceMesh(int, int, unsigned char) { return -1; }
-int freeReferenceMesh(int, int, unsigned char) { return -1; }
-bool hasReferencePolygons(int, int) { return false; }
+int buildReferenceMesh(int model, int frame, unsigned char world) {
+    return mv1::MV1BuildReferenceMesh(model, frame, world, 0, -1);
+}
 
-Vec3 getReferenceMin(Vec3& out, int, int) {
-    out = Vec3();
+int freeReferenceMesh(int model, int frame, unsigned char world) {
+    return mv1::MV1FreeReferenceMesh(model, frame, world, 0, -1);
+}
+
+bool hasReferencePolygons(int model, int frame) {
+    return mv1::MV1QueryReferenceMesh(model, frame, 1, 0, -1).vertexCount >= 1;
+}
+
+Vec3 getReferenceMin(Vec3& out, int model, int frame) {
+    const mv1::Float3 v = mv1::MV1QueryReferenceMesh(model, frame, 1, 0, -1).min;
+    out = Vec3(v.x, v.y, v.z);
     return out;
 }
 
-Vec3 getReferenceMax(Vec3& out, int, int) {
-    out = Vec3();
+Vec3 getReferenceMax(Vec3& out, int model, int frame) {
+    const mv1::Float3 v = mv1::MV1QueryReferenceMesh(model, frame, 1, 0, -1).max;
+    out = Vec3(v.x, v.y, v.z);
     return out;
 }
 
-int buildCollisionGrid(int, int, int, int, int) { return -1; }
+int buildCollisionGrid(int frame, int divX, int divY, int divZ, int model) {
+    return mv1::MV1BuildCollisionGrid(model, frame, divX, divY, divZ, -1);
+}
 
-int collideLine(ModelHit& out, int, const Vec3&, const Vec3&, int) {
+int collideLine(ModelHit& out, int frame, const Vec3& start, const Vec3& end, int model) {
+    const mv1::MV1CollisionHit h = mv1::MV1CollideLine(model, frame, f3(start), f3(end), -1);
     out = ModelHit{};
-    return 0;
+    out.hit = h.hitFlag;
+    out.position = vec(h.hitPosition);
+    out.normal = vec(h.normal);
+    return out.hit;
 }
 
-int collideSphere(std::vector<ModelHit>& hits, int, const Vec3&, float, int) {
-    hits.clear();
-    return 0;
+int collideSphere(std::vector<ModelHit>& hits, int frame, const Vec3& centre, float radius, int model) {
+    mv1::MV1CollisionHitList list = mv1::MV1CollideSphere(model, frame, f3(centre), radius, -1);
+    hits.assign(size_t(list.hitCount), ModelHit{});
+    for (int i = 0; i < list.hitCount; ++i) {
+        const mv1::MV1CollisionHit& h = list.hits[size_t(i)];
+        hits[size_t(i)].position = vec(h.hitPosition);
+        for (int k = 0; k < 3; ++k) hits[size_t(i)].corners[k] = vec(h.corners[k]);
+        hits[size_t(i)].normal = vec(h.normal);
+    }
+    mv1::MV1FreeCollisionHits(list);
+    return int(hits.size());
 }
 
-int collideCapsule(std::vector<ModelHit>& out, int, const Vec3&, const Vec3&, float, int) {
-    out.clear();
-    return 0;
+int collideCapsule(std::vector<ModelHit>& out, int frame, const Vec3& p1, const Vec3& p2, float radius, int model) {
+    mv1::MV1CollisionHitList list = mv1::MV1CollideCapsule(model, frame, f3(p1), f3(p2), radius, -1);
+    std::vector<ModelHit> hits(size_t(list.hitCount));
+    for (int i = 0; i < list.hitCount; ++i) {
+        hits[size_t(i)].position = vec(list.hits[size_t(i)].hitPosition);
+        hits[size_t(i)].normal = vec(list.hits[size_t(i)].normal);
+    }
+    mv1::MV1FreeCollisionHits(list);
+    out = std::move(hits);
+    return int(out.size());
 }
 
 int deleteAllModels() { return mv1::MV1DeleteAllModels(); }
