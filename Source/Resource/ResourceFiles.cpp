@@ -42,6 +42,7 @@ bool succeeded(Kind kind, int handle) {
         case Kind::Image:
         case Kind::SplitImage: return LibHelper::getImageSize(handle, nullptr, nullptr) == 0;
         case Kind::Font: return LibHelper::isFontReady(handle);
+        case Kind::Sound: return LibHelper::isSoundPlaying(handle) != -1;
         default: return true;
     }
 }
@@ -95,7 +96,7 @@ void font(const std::string& path, int edge, int* handle) {
 
 void sound(const std::string& path, int* handle) {
     if (listing({Kind::Sound, path})) return;
-    *handle = -1;  // sound loads arrive with the sound layer
+    *handle = LibHelper::loadSound(path);
     issued(Kind::Sound, path, handle);
 }
 

@@ -24,9 +24,6 @@ namespace {
 
 using res::files::Kind;
 
-// Kinds whose files need a writer or a platform load that is not there yet.
-bool notYetServed(Kind k) { return k == Kind::Sound || k == Kind::Model; }
-
 // Width and height from a PNG file's header.
 std::pair<int, int> pngSize(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -40,7 +37,6 @@ TEST(SampleTree, HoldsEveryFileTheResourcesAskFor) {
     const auto root = restest::sampleTree() / "resource";
     int checked = 0;
     for (const auto& r : res::listDataFiles()) {
-        if (notYetServed(r.kind)) continue;
         const auto file = root / r.path.substr(1);
         ASSERT_TRUE(std::filesystem::is_regular_file(file)) << r.path;
         if (r.kind == Kind::SplitImage) {
@@ -50,7 +46,7 @@ TEST(SampleTree, HoldsEveryFileTheResourcesAskFor) {
         }
         ++checked;
     }
-    EXPECT_GT(checked, 1500);
+    EXPECT_GT(checked, 1700);  // the list is the whole tree, not a part of it
 }
 
 // Reads the centre 320x320 of the back screen (where the loading cells are drawn).
@@ -61,15 +57,6 @@ std::vector<uint8_t> centre() {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(800, 380, 320, 320, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
     return p;
-}
-
-void expectOnlyUnservedFailures() {
-    for (const auto& path : res::files::failedLoads()) {
-        bool known = false;
-        for (const auto& r : res::listDataFiles())
-            if (r.path == path) known = notYetServed(r.kind);
-        EXPECT_TRUE(known) << "failed: " << path;
-    }
 }
 
 TEST(SampleTree, StartupLoadFromTheArchiveFinishesWithoutFailures) {
@@ -83,7 +70,7 @@ TEST(SampleTree, StartupLoadFromTheArchiveFinishesWithoutFailures) {
     ASSERT_TRUE(LibHelper::isArchiveMode());
     driver.finishStartupLoading();
     EXPECT_FALSE(driver.application().getResourceLoader()->isStartupLoading());
-    expectOnlyUnservedFailures();
+    EXPECT_EQ(res::files::failedLoads(), std::vector<std::string>{});
     driver.runFrames(2);
 }
 
@@ -111,7 +98,7 @@ TEST(SampleTree, StartupLoadFinishesWithoutFailuresAndTheGetUpAnimationMoves) {
     }
     EXPECT_FALSE(app.getResourceLoader()->isStartupLoading());
     EXPECT_FALSE(LibHelper::isArchiveMode());
-    expectOnlyUnservedFailures();
+    EXPECT_EQ(res::files::failedLoads(), std::vector<std::string>{});
     // The ten cells follow one another: consecutive frames differ and the
     // picture repeats every ten frames.
     ASSERT_GE(frames.size(), 11u) << "loading ended too soon to watch it";

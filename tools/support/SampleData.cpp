@@ -14,7 +14,9 @@
 #include "SampleFonts.h"
 #include "SampleImages.h"
 #include "SampleModels.h"
+#include "SampleSounds.h"
 #include "SampleText.h"
+#include "SoundWriter.h"
 
 namespace tools {
 
@@ -22,13 +24,6 @@ namespace {
 
 using res::files::Kind;
 using res::files::Request;
-
-bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 // One pass, fast compression: the tree has some thousand pictures.
 bool writePicture(const std::string& path, const Canvas& c) {
@@ -93,6 +88,12 @@ SampleDataResult makeSampleData(const std::string& root) {
                 jobs.push_back([&, path = r.path] {
                     std::string error;
                     record(writeSampleModel(root, path, &error), path + " " + error);
+                });
+                break;
+            case Kind::Sound:
+                jobs.push_back([&, path = r.path] {
+                    std::string error;
+                    record(writeSampleSound(root, path, &error), path + " " + error);
                 });
                 break;
             case Kind::VertexShader:

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Application/Vocabulary/SoundIds.h"
 #include "Resource/ResourceFiles.h"
+#include "library/LibHelper/LibHelper.h"
 
 namespace res {
 
@@ -43,6 +45,9 @@ void SoundData::load() {
         if (kBgmFiles[id]) loadBgm(id, kBgmFiles[id]);
 }
 
-void SoundData::setLoopPositions() {}
+void SoundData::setLoopPositions() {
+    for (std::size_t i = 0; i < BGM_LOOP_POSITIONS.size(); ++i)
+        LibHelper::setSoundLoopPosition(BGM_LOOP_POSITIONS[i], bgm_[i]);
+}
 
 }  // namespace res
