@@ -38,15 +38,10 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double timeRuns(const char* what, int runs) {
-    std::vector<double> times;
-    res::files::clearFailedLoads();
-    for (int i = 0; i < runs; ++i) times.push_back(loadOnce());
-    const double m = median(times);
-    std::printf("%-8s median %.3f s over %d runs (min %.3f, max %.3f), %zu failed loads\n", what, m, runs,
-                *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()),
-                res::files::failedLoads().size() / static_cast<size_t>(runs));
-    return m;
+void report(const char* what, const std::vector<double>& times, size_t failed) {
+    std::printf("%-8s median %.3f s over %zu runs (min %.3f, max %.3f), %zu failed loads\n", what, median(times),
+                times.size(), *std::min_element(times.begin(), times.end()),
+                *std::max_element(times.begin(), times.end()), failed);
 }
 
 }  // namespace
@@ -60,14 +55,28 @@ int main(int argc, char** argv) {
     const auto made = tools::makeSampleData("resource");
     std::printf("sample tree: %d files\n", made.written);
 
-    const double folder = timeRuns("folder", runs);
     std::string error;
-    if (!tools::packFolder("resource", "kw_58.dat", {}, &error)) {
+    if (!tools::packFolder("resource", "kw_58.packed", {}, &error)) {
         std::fprintf(stderr, "cannot pack the archive: %s\n", error.c_str());
         return 1;
     }
-    const double archive = timeRuns("archive", runs);
-    std::printf("archive / folder = %.2f\n", archive / folder);
+    // The two modes take turns, so neither has the warmer caches.
+    std::vector<double> folder, archive;
+    size_t folderFailed = 0, archiveFailed = 0;
+    loadOnce();  // a first run warms the file cache for both
+    for (int i = 0; i < runs; ++i) {
+        res::files::clearFailedLoads();
+        folder.push_back(loadOnce());
+        folderFailed += res::files::failedLoads().size();
+        std::filesystem::rename("kw_58.packed", "kw_58.dat");
+        res::files::clearFailedLoads();
+        archive.push_back(loadOnce());
+        archiveFailed += res::files::failedLoads().size();
+        std::filesystem::rename("kw_58.dat", "kw_58.packed");
+    }
+    report("folder", folder, folderFailed);
+    report("archive", archive, archiveFailed);
+    std::printf("archive / folder = %.2f\n", median(archive) / median(folder));
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(work);
     return 0;

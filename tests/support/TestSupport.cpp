@@ -96,6 +96,9 @@ bool haveDisplay() { return std::getenv("DISPLAY") != nullptr; }
 #include <dlfcn.h>
 namespace {
 void* keepGlDriver() {
+    // No desktop session under Xvfb: without a bus address D-Bus forks an autolaunch
+    // from SDL's audio thread, which LeakSanitizer's thread tracer trips over.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 0);
     dlopen("libGL.so.1", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
     return dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
 }

@@ -6,6 +6,7 @@
 #include "library/LibHelper/LibHelperFont.h"
 #include "library/LibHelper/LibHelperInput.h"
 #include "library/LibHelper/LibHelperModel.h"
+#include "library/LibHelper/LibHelperMovie.h"
 #include "library/LibHelper/LibHelperSound.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Vec3.h"

@@ -1,0 +1,20 @@
+#pragma once
+// Writes MP4 movies (H.264 video through libx264, AAC sound) for fixtures and sample data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+struct MovieContent {
+    int width = 0;
+    int height = 0;
+    int fps = 30;
+    std::vector<std::vector<uint8_t>> frames;  // RGBA8, rows top to bottom
+    std::vector<float> sound;                  // 48 kHz stereo, interleaved; may be empty
+};
+
+// False (and a line on stderr) when the encoders or the file refuse.
+bool writeMp4(const std::string& path, const MovieContent& movie);
+
+}  // namespace tools
