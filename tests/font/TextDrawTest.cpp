@@ -153,6 +153,13 @@ TEST_F(TextDraw, LineBreaksStartNewLines) {
     EXPECT_EQ(bottom[1] - top[1], 32);
     EXPECT_EQ(top[0], bottom[0]);
     EXPECT_NEAR((top[0] + top[2]) / 2.0, 500, 2.0) << "centred on x";
+    // One line: its top one line height above y. An empty text draws nothing.
+    LibHelper::clearScreen();
+    LibHelper::drawMultilineString(500, 200, "漢", whiteColour, font);
+    EXPECT_EQ(box(400, 200 - 32, 200, 32, white), (std::vector<int>{top[0], top[1] + 16, top[2], top[3] + 16}));
+    LibHelper::clearScreen();
+    LibHelper::drawMultilineString(500, 200, "", whiteColour, font);
+    EXPECT_EQ(box(0, 0, 640, 360, white)[0], -1);
 }
 
 TEST_F(TextDraw, MeasuresWithoutAWindow) {
