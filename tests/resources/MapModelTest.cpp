@@ -4,6 +4,7 @@
 
 #include "Resource/Model/MapModel.h"
 #include "Resource/ResourceFiles.h"
+#include "SampleTree.h"
 #include "TestSupport.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -45,6 +46,31 @@ TEST(MapModel, LightHasADirectionAndIsClearedWithTheStage) {
     EXPECT_EQ(LibHelper::camera::lightDirections().size(), 1u);
     map.release();
     res::files::clearFailedLoads();
+}
+
+TEST(MapModel, StageModelsLoadOnceFromTheSampleTree) {
+    kwtest::ScratchDir dir;
+    restest::linkSampleTree();
+    res::files::clearFailedLoads();
+    res::MapModel map;
+    map.init();
+    map.loadStageModels({4, 1});
+    for (int n : {4, 1}) {
+        EXPECT_GT(map.getVisual(n), 0) << n;
+        EXPECT_GT(map.getCollision(n), 0) << n;
+        EXPECT_GT(map.getDistant(n), 0) << n;
+    }
+    EXPECT_NE(map.getDistant(4), map.getVisual(4));
+    EXPECT_EQ(map.getDistant(1), map.getVisual(1));
+    EXPECT_GT(LibHelper::getMeshCount(map.getVisual(4)), 1);
+    const int visual = map.getVisual(4), light = map.getLight();
+    map.loadStageModels({4, 1});  // again without release: nothing new
+    EXPECT_EQ(map.getVisual(4), visual);
+    EXPECT_EQ(map.getLight(), light);
+    EXPECT_EQ(res::files::failedLoads(), std::vector<std::string>{});
+    map.release();
+    EXPECT_EQ(map.getVisual(4), 0);
+    EXPECT_EQ(LibHelper::getMeshCount(visual), -1);
 }
 
 }  // namespace

@@ -134,42 +134,67 @@ void main() {
 }
 )";
 
-// The models' shaders: a directional light with a bump read from the
-// texture's brightness, tinted by the camera distance and the stage value.
+// The models' shaders (the model renderer's inputs): the diffuse texture lit
+// by the stage light through the normal map when the material has one,
+// brightened round the player's aim point, scaled by the stage value and
+// hazed with the distance from the camera.
 const char* kNormalMappingVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec2 uv;
-layout(std140) uniform ModelMatrices0 { mat4 world; mat4 view; mat4 projection; };
-out vec3 vNormal;
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aDiffuse;
+layout(location = 4) in vec3 aTangent;
+layout(location = 5) in vec3 aBinormal;
+uniform mat4 uWorld;
+uniform mat4 uViewProj;
 out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vTangent;
+out vec3 vBinormal;
 out vec2 vUV;
 void main() {
-    vec4 w = vec4(position, 1.0) * world;
+    vec4 w = uWorld * vec4(aPos, 1.0);
+    vec4 c = uViewProj * w;
+    gl_Position = vec4(c.x, -c.y, 2.0 * c.z - c.w, c.w);
     vWorld = w.xyz;
-    vNormal = normalize((vec4(normal, 0.0) * world).xyz);
-    vUV = uv;
-    gl_Position = w * view * projection;
+    vNormal = (uWorld * vec4(aNormal, 0.0)).xyz;
+    vTangent = (uWorld * vec4(aTangent, 0.0)).xyz;
+    vBinormal = (uWorld * vec4(aBinormal, 0.0)).xyz;
+    vUV = aUV;
 }
 )";
 
 const char* kNormalMappingPixelShader = R"(#version 330 core
-in vec3 vNormal;
 in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vTangent;
+in vec3 vBinormal;
 in vec2 vUV;
-out vec4 fragColor;
-uniform sampler2D diffuseTexture0;
+out vec4 fragColour;
+uniform sampler2D uTexture0;
+uniform sampler2D uNormalMap1;
+uniform vec4 uDiffuse;
+uniform vec3 uLightDir;
 layout(std140) uniform CameraConstant4 { vec4 camera; };
 layout(std140) uniform PlayerConstant5 { vec4 aim; };
 layout(std140) uniform StageConstant6 { vec4 stage; };
 void main() {
-    vec4 base = texture(diffuseTexture0, vUV);
-    vec3 light = normalize(vec3(-0.5, 1.0, -0.5));
-    float bump = dot(base.rgb, vec3(0.3, 0.59, 0.11)) - 0.5;
-    float diffuse = clamp(dot(normalize(vNormal + bump * 0.2), light), 0.0, 1.0);
-    float fog = clamp(length(vWorld - camera.xyz) / 20000.0, 0.0, 1.0);
-    vec3 colour = base.rgb * (0.45 + 0.55 * diffuse) * max(stage.x, 0.5);
-    fragColor = vec4(mix(colour, vec3(0.75, 0.8, 0.9), fog * 0.5), base.a);
+    vec4 base = texture(uTexture0, vUV) * uDiffuse;
+    if (base.a <= 0.0) discard;
+    vec3 n = normalize(vNormal);
+    vec3 bump = texture(uNormalMap1, vUV).xyz;
+    // A white map (none) and missing tangents keep the surface normal.
+    if (min(bump.x, min(bump.y, bump.z)) < 0.99 && dot(vTangent, vTangent) > 0.0) {
+        bump = bump * 2.0 - 1.0;
+        n = normalize(mat3(normalize(vTangent), normalize(vBinormal), n) * bump);
+    }
+    vec3 light = dot(uLightDir, uLightDir) > 0.0 ? normalize(uLightDir) : vec3(0.0, -1.0, 0.0);
+    float diffuse = max(dot(n, -light), 0.0);
+    float glow = 0.25 * clamp(1.0 - length(vWorld - aim.xyz) / 300.0, 0.0, 1.0);
+    float haze = clamp(length(vWorld - camera.xyz) / 20000.0, 0.0, 1.0);
+    float stageValue = stage.x > 0.0 ? stage.x : 1.0;
+    vec3 colour = base.rgb * (0.4 + 0.6 * diffuse + glow) * stageValue;
+    fragColour = vec4(mix(colour, vec3(0.75, 0.8, 0.9), haze * 0.5), base.a);
 }
 )";
 
