@@ -10,6 +10,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$top/build/asan"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$(nproc)" "$@"
+# A test that fails is run once more: LeakSanitizer's tracer now and then crashes at
+# exit under load ("Tracer caught signal 11"); a real failure fails twice.
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
 # A short run of each fuzz target (clang build in build/fuzz) when the whole suite runs.
 if [ $# -eq 0 ] && command -v clang++ > /dev/null; then "$top/fuzz/run.sh" 3; fi

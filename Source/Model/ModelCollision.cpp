@@ -173,6 +173,7 @@ MV1CollisionHitList collideBox(int handle, int frame, int mesh, const Float3& qm
     if (!prepare(handle, frame, mesh, s, g, list)) return out;
     if (boxesApart(qmin, qmax, g->min, g->max)) return out;
     prepareMarks(list->header.polygonCount);
+    out.hits.reserve(16);
     const float lo[3] = {(qmin.x - g->min.x) * g->inverseCellSize.x, (qmin.y - g->min.y) * g->inverseCellSize.y,
                          (qmin.z - g->min.z) * g->inverseCellSize.z};
     const float hi[3] = {(qmax.x - g->min.x) * g->inverseCellSize.x, (qmax.y - g->min.y) * g->inverseCellSize.y,
@@ -194,8 +195,7 @@ MV1CollisionHitList collideBox(int handle, int frame, int mesh, const Float3& qm
                     if (boxesApart(qmin, qmax, link.min, link.max)) continue;
                     const int p = link.polygon;
                     if (!testAndMark(p)) continue;
-                    const ReferencePolygon& poly = list->polygons[p];
-                    const Corners c = cornersOf(*list, poly);
+                    const Corners c = cornersOf(*list, list->polygons[p]);
                     if (isDegenerateTriangle(c.p[0], c.p[1], c.p[2])) continue;
                     Float3 at;
                     if (test(c, at)) out.hits.push_back(hitRecord(*list, p, c, at));
@@ -321,8 +321,7 @@ MV1CollisionHit MV1CollideLine(int handle, int frame, const Float3& start, const
             if (boxesApart(qmin, qmax, link.min, link.max)) continue;
             const int p = link.polygon;
             if (!testAndMark(p)) continue;
-            const ReferencePolygon& poly = list->polygons[p];
-            const Corners c = cornersOf(*list, poly);
+            const Corners c = cornersOf(*list, list->polygons[p]);
             if (isDegenerateTriangle(c.p[0], c.p[1], c.p[2])) continue;
             const LineTriangleHit h = LineTriangleHitCheck(start, end, c.p[0], c.p[1], c.p[2]);
             if (!h.hit) continue;

@@ -36,8 +36,10 @@ public:
     }
     template <class T>
     T* find() const {
-        for (const auto& r : component_->getResources())
-            if (typeid(*r) == typeid(T)) return static_cast<T*>(r.get());
+        for (const auto& r : component_->getResources()) {
+            const Resource& resource = *r;
+            if (typeid(resource) == typeid(T)) return static_cast<T*>(r.get());
+        }
         return nullptr;
     }
 

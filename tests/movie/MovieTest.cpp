@@ -173,3 +173,19 @@ TEST_F(MovieTest, MovieWhoseImageWasDeletedIsDropped) {
 }
 
 }  // namespace
+
+TEST_F(MovieTest, ImageLoadOfAMovieFileOpensTheMovie) {
+    ASSERT_TRUE(tools::writeMp4("resource/movie/ending.mp4", colourMovie()));
+    int movie = 0;
+    LibHelper::loadImage("/movie/ending.mp4", &movie);
+    ASSERT_GT(movie, 0);
+    EXPECT_TRUE(LibHelper::isMovieImage(movie));
+    EXPECT_EQ(LibHelper::playMovie(movie), 0);
+    EXPECT_EQ(LibHelper::getMovieState(movie), 1);
+    LibHelper::deleteImage(&movie);
+    EXPECT_EQ(movie, 0);
+
+    int missing = 0;
+    LibHelper::loadImage("/movie/none.mp4", &missing);
+    EXPECT_EQ(missing, -1);
+}

@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include <cstdio>
+
+#include "ArchiveWriter.h"
 #include "Resource/ResourceManifest.h"
 #include "SampleData.h"
 #include "SampleText.h"
@@ -52,5 +55,22 @@ const std::filesystem::path& sampleTree() {
 }
 
 void linkSampleTree() { std::filesystem::create_directory_symlink(sampleTree() / "resource", "resource"); }
+
+void linkSampleArchive() {
+    static const std::filesystem::path archive = [] {
+        const auto file = sampleTree() / "kw_58.dat";
+        if (!std::filesystem::exists(file)) {
+            const auto tmp = sampleTree() / ("kw_58.dat.tmp-" + std::to_string(::getpid()));
+            std::string error;
+            if (!tools::packFolder((sampleTree() / "resource").string(), tmp.string(), {}, &error))
+                std::fprintf(stderr, "cannot pack the sample archive: %s\n", error.c_str());
+            std::error_code ec;
+            std::filesystem::rename(tmp, file, ec);
+            if (ec) std::filesystem::remove(tmp, ec);
+        }
+        return file;
+    }();
+    std::filesystem::create_symlink(archive, "kw_58.dat");
+}
 
 }  // namespace restest

@@ -8,5 +8,7 @@ namespace restest {
 const std::filesystem::path& sampleTree();
 // Makes ./resource in the current folder point at the sample tree.
 void linkSampleTree();
+// Makes ./kw_58.dat in the current folder point at the tree packed as an archive.
+void linkSampleArchive();
 
 }  // namespace restest

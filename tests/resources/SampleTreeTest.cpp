@@ -9,7 +9,11 @@
 #include <thread>
 
 #include "Application/Application.h"
-#include "ArchiveWriter.h"
+#include "Application/GameMasterHandler.h"
+#include "Application/Scene/SceneController.h"
+#include "Resource/Images/CharacterMotion/NpcImage/NpcImage.h"
+#include "Resource/Sound/SoundPlayer.h"
+#include "Resource/UserData/SaveData.h"
 #include "Resource/ResourceFiles.h"
 #include "Resource/ResourceLoader.h"
 #include "Resource/ResourceManifest.h"
@@ -59,11 +63,22 @@ std::vector<uint8_t> centre() {
     return p;
 }
 
+// Pixels of a back-screen rectangle (top-left origin) that are not dark.
+int brightPixels(int x, int y, int w, int h) {
+    LibHelper::gfx::flush();
+    std::vector<uint8_t> p(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());  // the back screen keeps its top row first
+    int n = 0;
+    for (size_t i = 0; i < p.size(); i += 4) n += p[i] + p[i + 1] + p[i + 2] > 300;
+    return n;
+}
+
 TEST(SampleTree, StartupLoadFromTheArchiveFinishesWithoutFailures) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     kwtest::ScratchDir dir;
-    std::string error;
-    ASSERT_TRUE(tools::packFolder((restest::sampleTree() / "resource").string(), "kw_58.dat", {}, &error)) << error;
+    restest::linkSampleArchive();
     res::files::clearFailedLoads();
     kwtest::FrameDriver driver;
     ASSERT_TRUE(driver.started());
@@ -78,6 +93,7 @@ TEST(SampleTree, StartupLoadFinishesWithoutFailuresAndTheGetUpAnimationMoves) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     kwtest::ScratchDir dir;
     restest::linkSampleTree();
+    dir.write("userdata/config.dat", res::SaveData::scramble("{\"bgm_vol\": 30, \"se_vol\": 70}"));
     res::files::clearFailedLoads();
     kwtest::FrameDriver driver;
     ASSERT_TRUE(driver.started());
@@ -105,7 +121,17 @@ TEST(SampleTree, StartupLoadFinishesWithoutFailuresAndTheGetUpAnimationMoves) {
     std::set<std::vector<uint8_t>> distinct(frames.begin(), frames.begin() + 10);
     EXPECT_EQ(distinct.size(), 10u);
     EXPECT_EQ(frames[0], frames[10]);
-    driver.runFrames(2);
+
+    // After loading: the NPCs share the player's and bosses' motions and the
+    // configured volumes apply (the configuration file says 30 and 70).
+    auto list = app.getResourceLoader()->getResourceList();
+    EXPECT_EQ(list->at<res::NpcImage>(res::SLOT_NPC_IMAGE)->getSharedKinds().size(), 8u);
+    auto player = app.getSceneController()->getHandler()->getSoundPlayer();
+    EXPECT_EQ(player->getBgmVolume(), 30);
+    EXPECT_EQ(player->getSeVolume(), 70);
+    // The frame-rate figure is drawn with the digit pictures once a second has passed.
+    driver.runFrames(70);
+    EXPECT_GT(brightPixels(1790, 1020, 80, 45), 20);
 }
 
 }  // namespace

@@ -21,6 +21,16 @@ public:
 
     // 0 the normal-mapping shaders, 1 the post-effect pixel shader (vertex -1).
     Pair getPair(int i) const { return i >= 0 && i < 2 ? pairs_[static_cast<std::size_t>(i)] : Pair{}; }
+    // The shaders as one list: 0 the normal-mapping pixel shader, 1 its vertex
+    // shader, 2 the post-effect pixel shader; 0 for another index.
+    int getShader(int i) const {
+        switch (i) {
+            case 0: return pairs_[0].pixel;
+            case 1: return pairs_[0].vertex;
+            case 2: return pairs_[1].pixel;
+            default: return 0;
+        }
+    }
     int getConstantBuffer(int i) const { return handleAt(buffers_, i); }
     int getScreen() const { return screen_; }
     int getPaperTexture() const { return paperTexture_; }

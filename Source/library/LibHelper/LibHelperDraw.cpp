@@ -3,12 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
 #include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/DrawState.h"
 #include "library/LibHelper/ImageTable.h"
+#include "library/LibHelper/LibHelperMovie.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Platform.h"
 
@@ -91,8 +93,24 @@ uint32_t shapeColour(unsigned int colourValue) {
 
 // ---- images ----
 
+namespace {
+
+bool isMovieFile(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".mp4";
+}
+
+}  // namespace
+
 void loadImage(const std::string& path, int* handle) {
     if (!handle || !isNoHandle(*handle)) return;
+    // A movie file opens as an image whose picture is the movie's current frame.
+    if (isMovieFile(path)) {
+        *handle = loadMovie(path);
+        return;
+    }
     *handle = images::load(path);
 }
 
