@@ -12,8 +12,10 @@
 
 namespace {
 
+int g_budget = 0;  // listings and files per input: a directory may hold itself
+
 void readTree(DXAArchive& a, const std::string& folder, int depth) {
-    if (depth > 8) return;
+    if (depth > 8 || --g_budget < 0) return;
     dxahost::FindData d;
     DXAFindState* s = DXAFindFirst(a, folder + "*", d);
     if (!s) return;
@@ -28,6 +30,7 @@ void readTree(DXAArchive& a, const std::string& folder, int depth) {
             readTree(a, folder + name + "\\", depth + 1);
             continue;
         }
+        if (--g_budget < 0) return;
         DXAStream stream;
         if (DXAStreamOpen(stream, a, folder + name, false) != 0) continue;
         uint8_t buf[4096];
@@ -50,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (DXAOpenArchiveMemory(a, image.data(), image.size(), true, false, nullptr, nullptr) != 0) return 0;
         // Second pass: names in the header's code page, as an archive file is read.
         if (pass == 1) a.codePage = DXAAcceptCodePage(a.header.codePage);
+        g_budget = 200;
         readTree(a, "", 0);
         DXAFileEntry e;
         DXAFindFileEntry(a, "IMAGE\\..\\A.PNG", &e, nullptr);
