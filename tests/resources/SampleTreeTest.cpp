@@ -132,6 +132,14 @@ TEST(SampleTree, StartupLoadFinishesWithoutFailuresAndTheGetUpAnimationMoves) {
     // The frame-rate figure is drawn with the digit pictures once a second has passed.
     driver.runFrames(70);
     EXPECT_GT(brightPixels(1790, 1020, 80, 45), 20);
+
+    // The ending movie the stage flow plays opens and plays.
+    const int movie = LibHelper::loadMovie("/movie/ending.mp4");
+    ASSERT_GT(movie, 0);
+    EXPECT_TRUE(LibHelper::isMovieImage(movie));
+    LibHelper::playMovie(movie);
+    EXPECT_EQ(LibHelper::getMovieState(movie), 1);
+    LibHelper::deleteMovie(movie);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "SampleFonts.h"
 #include "SampleImages.h"
 #include "SampleModels.h"
+#include "SampleMovie.h"
 #include "SampleSounds.h"
 #include "SampleText.h"
 #include "SoundWriter.h"
@@ -104,6 +105,8 @@ SampleDataResult makeSampleData(const std::string& root) {
             default: result.skipped.push_back(r.path); break;
         }
     }
+    // The ending movie is read by the stage flow, not by a resource.
+    jobs.push_back([&] { record(writeSampleMovie(root + kSampleMoviePath), kSampleMoviePath); });
     runAll(jobs);
     for (const auto& [path, contents] : text) record(writeFile(root + path, contents), path);
     return result;
