@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <mutex>
 
 namespace LibHelper::sound {
 
@@ -20,6 +21,10 @@ bool startsWith(const std::vector<uint8_t>& b, size_t at, const char* text) {
 }
 
 std::shared_ptr<const Clip> decodeWav(const std::vector<uint8_t>& bytes, std::string& error) {
+    // SDL sets up its audio converters on first use without a lock, so two
+    // workers decoding at once can see them half made: one WAV at a time.
+    static std::mutex sdlAudio;
+    std::lock_guard<std::mutex> lock(sdlAudio);
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
