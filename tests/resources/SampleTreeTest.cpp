@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Application/Application.h"
+#include "Application/DebugSwitch.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/Scene/SceneController.h"
 #include "Resource/Images/CharacterMotion/NpcImage/NpcImage.h"
@@ -93,7 +94,8 @@ TEST(SampleTree, StartupLoadFinishesWithoutFailuresAndTheGetUpAnimationMoves) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     kwtest::ScratchDir dir;
     restest::linkSampleTree();
-    dir.write("userdata/config.dat", res::SaveData::scramble("{\"bgm_vol\": 30, \"se_vol\": 70}"));
+    const std::string config = "{\"bgm_vol\": 30, \"se_vol\": 70}";
+    dir.write(LibHelper::userDataPath("config"), kDebugSwitch ? config : res::SaveData::scramble(config));
     res::files::clearFailedLoads();
     kwtest::FrameDriver driver;
     ASSERT_TRUE(driver.started());

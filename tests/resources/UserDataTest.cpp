@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Application/DebugSwitch.h"
 #include "Resource/UserData/ConfigData.h"
 #include "Resource/UserData/GlobalData.h"
 #include "Resource/UserData/PlayData.h"
@@ -17,6 +18,14 @@ std::string readFile(const std::filesystem::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// A document's file as the build stores it: scrambled, or plain with the debug switch.
+std::string stored(const std::string& text) { return kDebugSwitch ? text : res::SaveData::scramble(text); }
+std::filesystem::path fileOf(const std::string& name) { return LibHelper::userDataPath(name); }
+std::filesystem::path badFileOf(const std::string& name) {
+    std::string p = LibHelper::userDataPath(name);
+    return p.replace(p.size() - 4, 4, ".bad");
 }
 
 template <class T>
@@ -37,6 +46,7 @@ TEST(UserData, ScrambleIsItsOwnInverseAndRepeatsTheKeyEvery15Bytes) {
 }
 
 TEST(UserData, NoHexDumpOnStandardOutputOutsideDebug) {
+    if (kDebugSwitch) GTEST_SKIP() << "the debug switch prints it";
     testing::internal::CaptureStdout();
     res::SaveData::scramble("{\"bgm_vol\": 10}");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -65,9 +75,11 @@ TEST(UserData, ConfigurationRoundTripsThroughItsScrambledFile) {
     ASSERT_TRUE(config->save(doc));
     EXPECT_TRUE(config->getDocument().is_null());  // save does not replace the document
 
-    const std::string bytes = readFile("userdata/config.dat");
-    EXPECT_EQ(bytes.find("bgm_vol"), std::string::npos);
-    EXPECT_EQ(res::SaveData::scramble(bytes), doc.dump(4));
+    const std::string bytes = readFile(fileOf("config"));
+    EXPECT_EQ(bytes, stored(doc.dump(4)));
+    if (!kDebugSwitch) {
+        EXPECT_EQ(bytes.find("bgm_vol"), std::string::npos);
+    }
     EXPECT_EQ(loaded<res::ConfigData>()->getDocument(), doc);
 }
 
@@ -91,11 +103,11 @@ TEST(UserData, GlobalProgressRoundTrips) {
 TEST(UserData, PartialGlobalDocumentKeepsTheOtherDefaults) {
     kwtest::ScratchDir dir;
     const nlohmann::json doc = {{"unlock_help_list", {{"0", false}, {"1", false}, {"2", false}}}};
-    dir.write("userdata/global.dat", res::SaveData::scramble(doc.dump(4)));
+    dir.write(fileOf("global").string(), stored(doc.dump(4)));
     auto global = loaded<res::GlobalData>();
     EXPECT_EQ(global->getInfo()->unlock_help_list.to_string(), "0111111000");
     EXPECT_FALSE(global->getInfo()->score_data_list[0].is_saved);
-    EXPECT_FALSE(std::filesystem::exists("userdata/global.bad"));
+    EXPECT_FALSE(std::filesystem::exists(badFileOf("global")));
 }
 
 TEST(UserData, PlaySlotSavedIsVisibleAtOnceAndReadBack) {
@@ -105,7 +117,7 @@ TEST(UserData, PlaySlotSavedIsVisibleAtOnceAndReadBack) {
     ASSERT_TRUE(play->save(doc, 1));
     EXPECT_EQ(play->getSlot(1), doc);
     EXPECT_FALSE(play->save(doc, 3));
-    EXPECT_FALSE(std::filesystem::exists("userdata/play_3.dat"));
+    EXPECT_FALSE(std::filesystem::exists(fileOf("play_3")));
 
     auto again = loaded<res::PlayData>();
     EXPECT_TRUE(again->getSlot(0).is_null());
@@ -135,9 +147,10 @@ TEST(UserData, DamagedFileGivesDefaultsAndIsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        if (!c.scrambled && kDebugSwitch) continue;  // plain files are what the debug switch reads
         kwtest::ScratchDir dir;
-        const std::string bytes = c.scrambled ? res::SaveData::scramble(c.text) : c.text;
-        dir.write(std::string("userdata/") + c.name + ".dat", bytes);
+        const std::string bytes = c.scrambled ? stored(c.text) : c.text;
+        dir.write(fileOf(c.name).string(), bytes);
         if (std::string(c.name) == "config") {
             EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
         } else if (std::string(c.name) == "global") {
@@ -145,7 +158,7 @@ TEST(UserData, DamagedFileGivesDefaultsAndIsKept) {
         } else {
             EXPECT_TRUE(loaded<res::PlayData>()->getSlot(1).is_null());
         }
-        EXPECT_EQ(readFile(std::string("userdata/") + c.name + ".bad"), bytes);
+        EXPECT_EQ(readFile(badFileOf(c.name)), bytes);
     }
 }
 
