@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "Application/Application.h"
 #include "Resource/Data/EventData.h"
 #include "Resource/Images/BulletImage.h"
 #include "Resource/Images/EventImage.h"
@@ -7,6 +10,7 @@
 #include "Resource/Images/ShopPanelImage.h"
 #include "Resource/ResourceFiles.h"
 #include "Resource/ResourceLoader.h"
+#include "Resource/UserData/PlayData.h"
 #include "TestSupport.h"
 
 namespace {
@@ -34,6 +38,12 @@ TEST(ResourceTable, SlotsHoldTheirClasses) {
     EXPECT_EQ((*list)[res::SLOT_EVENT_DATA], loader.find<res::EventData>());
     EXPECT_EQ((*list)[res::SLOT_ITEM_DATA], loader.find<res::ItemData>());
     EXPECT_EQ((*list)[res::SLOT_NPC_DATA], loader.find<res::NpcData>());
+    std::set<res::Resource*> distinct;
+    for (int slot = 0; slot < res::SLOT_COUNT; ++slot) {
+        EXPECT_NE((*list)[slot], nullptr) << slot;
+        distinct.insert((*list)[slot]);
+    }
+    EXPECT_EQ(distinct.size(), 30u);
     // Exact type: the item list is not found as an event list.
     EXPECT_NE(static_cast<res::Resource*>(loader.find<res::EventData>()), (*list)[res::SLOT_ITEM_DATA]);
 }
@@ -57,6 +67,47 @@ TEST(ResourceTable, BulletSheetsFillTheirRows) {
     EXPECT_EQ(bullets.getPlayerShotRadius(6), 1.5f);
     EXPECT_EQ(bullets.getPlayerShotRadius(7), 0.0f);
     EXPECT_EQ(bullets.getShot(33, 0), 0);
+}
+
+// The start-up requests, seen through the files they ask for, in order.
+TEST(ResourceTable, StartupRequestsComeInTheirOrder) {
+    kwtest::ScratchDir dir;
+    app::Application app;
+    std::vector<std::string> order;
+    {
+        res::files::Listing listing;
+        app.beginStartupLoading();
+        const std::pair<const char*, const char*> owners[] = {
+            {"/image/GUI/ScoreBoard/", "ScoreBorad"},   {"/image/GUI/LayerScreen/", "LayerScreen"},
+            {"/image/GUI/LevelUpDisplay/", "LevelUp"},  {"/image/GUI/InGameMenu/", "InGameMenu"},
+            {"/image/GUI/SaveMenu/", "SaveMenu"},       {"/image/GUI/DifficultyMenu/", "DifficultyMenu"},
+            {"/image/GUI/ShopPanel/", "ShopPanel"},     {"/image/Player/", "Player"},
+            {"/image/CharacterMotions/Player", "Player"}, {"/image/CharacterMotions/Boss", "Enemy"},
+            {"/image/CharacterMotions/Minion", "Enemy"}, {"/image/CharacterMotions/Npc", "Npc"},
+            {"/image/Background/", "Background"},       {"/image/Bullet/", "Bullet"},
+            {"/image/Weapons/", "Weapon"},              {"/image/Particle/", "Particle"},
+            {"/image/Novel/", "Novel"},                 {"/image/Item/", "Item"},
+            {"/image/GUI/Text/", "Font"},               {"/image/Font/", "Font"},
+            {"/json_data/event_list", "EventData"},     {"/json_data/item_list", "ItemData"},
+            {"/json_data/weapon", "WeaponData"},        {"/Shader/", "Shader"},
+            {"/SE/", "Sound"},                          {"/bgm/", "Sound"},
+            {"/image/Events/", "EventImage"},
+        };
+        for (const auto& r : listing.requests()) {
+            std::string owner = "?" + r.path;
+            for (const auto& [prefix, name] : owners)
+                if (r.path.rfind(prefix, 0) == 0) owner = name;
+            if (order.empty() || order.back() != owner) order.push_back(owner);
+        }
+    }
+    const std::vector<std::string> expected = {
+        "ScoreBorad", "LayerScreen", "LevelUp",    "InGameMenu", "SaveMenu", "DifficultyMenu", "ShopPanel",
+        "Player",     "Enemy",       "Npc",        "Background", "Bullet",   "Weapon",         "Particle",
+        "Novel",      "Item",        "Font",       "EventData",  "ItemData", "WeaponData",     "Shader",
+        "Sound",      "EventImage"};  // then the play data, which reads user data only
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(app.getResourceLoader()->find<res::PlayData>()->isLoaded());
+    EXPECT_TRUE(app.getResourceLoader()->isStartupLoading());
 }
 
 }  // namespace
