@@ -232,10 +232,12 @@ void drawMotionCell(Canvas& c, const std::string& path) {
     if (has(motion, "Damage")) lying = 0.3f * (cell % 2 ? 1.0f : -1.0f);
     figure(c, w / 2, h * 0.52f, h * 0.7f, colour, static_cast<float>(cell) / 8.0f, lying);
     if (hasDirection) arrow(c, w / 2, h / 2, w * 0.42f, static_cast<float>(numberIn(dir)) * kPi / 180.0f, w * 0.04f, kWhite);
-    const int scale = std::max(1, c.width() / 48);
-    c.label(w / 2, h - 5.0f * scale, std::to_string(cell), scale, kWhite);
-    const std::string name = motion.substr(0, 5);
-    c.label(w / 2, 5.0f * scale, name, Canvas::fitScale(name, c.width() - 4, scale), colour);
+    // The character on top, the motion and cell number below.
+    const std::string who = set.substr(set.rfind('/') + 1);
+    const std::string shortMotion = motion.rfind("Normal", 0) == 0 ? motion.substr(6) : motion;
+    const std::string what = shortMotion.substr(0, 5) + " " + std::to_string(cell);
+    c.label(w / 2, 6, who, Canvas::fitScale(who, c.width() - 4, 2), colour);
+    c.label(w / 2, h - 6, what, Canvas::fitScale(what, c.width() - 4, 2), kWhite);
 }
 
 // The ten cells of the loading animation: a figure getting up from lying flat.
@@ -342,6 +344,13 @@ void drawBulletShape(Canvas& c, const std::string& kind, float cx, float cy, flo
 }
 
 // A framed panel with its name: menus, windows, icons and everything else.
+// Texts shown in place of a file name where the picture is itself a text.
+std::string captionOf(const std::string& name) {
+    if (name == "text_running") return "NOW LOADING...";
+    if (name == "text_stopped") return "LOADED";
+    return name;
+}
+
 void drawPanel(Canvas& c, const std::string& path, bool translucent) {
     const Colour fill = folderColour(path + stem(path), translucent ? 0.35f : 0.75f);
     Colour body = fill;
@@ -349,7 +358,7 @@ void drawPanel(Canvas& c, const std::string& path, bool translucent) {
     const int border = std::max(2, std::min(c.width(), c.height()) / 24);
     c.fillRect(0, 0, c.width(), c.height(), body);
     c.frameRect(0, 0, c.width(), c.height(), border, mix(fill, kWhite, 0.6f));
-    std::string name = stem(path);
+    const std::string name = captionOf(stem(path));
     const int scale = Canvas::fitScale(name, c.width() - 4 * border, std::max(1, c.height() / 12));
     c.label(c.width() / 2.0f, c.height() / 2.0f, name, scale, kWhite);
 }
