@@ -1,5 +1,7 @@
 #include "SampleTree.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <functional>
@@ -27,6 +29,23 @@ std::string stamp() {
     return std::to_string(std::hash<std::string>()(all));
 }
 
+// Holds an exclusive lock on a file while it lives: the test processes run in
+// parallel, and one of them makes what the others then share.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
 const std::filesystem::path& sampleTree() {
@@ -34,18 +53,19 @@ const std::filesystem::path& sampleTree() {
         // Beside the test program, in the build tree.
         const std::filesystem::path base = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const auto dir = base / ("sampletree-" + stamp());
+        FileLock lock(base / "sampletree.lock");
         if (!std::filesystem::exists(dir)) {
-            // Tests run in parallel: build beside, then rename into place.
+            // Build beside, then rename into place: an interrupted run leaves no half tree.
             const auto tmp = base / ("sampletree-tmp-" + std::to_string(::getpid()));
             std::filesystem::remove_all(tmp);
             tools::makeSampleData((tmp / "resource").string());
             std::error_code ec;
             std::filesystem::rename(tmp, dir, ec);
             if (ec) std::filesystem::remove_all(tmp);
-            // Trees of earlier builds are of no more use.
+            // Trees of earlier builds, and halves of interrupted runs, are of no more use.
             for (const auto& e : std::filesystem::directory_iterator(base, ec)) {
                 const std::string name = e.path().filename().string();
-                if (name.rfind("sampletree-", 0) == 0 && name.find("-tmp-") == std::string::npos && e.path() != dir)
+                if (name.rfind("sampletree-", 0) == 0 && e.path() != dir)
                     std::filesystem::remove_all(e.path(), ec);
             }
         }
@@ -59,6 +79,7 @@ void linkSampleTree() { std::filesystem::create_directory_symlink(sampleTree() /
 void linkSampleArchive() {
     static const std::filesystem::path archive = [] {
         const auto file = sampleTree() / "kw_58.dat";
+        FileLock lock(sampleTree() / "kw_58.lock");
         if (!std::filesystem::exists(file)) {
             const auto tmp = sampleTree() / ("kw_58.dat.tmp-" + std::to_string(::getpid()));
             std::string error;

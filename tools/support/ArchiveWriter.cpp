@@ -1,13 +1,17 @@
 #include "ArchiveWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "Formats/Archive/DXAArchive.h"
 #include "Formats/Archive/DXACodePage.h"
@@ -54,6 +58,30 @@ std::string convert(const std::string& utf8, int cp) {
     std::string out;
     if (!dxahost::convertText(utf8, 65001, cp, out)) throw std::runtime_error("name not representable: " + utf8);
     return out;
+}
+
+// Runs job(0) .. job(count - 1) on up to four threads; the first exception is passed on.
+void forEachIndex(size_t count, const std::function<void(size_t)>& job) {
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex m;
+    auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            try {
+                job(i);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(m);
+                if (!failure) failure = std::current_exception();
+                next = count;
+            }
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -120,9 +148,9 @@ std::vector<uint8_t> buildArchive(const std::vector<ArchiveFile>& files, const A
         block.resize((block.size() + 3) / 4 * 4, 0);
     }
 
-    // File data, coded and scrambled.
-    std::vector<uint8_t> data;
+    // File data, coded and scrambled; the files are coded on several threads.
     std::vector<DXAFileEntry> table(entries.size());
+    std::vector<std::vector<uint8_t>> stored(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         const Node* n = entries[i];
         DXAFileEntry& e = table[i];
@@ -130,40 +158,47 @@ std::vector<uint8_t> buildArchive(const std::vector<ArchiveFile>& files, const A
         if (n->file) {
             e.creationTime = n->file->creationTime;
             e.timeStamp = e.lastWriteTime = n->file->lastWriteTime;
+            e.size = n->file->bytes.size();
         }
-        if (n->directory) {
-            e.dataOffset = n->directoryIndex * sizeof(DXADirectory);
-            continue;
-        }
-        const std::vector<uint8_t> empty;
-        const std::vector<uint8_t>& raw = n->file ? n->file->bytes : empty;
-        e.size = raw.size();
-        std::vector<uint8_t> stored = raw;
+        if (n->directory) e.dataOffset = n->directoryIndex * sizeof(DXADirectory);
+    }
+    forEachIndex(entries.size(), [&](size_t i) {
+        const Node* n = entries[i];
+        if (n->directory || !n->file) return;
+        DXAFileEntry& e = table[i];
+        const std::vector<uint8_t>& raw = n->file->bytes;
+        std::vector<uint8_t>& out = stored[i];
+        out = raw;
         if (o.lz && !raw.empty()) {
             std::vector<uint8_t> lz = lzEncode(raw);
             if (o.alwaysCode || lz.size() < raw.size()) {
                 e.lzSize = lz.size();
-                stored = std::move(lz);
+                out = std::move(lz);
             }
         }
         if (o.huffman && !raw.empty()) {
-            HuffmanCoded h = huffmanEncodePartial(stored.data(), stored.size(), o.huffmanKilobytes);
-            if (o.alwaysCode || h.bytes.size() < stored.size()) {
+            HuffmanCoded h = huffmanEncodePartial(out.data(), out.size(), o.huffmanKilobytes);
+            if (o.alwaysCode || h.bytes.size() < out.size()) {
                 e.huffmanSize = h.streamSize;
-                stored = std::move(h.bytes);
+                out = std::move(h.bytes);
             }
         }
-        if (!o.noKey && !stored.empty()) {
+        if (!o.noKey && !out.empty()) {
             std::string text = o.keyString.substr(0, kDXAKeyStringMax);
             text += searchName(cp, n->name);
             for (const Node* p = n->parent; p && p->parent; p = p->parent) text += searchName(cp, p->name);
             if (text.size() > kDXAKeyTextMax) text.resize(kDXAKeyTextMax);
             uint8_t key[7];
             DXAMakeKey(text.data(), text.size(), key);
-            DXAApplyKey(stored.data(), stored.size(), e.size, key);
+            DXAApplyKey(out.data(), out.size(), e.size, key);
         }
-        e.dataOffset = data.size();
-        data.insert(data.end(), stored.begin(), stored.end());
+    });
+    std::vector<uint8_t> data;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]->directory) continue;
+        table[i].dataOffset = data.size();
+        data.insert(data.end(), stored[i].begin(), stored[i].end());
+        std::vector<uint8_t>().swap(stored[i]);
     }
 
     // File table, then directory table.
@@ -228,9 +263,14 @@ bool readFolder(const std::string& folder, std::vector<ArchiveFile>& out, std::s
         f.directory = fs::is_directory(p);
         f.lastWriteTime = f.creationTime = fileTime(fs::last_write_time(p, ec));
         if (!f.directory) {
-            std::ifstream in(p, std::ios::binary);
-            f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (!in.good() && !in.eof()) {
+            std::ifstream in(p, std::ios::binary | std::ios::ate);
+            const std::streamoff size = in.tellg();
+            if (in && size >= 0) {
+                f.bytes.resize(size_t(size));
+                in.seekg(0);
+                in.read(reinterpret_cast<char*>(f.bytes.data()), size);
+            }
+            if (!in) {
                 if (error) *error = p.string() + ": cannot read";
                 return false;
             }
