@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "Formats/MV1/MV1Format.h"
+#include "LzEncoder.h"
 #include "Model/ModelLoader.h"
 #include "Model/ModelLog.h"
 #include "Model/ModelPhysics.h"
@@ -183,6 +185,80 @@ TEST_F(RuntimeFixture, SettingsAndTransparency) {
     EXPECT_EQ(model->materials[0].blendMode, 0);
     EXPECT_EQ(MV1SetMeshCullMode(h, 0, 0), 0);
     EXPECT_EQ(base->file.meshes[0].cullMode, 0);
+}
+
+namespace {
+
+// A quad whose file carries a physics block: a box that follows frame 0,
+// a falling sphere and a joint between them.
+std::vector<uint8_t> quadWithPhysics() {
+    auto body = tools::mv1w::writeBody(quadModel(2, ""));
+    auto put32 = [&](size_t at, auto v) {
+        static_assert(sizeof v == 4);
+        std::memcpy(&body[at], &v, 4);
+    };
+    uint32_t frame;
+    std::memcpy(&frame, &body[fmt::kFirstFrame], 4);
+    while (body.size() % 4) body.push_back(0);
+    const uint32_t block = uint32_t(body.size()), box = block + fmt::kPhysicsBlockSize,
+                   ball = box + fmt::kRigidBodySize, joint = ball + fmt::kRigidBodySize;
+    body.resize(joint + fmt::kJointSize, 0);
+    put32(block, 7);
+    put32(block + 4, 2);
+    put32(block + 8, box);
+    put32(block + 12, 1);
+    put32(block + 16, joint);
+    put32(box + 4, ball);  // the chain: box, then ball
+    put32(box + 16, frame);
+    put32(box + 20, 1);  // box shape, 1 x 1 x 1, mode 0
+    for (int k : {1, 2, 3}) put32(box + 20 + 4 * k, 1.0f);
+    put32(ball + 12, 1);
+    put32(ball + 20 + 4 * 1, 0.5f);  // sphere of radius 0.5, 3 up, mass 2, mode 1
+    put32(ball + 20 + 4 * 5, 3.0f);
+    put32(ball + 20 + 4 * 10, 2.0f);
+    put32(ball + 20 + 4 * 11, std::nanf(""));  // damping no number: kept as it is
+    put32(ball + 20 + 4 * 15, 1);
+    put32(joint + 16, box);
+    put32(joint + 20, ball);
+    put32(joint + 24 + 4 * 18, 50.0f);  // a spring
+    std::memcpy(&body[fmt::kPhysicsBlock], &block, 4);
+    std::vector<uint8_t> file(fmt::kMagic, fmt::kMagic + 4);
+    const auto packed = tools::lzEncode(body.data() + 4, body.size() - 4);
+    file.insert(file.end(), packed.begin(), packed.end());
+    return file;
+}
+
+}  // namespace
+
+TEST_F(RuntimeFixture, PhysicsBlockGoesToTheBulletWorld) {
+    dir.write("resource/model/physics.mv1", asString(quadWithPhysics()));
+    const int h = MV1LoadModelFile("./resource/model/physics.mv1");
+    ASSERT_GE(h, 0);
+    const FileData& f = MV1GetModelBase(h)->file;
+    EXPECT_TRUE(f.hasPhysicsBlock);
+    EXPECT_EQ(f.physicsValue, 7);
+    ASSERT_EQ(f.rigidBodies.size(), 2u);
+    EXPECT_EQ(f.rigidBodies[0].frame, 0);
+    EXPECT_EQ(f.rigidBodies[1].frame, -1);
+    EXPECT_EQ(f.rigidBodies[1].values[15], 1u);
+    float damping;
+    std::memcpy(&damping, &f.rigidBodies[1].values[11], 4);
+    EXPECT_TRUE(std::isnan(damping));
+    ASSERT_EQ(f.joints.size(), 1u);
+    EXPECT_EQ(f.joints[0].body1, 0);
+    EXPECT_EQ(f.joints[0].body2, 1);
+    const Model* m = MV1GetModel(h);
+    ASSERT_TRUE(m->physics);
+    EXPECT_EQ(m->physics->bodyCount(), 2);
+    EXPECT_EQ(m->physics->jointCount(), 1);
+
+    // Physics mode 1 leaves the block unread.
+    MV1LoadParams params = MV1DefaultLoadParams();
+    params.physicsMode = 1;
+    const int plain = MV1StartModelLoad(params, "./resource/model/physics.mv1", false);
+    ASSERT_GE(plain, 0);
+    EXPECT_TRUE(MV1GetModelBase(plain)->file.rigidBodies.empty());
+    EXPECT_FALSE(MV1GetModel(plain)->physics);
 }
 
 TEST_F(RuntimeFixture, LoadFailuresGiveMinusOneAndALogLine) {
