@@ -7,6 +7,7 @@
 
 #include "Formats/MV1/MV1Format.h"
 #include "LzEncoder.h"
+#include "Model/ModelDraw.h"
 #include "Model/ModelLoader.h"
 #include "Model/ModelLog.h"
 #include "Model/ModelPhysics.h"
@@ -185,6 +186,18 @@ TEST_F(RuntimeFixture, SettingsAndTransparency) {
     EXPECT_EQ(model->materials[0].blendMode, 0);
     EXPECT_EQ(MV1SetMeshCullMode(h, 0, 0), 0);
     EXPECT_EQ(base->file.meshes[0].cullMode, 0);
+}
+
+TEST_F(RuntimeFixture, SemiTransparentMeshesDrawLast) {
+    FileModel m = roomModel(4, 1, 1);  // meshes: floor, walls
+    m.materials.push_back(Material{});
+    m.materials[1].diffuse[3] = 0.5f;
+    m.frames[0].meshes[0].material = 1;
+    m.frames[0].noCulling = 1;
+    put("resource/model/glassfloor.mv1", m);
+    const int h = MV1LoadModelFile("./resource/model/glassfloor.mv1");
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(MV1DrawList(h), (std::vector<int>{1, 0}));
 }
 
 namespace {
