@@ -283,6 +283,47 @@ TEST(MV1Reader, KeySets) {
     EXPECT_EQ(readBytes(pack(withKeySet(5, 0, 0x01 | 0x100, {0x30, 0x11, 7, 0})), d), mv1::ReadStatus::Bad);
 }
 
+TEST(MV1Reader, LightsAndAnimationRecordsAreKept) {
+    auto body = withKeySet(5, 0, 0x01, {0, 0, 0x80, 0x3f});
+    const uint32_t keySet = peek<uint32_t>(body, fmt::kFirstKeySet);
+    const uint32_t light = uint32_t(body.size()), set = light + fmt::kLightSize, anim = set + fmt::kAnimSetSize;
+    body.resize(anim + fmt::kAnimSize, 0);
+    for (uint32_t k = 16; k < fmt::kLightSize; ++k) body[light + k] = uint8_t(k);
+    poke<uint32_t>(body, set + 16, 11);
+    poke<uint32_t>(body, set + 20, 22);
+    poke<uint32_t>(body, set + 24, anim);
+    body[set + 44] = 0x05;
+    poke<uint32_t>(body, anim + 4, set);
+    for (uint32_t k = 0; k < 3; ++k) poke<uint32_t>(body, anim + 12 + 4 * k, 100 + k);
+    poke<uint32_t>(body, anim + 24, keySet);
+    poke<int32_t>(body, fmt::kLightCount, 1);
+    poke<uint32_t>(body, fmt::kFirstLight, light);
+    poke<int32_t>(body, fmt::kAnimSetCount, 1);
+    poke<uint32_t>(body, fmt::kFirstAnimSet, set);
+    poke<int32_t>(body, fmt::kAnimCount, 1);
+    poke<int32_t>(body, fmt::kAnimStride, int32_t(fmt::kAnimSize));
+    poke<uint32_t>(body, fmt::kFirstAnim, anim);
+
+    mv1::FileData d;
+    std::string err;
+    ASSERT_EQ(readBytes(pack(body), d, &err), mv1::ReadStatus::Ok) << err;
+    ASSERT_EQ(d.lights.size(), 1u);
+    EXPECT_EQ(d.lights[0].values[0], 0);  // the index, kept with the values after it
+    EXPECT_EQ(d.lights[0].values[4], 16);
+    EXPECT_EQ(d.lights[0].values[87], 99);
+    ASSERT_EQ(d.animSets.size(), 1u);
+    EXPECT_EQ(d.animSets[0].kept[0], 11u);
+    EXPECT_EQ(d.animSets[0].kept[1], 22u);
+    EXPECT_EQ(d.animSets[0].firstAnim, 0);
+    EXPECT_EQ(std::vector<int>(d.animSets[0].flag, d.animSets[0].flag + 3), (std::vector<int>{1, 0, 1}));
+    ASSERT_EQ(d.anims.size(), 1u);
+    EXPECT_EQ(d.anims[0].animSet, 0);
+    EXPECT_EQ(d.anims[0].targetFrame, 0);
+    EXPECT_EQ(d.anims[0].kept[2], 102u);
+    EXPECT_EQ(d.anims[0].firstKeySet, 0);
+    EXPECT_EQ(d.frameAnimTable, std::vector<int>{0});
+}
+
 TEST(MV1Reader, MalformedFilesFailCleanly) {
     const auto good = writeBody(roomModel(10, 2, 2));
     const uint32_t frame = peek<uint32_t>(good, fmt::kFirstFrame);
