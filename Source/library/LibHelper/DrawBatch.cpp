@@ -2,7 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
