@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +20,19 @@ namespace {
 std::string readFile(const char* path) {
     std::ifstream f(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The colour of a window pixel (x, y from the top left) as last presented. Mesa's software
+// driver keeps the swapped picture in the back buffer, where Xvfb's front buffer reads black.
+uint32_t windowPixel(int x, int y) {
+    int h = 0;
+    SDL_GL_GetDrawableSize(LibHelper::platform::window(), nullptr, &h);
+    unsigned char p[4] = {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, h - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    glBindFramebuffer(GL_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
+    return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
 }
 
 // Closes the window from outside once the library is up.
@@ -48,6 +62,26 @@ TEST(Application, StartsIntoA1280x720WindowAndWritesTheStartupLog) {
         "\x82\xe6\x82\xa9\x82\xc1\x82\xbd\x82\xcb\x81\x42";
     EXPECT_EQ(readFile("Log.txt"), expected);
     EXPECT_EQ(expected.size(), 44u);
+}
+
+TEST(Application, FlipScalesTheBackScreenIntoTheWindowAndEachFrameClearsIt) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    // Red over the back screen's left half, green over its bottom right quarter.
+    LibHelper::drawBox(0, 0, 960, 1080, LibHelper::getColor(255, 0, 0), 1);
+    LibHelper::drawBox(960, 540, 1920, 1080, LibHelper::getColor(0, 255, 0), 1);
+    LibHelper::flipScreen();
+    // The 1280x720 window shows it at two thirds.
+    EXPECT_EQ(windowPixel(10, 10), 0xff0000u);
+    EXPECT_EQ(windowPixel(630, 710), 0xff0000u);
+    EXPECT_EQ(windowPixel(1270, 10), 0x000000u);
+    EXPECT_EQ(windowPixel(650, 370), 0x00ff00u);
+    EXPECT_EQ(windowPixel(1270, 710), 0x00ff00u);
+    // A frame of the game clears the back screen before drawing and flipping.
+    driver.runFrames(1);
+    EXPECT_EQ(windowPixel(10, 10), 0x000000u);
+    EXPECT_EQ(windowPixel(1270, 710), 0x000000u);
 }
 
 TEST(Application, LetterboxKeepsTheBackScreenAt16By9) {

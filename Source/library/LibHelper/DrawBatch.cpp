@@ -2,12 +2,12 @@
 
 #include <epoxy/gl.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Platform.h"
+#include "library/LibHelper/GlProgram.h"
 
 namespace LibHelper::gfx {
 
@@ -69,45 +69,14 @@ Renderer& r() {
     return s;
 }
 
-GLuint compile(GLenum kind, const char* source) {
-    const GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        std::fprintf(stderr, "draw shader: %s\n", log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 void flushHook() { flush(); }
 
 bool init() {
     Renderer& s = r();
     if (s.ready) return true;
     if (s.failed || !isLibraryStarted()) return false;
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexSource);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentSource);
-    if (!vs || !fs) {
-        s.failed = true;
-        return false;
-    }
-    s.program = glCreateProgram();
-    glAttachShader(s.program, vs);
-    glAttachShader(s.program, fs);
-    glLinkProgram(s.program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(s.program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        glDeleteProgram(s.program);
-        s.program = 0;
+    s.program = gl::buildProgram(kVertexSource, kFragmentSource, "2D batch");
+    if (!s.program) {
         s.failed = true;
         return false;
     }

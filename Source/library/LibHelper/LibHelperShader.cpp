@@ -14,6 +14,7 @@
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Platform.h"
 #include "library/LibHelper/ShaderTable.h"
+#include "library/LibHelper/GlProgram.h"
 
 namespace LibHelper {
 
@@ -76,23 +77,6 @@ Entry* find(int handle) {
     return it == table().entries.end() ? nullptr : &it->second;
 }
 
-GLuint compile(GLenum kind, const std::string& source, const std::string& name) {
-    const GLuint s = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(s, 1, &text, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader %s: %s\n", name.c_str(), log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 // The number a name ends in ("tex2" -> 2, "Params[0]" -> -1), or -1.
 int trailingNumber(std::string name) {
     if (const size_t bracket = name.find('['); bracket != std::string::npos) name.erase(bracket);
@@ -142,7 +126,7 @@ int loadShader(const std::string& path, Kind kind) {
         std::fprintf(stderr, "shader %s: cannot read\n", path.c_str());
         return -1;
     }
-    const GLuint object = compile(kind == Kind::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER,
+    const GLuint object = gl::compileShader(kind == Kind::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER,
                                   std::string(bytes.begin(), bytes.end()), path);
     if (!object) return -1;
     const int handle = table().next++;
@@ -165,7 +149,7 @@ void forgetPrograms(GLuint shader) {
 bool quadReady() {
     Table& t = table();
     if (t.quadVao) return true;
-    t.quadShader = compile(GL_VERTEX_SHADER, kQuadVertexSource, "full-screen quad");
+    t.quadShader = gl::compileShader(GL_VERTEX_SHADER, kQuadVertexSource, "full-screen quad");
     if (!t.quadShader) return false;
     glGenVertexArrays(1, &t.quadVao);
     glGenBuffers(1, &t.quadVbo);
@@ -224,21 +208,9 @@ unsigned program(unsigned vertexShader, unsigned pixelShader) {
     auto& programs = table().programs;
     const auto key = std::make_pair(vertexShader, pixelShader);
     if (auto it = programs.find(key); it != programs.end()) return it->second;
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vertexShader);
-    glAttachShader(p, pixelShader);
-    glLinkProgram(p);
-    GLint linked = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[2048];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader link: %s\n", log);
-        glDeleteProgram(p);
-        p = 0;  // remembered, so a bad pair is not linked again every frame
-    } else {
-        bindByName(p);
-    }
+    // A failed pair is remembered as 0, so it is not linked again every frame.
+    const GLuint p = gl::linkProgram(vertexShader, pixelShader, "user");
+    if (p) bindByName(p);
     programs[key] = p;
     return p;
 }

@@ -13,6 +13,7 @@
 #include "library/LibHelper/LibHelper3D.h"
 #include "library/LibHelper/Platform.h"
 #include "library/LibHelper/ShaderTable.h"
+#include "library/LibHelper/GlProgram.h"
 
 namespace LibHelper::modelgl {
 
@@ -99,39 +100,13 @@ Renderer& r() {
     return s;
 }
 
-GLuint compile(GLenum kind, const char* src) {
-    const GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 bool init() {
     Renderer& s = r();
     if (s.program) return true;
     if (s.tried || !gfx::available()) return false;
     s.tried = true;
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexSource), fs = compile(GL_FRAGMENT_SHADER, kFragmentSource);
-    if (!vs || !fs) return false;
-    s.program = glCreateProgram();
-    glAttachShader(s.program, vs);
-    glAttachShader(s.program, fs);
-    glLinkProgram(s.program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(s.program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(s.program);
-        s.program = 0;
-        return false;
-    }
+    s.program = gl::buildProgram(kVertexSource, kFragmentSource, "model");
+    if (!s.program) return false;
     const uint32_t white = 0xFFFFFFFFu;
     glGenTextures(1, &s.white);
     glBindTexture(GL_TEXTURE_2D, s.white);
