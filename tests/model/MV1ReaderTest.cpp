@@ -2,6 +2,7 @@
 // weights, key data and a table of malformed files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -322,6 +323,136 @@ TEST(MV1Reader, LightsAndAnimationRecordsAreKept) {
     EXPECT_EQ(d.anims[0].kept[2], 102u);
     EXPECT_EQ(d.anims[0].firstKeySet, 0);
     EXPECT_EQ(d.frameAnimTable, std::vector<int>{0});
+}
+
+namespace {
+
+// The room (meshes: floor of 9 vertices, walls of 16) with two shapes on its
+// frame: "smile" moves 2 wall vertices and 1 floor vertex, "blink" 1 wall
+// vertex. Both chains are stored out of index order and shape vertices are 32
+// bytes apart. `floorVertexAt` is where the floor vertex's index lies.
+std::vector<uint8_t> roomWithShapes(uint32_t& floorVertexAt) {
+    auto body = writeBody(roomModel(10, 2, 2));
+    const uint32_t frame = peek<uint32_t>(body, fmt::kFirstFrame);
+    const uint32_t floor = peek<uint32_t>(body, fmt::kFirstMesh), walls = peek<uint32_t>(body, floor + 4);
+    while (body.size() % 4) body.push_back(0);
+
+    // The names go into a copy of the string table with room for them.
+    const uint32_t oldTable = peek<uint32_t>(body, fmt::kStringTable);
+    const int32_t oldSize = peek<int32_t>(body, fmt::kStringTableSize);
+    const std::string names("smile\0blink\0\0\0\0\0", 16);
+    const uint32_t table = uint32_t(body.size()), smileName = uint32_t(oldSize), blinkName = smileName + 6;
+    body.insert(body.end(), body.begin() + oldTable, body.begin() + oldTable + oldSize);
+    body.insert(body.end(), names.begin(), names.end());
+    poke<uint32_t>(body, fmt::kStringTable, table);
+    poke<int32_t>(body, fmt::kStringTableSize, oldSize + int32_t(names.size()));
+    while (body.size() % 4) body.push_back(0);
+
+    const uint32_t info = uint32_t(body.size()), block = info + 8, smile = block + fmt::kShapeBlockSize,
+                   blink = smile + fmt::kShapeSize, mesh0 = blink + fmt::kShapeSize,
+                   mesh1 = mesh0 + fmt::kShapeMeshSize, mesh2 = mesh1 + fmt::kShapeMeshSize,
+                   verts = mesh2 + fmt::kShapeMeshSize, stride = 32;
+    body.resize(verts + 4 * stride, 0xEE);  // the stride's tail is never read
+    std::fill(body.begin() + info, body.begin() + verts, 0);
+    poke<int32_t>(body, info, 2);
+    poke<uint32_t>(body, info + 4, smile);
+    poke<uint32_t>(body, frame + 216, info);
+    body[walls + 45] = 1;  // changed by shapes
+
+    poke<uint32_t>(body, fmt::kShapeBlock, block);
+    poke<int32_t>(body, block + 8, 2);
+    poke<uint32_t>(body, block + 12, blink);  // chain: blink (index 1), then smile (index 0)
+    poke<int32_t>(body, block + 16, 3);
+    poke<uint32_t>(body, block + 20, mesh2);  // chain: 2, 0, 1
+    poke<int32_t>(body, block + 24, 4);
+    poke<int32_t>(body, block + 40, 4);
+    poke<int32_t>(body, block + 44, int32_t(stride));
+
+    auto shape = [&](uint32_t at, uint32_t next, uint32_t name, int index, int meshes, uint32_t firstMesh) {
+        poke<uint32_t>(body, at + 4, next);
+        poke<uint32_t>(body, at + 8, name);
+        poke<int32_t>(body, at + 12, index);
+        poke<uint32_t>(body, at + 16, frame);
+        poke<int32_t>(body, at + 20, meshes);
+        poke<uint32_t>(body, at + 24, firstMesh);
+    };
+    shape(blink, smile, blinkName, 1, 1, mesh2);
+    shape(smile, 0, smileName, 0, 2, mesh0);
+
+    uint32_t nextVertex = verts;
+    auto shapeMesh = [&](uint32_t at, uint32_t next, int index, uint32_t mesh, std::vector<int32_t> vertices) {
+        poke<uint32_t>(body, at + 4, next);
+        poke<int32_t>(body, at + 8, index);
+        poke<uint32_t>(body, at + 12, mesh);
+        poke<int32_t>(body, at + 20, int32_t(vertices.size()));
+        poke<uint32_t>(body, at + 24, nextVertex);
+        for (int32_t v : vertices) {
+            poke<int32_t>(body, nextVertex, v);
+            for (int k = 0; k < 6; ++k) poke<float>(body, nextVertex + 4 + 4 * k, float(v) + 0.25f * k);
+            nextVertex += stride;
+        }
+    };
+    shapeMesh(mesh2, mesh0, 2, walls, {3});
+    shapeMesh(mesh0, mesh1, 0, walls, {15, 0});
+    floorVertexAt = nextVertex;
+    shapeMesh(mesh1, 0, 1, floor, {8});
+    return body;
+}
+
+}  // namespace
+
+TEST(MV1Reader, ShapesKeepTheirFieldsAndLinks) {
+    uint32_t floorVertexAt = 0;
+    auto body = roomWithShapes(floorVertexAt);
+    mv1::FileData d;
+    std::string err;
+    ASSERT_EQ(readBytes(pack(body), d, &err), mv1::ReadStatus::Ok) << err;
+
+    EXPECT_EQ(d.frames[0].shapeCount, 2);
+    EXPECT_EQ(d.frames[0].firstShape, 0);
+    EXPECT_EQ(d.meshes[0].hasShape, 0);
+    EXPECT_EQ(d.meshes[1].hasShape, 1);
+    EXPECT_EQ(d.shapeInstanceVertices, 4);
+    ASSERT_EQ(d.shapes.size(), 2u);
+    struct ShapeWant {
+        const char* name;
+        int meshCount, firstMesh;
+    } shapes[] = {{"smile", 2, 0}, {"blink", 1, 2}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d.shapes[i].index, i);
+        EXPECT_EQ(d.shapes[i].name, shapes[i].name);
+        EXPECT_EQ(d.shapes[i].frame, 0);
+        EXPECT_EQ(d.shapes[i].meshCount, shapes[i].meshCount);
+        EXPECT_EQ(d.shapes[i].firstMesh, shapes[i].firstMesh);
+    }
+    ASSERT_EQ(d.shapeMeshes.size(), 3u);
+    struct MeshWant {
+        int mesh;
+        std::vector<int32_t> vertices;
+    } meshes[] = {{1, {15, 0}}, {0, {8}}, {1, {3}}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& sm = d.shapeMeshes[i];
+        EXPECT_EQ(sm.index, i);
+        EXPECT_EQ(sm.mesh, meshes[i].mesh);
+        ASSERT_EQ(sm.vertices.size(), meshes[i].vertices.size());
+        for (size_t k = 0; k < sm.vertices.size(); ++k) {
+            const auto& v = sm.vertices[k];
+            const float b = float(meshes[i].vertices[k]);
+            EXPECT_EQ(v.meshVertex, meshes[i].vertices[k]);
+            EXPECT_EQ(std::vector<float>({v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z}),
+                      std::vector<float>({b, b + 0.25f, b + 0.5f, b + 0.75f, b + 1.0f, b + 1.25f}));
+        }
+    }
+
+    // A vertex index is checked against its own mesh: 9 is a wall vertex but not a floor one.
+    for (int32_t bad : {9, -1}) {
+        SCOPED_TRACE(bad);
+        poke<int32_t>(body, floorVertexAt, bad);
+        EXPECT_EQ(readBytes(pack(body), d, &err), mv1::ReadStatus::Bad);
+        EXPECT_NE(err.find("shape vertex"), std::string::npos) << err;
+    }
 }
 
 TEST(MV1Reader, MalformedFilesFailCleanly) {
