@@ -6,17 +6,11 @@
 #include "Resource/Images/CharacterMotion/NpcImage/NpcImage.h"
 #include "Resource/Images/CharacterMotion/PlayerImage/PlayerImage.h"
 #include "Resource/ResourceFiles.h"
+#include "ResourceTestUtil.h"
 
 namespace {
 
-std::vector<std::string> pathsOf(res::Resource& r) {
-    res::files::Listing listing;
-    r.init();
-    r.load();
-    std::vector<std::string> paths;
-    for (const auto& q : listing.requests()) paths.push_back(q.path);
-    return paths;
-}
+using kwtest::pathsOf;
 
 bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 

@@ -4,16 +4,11 @@
 #include "Resource/Data/WeaponData.h"
 #include "Resource/ResourceFiles.h"
 #include "TestSupport.h"
+#include "ResourceTestUtil.h"
 
 namespace {
 
-template <class T>
-std::unique_ptr<T> loaded() {
-    auto r = std::make_unique<T>();
-    r->init();
-    r->load();
-    return r;
-}
+using kwtest::loaded;
 
 TEST(DataList, ParsesOnFirstUseAndClosesTheFile) {
     kwtest::ScratchDir dir;

@@ -14,17 +14,11 @@
 #include "Resource/ResourceFiles.h"
 #include "SampleTree.h"
 #include "TestSupport.h"
+#include "ResourceTestUtil.h"
 
 namespace {
 
-std::vector<std::string> pathsOf(res::Resource& r) {
-    res::files::Listing listing;
-    r.init();
-    r.load();
-    std::vector<std::string> paths;
-    for (const auto& q : listing.requests()) paths.push_back(q.path);
-    return paths;
-}
+using kwtest::pathsOf;
 
 TEST(ImageSet, FilesAreThoseOfTheirIndexes) {
     res::LayerScreenImage layer;

@@ -10,6 +10,7 @@
 #include "Resource/UserData/PlayData.h"
 #include "TestSupport.h"
 #include "library/LibHelper/LibHelper.h"
+#include "ResourceTestUtil.h"
 
 namespace {
 
@@ -28,13 +29,7 @@ std::filesystem::path badFileOf(const std::string& name) {
     return p.replace(p.size() - 4, 4, ".bad");
 }
 
-template <class T>
-std::unique_ptr<T> loaded() {
-    auto r = std::make_unique<T>();
-    r->init();
-    r->load();
-    return r;
-}
+using kwtest::loaded;
 
 TEST(UserData, ScrambleIsItsOwnInverseAndRepeatsTheKeyEvery15Bytes) {
     const std::string text(40, 'a');

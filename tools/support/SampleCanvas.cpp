@@ -1,7 +1,10 @@
 #include "SampleCanvas.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace tools {
 
@@ -189,6 +192,18 @@ void Canvas::label(float cx, float cy, const std::string& s, int scale, Colour c
         for (int dx = -1; dx <= 1; ++dx)
             if (dx || dy) text(x + dx * std::max(1, scale / 2), y + dy * std::max(1, scale / 2), s, scale, shadow);
     text(x, y, s, scale, c);
+}
+
+bool writeCanvas(const std::string& path, const Canvas& c) {
+    const std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(c.width());
+    image.height = static_cast<png_uint_32>(c.height());
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    return png_image_write_to_file(&image, path.c_str(), 0, c.pixels().data(), 0, nullptr) != 0;
 }
 
 }  // namespace tools

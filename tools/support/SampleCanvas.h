@@ -45,4 +45,7 @@ private:
     std::vector<uint8_t> rgba_;
 };
 
+// Writes the canvas as a PNG file (one fast pass), creating its folder.
+bool writeCanvas(const std::string& path, const Canvas& c);
+
 }  // namespace tools

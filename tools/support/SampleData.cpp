@@ -1,7 +1,5 @@
 #include "SampleData.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -25,18 +23,6 @@ namespace {
 
 using res::files::Kind;
 using res::files::Request;
-
-// One pass, fast compression: the tree has some thousand pictures.
-bool writePicture(const std::string& path, const Canvas& c) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(c.width());
-    image.height = static_cast<png_uint_32>(c.height());
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    return png_image_write_to_file(&image, path.c_str(), 0, c.pixels().data(), 0, nullptr) != 0;
-}
 
 // Runs every job on up to four threads.
 void runAll(const std::vector<std::function<void()>>& jobs) {
@@ -72,11 +58,11 @@ SampleDataResult makeSampleData(const std::string& root) {
         const std::string file = root + r.path;
         switch (r.kind) {
             case Kind::Image:
-                jobs.push_back([&, file, path = r.path] { record(writePicture(file, samplePicture(path)), path); });
+                jobs.push_back([&, file, path = r.path] { record(writeCanvas(file, samplePicture(path)), path); });
                 break;
             case Kind::SplitImage:
                 jobs.push_back([&, file, r] {
-                    record(writePicture(file, sampleSheet(r.path, r.count, r.across, r.down, r.width, r.height)), r.path);
+                    record(writeCanvas(file, sampleSheet(r.path, r.count, r.across, r.down, r.width, r.height)), r.path);
                 });
                 break;
             case Kind::Font:

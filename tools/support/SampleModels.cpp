@@ -1,7 +1,5 @@
 #include "SampleModels.h"
 
-#include <png.h>
-
 #include <cmath>
 #include <filesystem>
 
@@ -103,16 +101,6 @@ Material material(const std::string& name, int texture) {
     return mat;
 }
 
-bool writeTexture(const std::filesystem::path& file, const Canvas& c) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(c.width());
-    image.height = static_cast<png_uint_32>(c.height());
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    return png_image_write_to_file(&image, file.c_str(), 0, c.pixels().data(), 0, nullptr) != 0;
-}
-
 // Texture pictures: a labelled grid for floors, bricks for walls, hills for distant views.
 Canvas floorTexture(const std::string& name, float hue) {
     Canvas c(256, 256, hsv(hue, 0.35f, 0.55f));
@@ -158,7 +146,7 @@ bool writeSampleModel(const std::string& root, const std::string& modelPath, std
     frame.name = stem;
     auto texture = [&](const std::string& suffix, const Canvas& c) {
         const std::string name = stem + suffix + ".png";
-        if (!writeTexture(out.parent_path() / name, c)) return -1;
+        if (!writeCanvas((out.parent_path() / name).string(), c)) return -1;
         Texture t;
         t.name = stem + suffix;
         t.colourPath = name;
