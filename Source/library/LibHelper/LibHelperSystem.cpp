@@ -1,6 +1,5 @@
 #include "library/LibHelper/LibHelperSystem.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -115,6 +114,17 @@ void destroyWindow(PlatformState& s) {
     s.backFbo = s.backTexture = s.backDepth = 0;
     s.context = nullptr;
     s.window = nullptr;
+}
+
+// Sound, input, window and SDL, in that order.
+void shutDown() {
+    PlatformState& s = state();
+    if (!s.started) return;
+    sound::endMixer();
+    input::endInput();
+    destroyWindow(s);
+    SDL_Quit();
+    s.started = false;
 }
 
 void writeStartupLog() {
@@ -263,14 +273,8 @@ int startLibrary() {
 bool isLibraryStarted() { return state().started; }
 
 int endLibrary() {
-    PlatformState& s = state();
     async::drain();
-    if (!s.started) return 0;
-    sound::endMixer();
-    input::endInput();
-    destroyWindow(s);
-    SDL_Quit();
-    s.started = false;
+    shutDown();
     return 0;
 }
 
@@ -326,13 +330,7 @@ bool isAsyncLoadDone() { return async::pendingCount() <= 0; }
 void exitProcess() {
     // Leave the audio device and full screen cleanly before going.
     std::fflush(nullptr);
-    if (state().started) {
-        sound::endMixer();
-        input::endInput();
-        destroyWindow(state());
-        SDL_Quit();
-        state().started = false;
-    }
+    shutDown();
     std::_Exit(1);
 }
 
