@@ -77,9 +77,10 @@ TEST(UserData, WriteCreatesTheFolderAndReplacesWhole) {
     EXPECT_TRUE(LibHelper::writeUserData("config", "first version"));
     EXPECT_TRUE(LibHelper::writeUserData("config", "v2"));
     EXPECT_EQ(LibHelper::readUserData("config"), "v2");
-    EXPECT_FALSE(fs::exists("userdata/config.dat.tmp"));
+    EXPECT_TRUE(fs::exists(LibHelper::userDataPath("config")));
+    EXPECT_FALSE(fs::exists(LibHelper::userDataPath("config") + ".tmp"));
     EXPECT_EQ(LibHelper::readUserData("missing"), "");
-    dir.write("userdata/zero.dat", "");
+    dir.write(LibHelper::userDataPath("zero"), "");
     EXPECT_EQ(LibHelper::readUserData("zero"), "");
 }
 
@@ -87,15 +88,17 @@ TEST(UserData, FailedWriteIsReportedAndKeepsTheOldFile) {
     if (::geteuid() == 0) {
         // root ignores permission bits: make the target a folder instead.
         kwtest::ScratchDir dir;
-        fs::create_directories("userdata/config.dat/inside");
+        const fs::path file = LibHelper::userDataPath("config");
+        fs::create_directories(file / "inside");
         EXPECT_FALSE(LibHelper::writeUserData("config", "data"));
-        EXPECT_TRUE(fs::is_directory("userdata/config.dat"));
+        EXPECT_TRUE(fs::is_directory(file));
         return;
     }
     kwtest::ScratchDir dir;
     ASSERT_TRUE(LibHelper::writeUserData("config", "old"));
-    fs::permissions("userdata", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path folder = fs::path(LibHelper::userDataPath("config")).parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(LibHelper::writeUserData("config", "new"));
-    fs::permissions("userdata", fs::perms::owner_all);
+    fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(LibHelper::readUserData("config"), "old");
 }
