@@ -538,7 +538,12 @@ int random(int n) {
     return static_cast<int>(mapRandom(static_cast<uint32_t>(n), [] { return static_cast<uint32_t>(engine()()); }));
 }
 
+namespace {
+std::function<int(int)> g_testFreshPick;
+}
+
 int randomFresh(int n) {
+    if (g_testFreshPick) return g_testFreshPick(n);
     std::random_device device;
     std::mt19937 fresh(device());
     return static_cast<int>(mapRandom(static_cast<uint32_t>(n), [&] { return static_cast<uint32_t>(fresh()); }));
@@ -557,5 +562,8 @@ void resetClockForTesting() {
 }
 
 void resetRandomForTesting() { engine().seed(std::mt19937::default_seed); }
+
+void setRandomFreshForTesting(std::function<int(int)> pick) { g_testFreshPick = std::move(pick); }
+void resetRandomFreshForTesting() { g_testFreshPick = nullptr; }
 
 }  // namespace LibHelper

@@ -70,5 +70,9 @@ void setClockForTesting(std::function<int64_t()> nowMillis, std::function<void(i
 void resetClockForTesting();
 // Test hook: reseed the global engine with its default seed.
 void resetRandomForTesting();
+// Test hook: randomFresh(n) returns pick(n) instead of a fresh draw (the pick
+// is expected in 0..n); reset restores the fresh engine.
+void setRandomFreshForTesting(std::function<int(int)> pick);
+void resetRandomFreshForTesting();
 
 }  // namespace LibHelper
