@@ -1,0 +1,13 @@
+#include "Application/ObjectAction/Effect/EffectPatternBulletClear.h"
+
+#include "Application/GameObjects/GOEffect/GOEffect.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Resource/Images/ParticleImage.h"
+
+namespace act {
+
+void EffectPatternBulletClear::spawn(const Vec3& position, int tile) {
+    effectAction()->spawn(1, particles().getClear(tile), position);
+}
+
+}  // namespace act

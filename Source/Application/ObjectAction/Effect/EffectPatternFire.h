@@ -1,0 +1,18 @@
+#pragma once
+// Flames of the burning state, above the point.
+#include "Application/ObjectAction/Effect/EffectPattern.h"
+
+namespace act {
+
+class EffectPatternFire : public EffectPattern {
+public:
+    using EffectPattern::EffectPattern;
+
+    obj::GOEffect* spawn(const Vec3& position);
+
+private:
+    // One picture index shared by every live fire effect.
+    int frameIndex_ = 0;
+};
+
+}  // namespace act
