@@ -16,6 +16,17 @@ class EffectAction;
 
 namespace obj {
 
+class GOCEnemy;
+class GOCPlayer;
+
+// The thirteen abnormal states in their fixed order (also the order of the
+// HUD rows), for an enemy or a player owner.
+void addAbnormalStates(component::GOCAbnormalStateComponent& states, GOCEnemy* owner);
+void addAbnormalStates(component::GOCAbnormalStateComponent& states, GOCPlayer* owner);
+// Other characters (NPCs) carry none.
+template <class Other>
+void addAbnormalStates(component::GOCAbnormalStateComponent&, Other*) {}
+
 // The picture of a motion for a direction: the cell of the current frame in
 // the direction's list, else in the list of the record's first direction;
 // image 0 for a direction outside the eight or a record without the cell.
@@ -47,9 +58,11 @@ public:
     // character as the enemy owner (bosses, minions) or the player owner.
     void registerEnemyStates(component::ObjectActionComponent* actionList) {
         abnormalStates_ = makeAbnormalStates(actionList);
+        addAbnormalStates(*abnormalStates_, self_);
     }
     void registerPlayerStates(component::ObjectActionComponent* actionList) {
         abnormalStates_ = makeAbnormalStates(actionList);
+        addAbnormalStates(*abnormalStates_, self_);
     }
 
     int getDirection() const { return direction_; }
@@ -63,6 +76,12 @@ public:
     int getMotionImage() const { return motionImageFor(*self_->getMotion(), direction_); }
 
     T* getSelf() const { return self_; }
+
+protected:
+    // The direction index alone; the angle stays as it is.
+    void setDirectionIndex(int direction) { direction_ = direction; }
+
+public:
     const std::shared_ptr<GOCShadow>& getShadow() const { return shadow_; }
 
 private:
