@@ -15,7 +15,10 @@
 #include "Application/GameObjects/GONovel/GONovelSystemMessage.h"
 #include "Application/GameObjects/GONovel/GONovelText.h"
 #include "Application/Scene/SceneController.h"
+#include "Resource/Images/FontImage.h"
+#include "Resource/Images/NovelImage.h"
 #include "Resource/ResourceFiles.h"
+#include "Resource/ResourceLoader.h"
 #include "SampleTree.h"
 #include "TestSupport.h"
 #include "library/LibHelper/DrawBatch.h"
@@ -42,7 +45,8 @@ public:
     std::vector<std::shared_ptr<obj::GameObject>> objects;
 };
 
-// The real game on the sample tree, loaded once for the whole suite.
+// The real game on the sample tree, with only the novel pictures and the fonts
+// loaded (the whole start-up load would take most of each test's time).
 class NovelSceneTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -51,7 +55,10 @@ protected:
         restest::linkSampleTree();
         res::files::clearFailedLoads();
         driver = new kwtest::FrameDriver;
-        if (driver->started()) driver->finishStartupLoading();
+        if (!driver->started()) return;
+        res::ResourceLoader* loader = driver->application().getResourceLoader();
+        loader->get<res::NovelImage>();
+        loader->get<res::FontImage>();
     }
     static void TearDownTestSuite() {
         delete driver;
