@@ -14,6 +14,7 @@
 #include "Application/GameObjects/GONovel/GONovelOverRayText.h"
 #include "Application/GameObjects/GONovel/GONovelSystemMessage.h"
 #include "Application/GameObjects/GONovel/GONovelText.h"
+#include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
 #include "Application/Scene/SceneController.h"
 #include "Resource/Images/FontImage.h"
 #include "Resource/Images/NovelImage.h"
@@ -178,11 +179,26 @@ TEST_F(NovelSceneTest, TheTextBoxTypesAJapaneseLine) {
 }
 
 TEST_F(NovelSceneTest, TheOverlayPageOverItsPanel) {
-    auto overlay = add<obj::GONovelOverRayText>(nullptr);
+    act::EventAreaSceneCounterAction counter(scene->getHandler());
+    auto overlay = add<obj::GONovelOverRayText>(&counter);
     overlay->setLine(0, "オーバーレイ");
     overlay->activate();
-    overlay->revealAll();
+    // The page-turn symbol bobs by 10 around (1460, 900); this point stays on it.
+    const auto turnSymbolShown = [] {
+        const Rgb p = pixel(1445, 900);
+        return p.r + p.g + p.b > 150;
+    };
     frames(2);
+    EXPECT_FALSE(turnSymbolShown());  // typing
+    overlay->revealAll();
+    frames(3);
+    EXPECT_TRUE(turnSymbolShown());
+    counter.waitAndSkip(60);
+    frames(1);
+    EXPECT_FALSE(turnSymbolShown());  // the scene goes on by itself
+    counter.clear();
+    frames(1);
+    EXPECT_TRUE(turnSymbolShown());
     // (25, 25, 55) at alpha 120 over black.
     const Rgb panel = pixel(400, 600);
     EXPECT_NEAR(panel.r, 25 * 120 / 255, 2);
