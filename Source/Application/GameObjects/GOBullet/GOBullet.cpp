@@ -1,6 +1,9 @@
 #include "Application/GameObjects/GOBullet/GOBullet.h"
 
 #include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Effect/EffectPatternBulletClear.h"
+#include "Application/ObjectAction/Effect/EffectPatternEnemyHit.h"
 #include "Resource/Images/BulletImage.h"
 #include "Resource/ResourceList.h"
 #include "Resource/ResourceLoader.h"
@@ -66,14 +69,12 @@ Vec3 GOBullet::screenPosition(const Vec3& p) const {
 }
 
 void GOBullet::spawnBulletClear(const Vec3& position, int color) const {
-    if (effectAction_ == nullptr) return;
-    (void)position;
-    (void)color;
+    if (auto* pattern = act::findEffectPattern<act::EffectPatternBulletClear>(effectAction_))
+        pattern->spawn(position, color);
 }
 
 void GOBullet::spawnEnemyHit(const Vec3& position) const {
-    if (effectAction_ == nullptr) return;
-    (void)position;
+    if (auto* pattern = act::findEffectPattern<act::EffectPatternEnemyHit>(effectAction_)) pattern->spawn(position);
 }
 
 }  // namespace obj

@@ -10,6 +10,8 @@
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
 #include "Application/GameObjects/GOBullet/GOBulletPlayerShoot.h"
 #include "Application/GameObjects/GOBullet/GOBulletShot.h"
+#include "Application/GameObjects/GOEffect/GOEffect.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Resource/ResourceLoader.h"
 #include "library/LibHelper/LibHelper3D.h"
 
@@ -166,7 +168,8 @@ TEST_F(Bullets, NothingIsOutOfFieldDuringTheThrowFieldCount) {
 
 TEST_F(Bullets, ClearKeepsEffectActionPoolIndexAndCameraAngle) {
     obj::GOBulletShot shot(&handler);
-    auto* effects = reinterpret_cast<act::EffectAction*>(&handler);  // only compared, never called
+    act::EffectAction effectAction(&handler);
+    act::EffectAction* effects = &effectAction;
     shot.setEffectAction(effects);
     shot.setPoolIndex(17);
     shot.setCameraAngle(0.6f);
@@ -297,6 +300,56 @@ TEST_F(Bullets, ASecondVanishLeavesOneFreeEntry) {
     EXPECT_EQ(freeList, std::vector<int>{42});
     EXPECT_FALSE(shot.isActive());
     EXPECT_FALSE(shot.isRota() || shot.isShine() || shot.isHide());
+}
+
+TEST_F(Bullets, VanishEffectsAtTheScreenPositionOfALiveBullet) {
+    act::EffectAction effects(&handler);
+    effects.start();
+    const auto kinds = [&] {
+        std::vector<int> out;
+        for (const auto& e : effects.getEffects()) out.push_back(e->getPatternType());
+        return out;
+    };
+    std::vector<int> freeList;
+
+    obj::GOBulletShot shot(&handler);
+    shot.setEffectAction(&effects);
+    spawn(shot, Vec3(300, 200, 0));
+    shot.setColor(4);
+    shot.vanish(freeList, false);
+    EXPECT_TRUE(effects.getEffects().empty());
+    spawn(shot, Vec3(300, 200, 0));
+    shot.vanish(freeList, true);
+    shot.vanish(freeList, true);  // already free: no second effect
+    ASSERT_EQ(kinds(), std::vector<int>{1});
+    EXPECT_TRUE(LibHelper::equals(effects.getEffects()[0]->getPosition(), Vec3(300, 200, 0)));
+
+    obj::GOBulletPlayerShoot player(&handler);
+    player.setEffectAction(&effects);
+    spawn(player, Vec3(50, 60, 0));
+    player.vanish(true);
+    player.vanish(true);
+    ASSERT_EQ(kinds(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(LibHelper::equals(effects.getEffects()[1]->getPosition(), Vec3(50, 60, 0)));
+
+    // A bending laser clears every node of its trail; in 2D the nodes are screen pixels already.
+    obj::GOBulletBendLaser bend(&handler);
+    bend.setEffectAction(&effects);
+    spawn(bend, Vec3(700, 500, 0), 0.0f, 5.0f);
+    bend.setLength(3);
+    for (int i = 0; i < 3; ++i) bend.update();
+    bend.vanish(true);
+    bend.vanish(true);
+    ASSERT_EQ(kinds(), (std::vector<int>{1, 2, 1, 1, 1}));
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(effects.getEffects()[2 + i]->getX(), 705.0f + 5.0f * static_cast<float>(i));
+
+    // In 3D the effect goes where the shot shows on the screen.
+    handler.set2DMode(false);
+    spawn(shot, Vec3(100, 50, 300));
+    shot.vanish(freeList, true);
+    const Vec3 screen = LibHelper::worldToScreen(Vec3(100, 50, 300));
+    EXPECT_TRUE(LibHelper::equals(effects.getEffects().back()->getPosition(), screen));
 }
 
 TEST_F(Bullets, ShotFreeListNeverExceeds8000) {
