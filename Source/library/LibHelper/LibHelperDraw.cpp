@@ -339,6 +339,17 @@ int flipScreen() {
     return 0;
 }
 
+std::vector<uint8_t> readBackScreenForTesting() {
+    gfx::flush();
+    if (!gfx::available()) return {};
+    std::vector<uint8_t> pixels(static_cast<size_t>(platform::kBackWidth) * platform::kBackHeight * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, platform::backScreenFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // Row 0 of the back screen is the top of the picture.
+    glReadPixels(0, 0, platform::kBackWidth, platform::kBackHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 }  // namespace LibHelper
 
 namespace LibHelper::images {

@@ -561,7 +561,8 @@ void resetClockForTesting() {
     g_testSleep = nullptr;
 }
 
-void resetRandomForTesting() { engine().seed(std::mt19937::default_seed); }
+static_assert(std::mt19937::default_seed == 5489u, "the header names the default seed");
+void resetRandomForTesting(uint32_t seed) { engine().seed(seed); }
 
 void setRandomFreshForTesting(std::function<int(int)> pick) { g_testFreshPick = std::move(pick); }
 void resetRandomFreshForTesting() { g_testFreshPick = nullptr; }
