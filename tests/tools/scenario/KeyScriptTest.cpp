@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "KeyScript.h"
+#include "TestSupport.h"
 #include "library/LibHelper/LibHelperInput.h"
 
 namespace {
@@ -60,6 +63,20 @@ TEST(KeyScript, BadLinesAreRefusedWithTheirNumber) {
         EXPECT_FALSE(KeyScript::parse(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.text << " -> " << error;
     }
+}
+
+// The example the runner's notes point to reads as they describe it.
+TEST(KeyScript, TheExampleScriptReads) {
+    std::ifstream in(kwtest::sourceDir() / "tools/scenario/examples/shoot-and-move.keys");
+    ASSERT_TRUE(in.is_open());
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto script = KeyScript::parse(text.str(), &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->at(45).keys, (std::set<int>{LibHelper::KEY_Z, LibHelper::KEY_LEFT}));
+    EXPECT_EQ(script->at(95).keys, (std::set<int>{LibHelper::KEY_LSHIFT, LibHelper::KEY_RIGHT}));
+    EXPECT_EQ(script->at(140).keys, (std::set<int>{LibHelper::KEY_ESCAPE}));
 }
 
 }  // namespace
