@@ -19,6 +19,8 @@ Json stage(const TraceContext& c) { return c.handler().getStage(); }
 
 Json storyNumber(const TraceContext& c) { return c.handler().getStoryNumber(); }
 
+Json mode2D(const TraceContext& c) { return c.handler().is2DMode(); }
+
 // Frames each logical key has been held (up, down, right, left, shot, bomb,
 // melee, slow, shot-angle lock, menu).
 Json keyCounters(const TraceContext&) {
@@ -40,6 +42,7 @@ const std::vector<TraceField>& traceFields() {
         {"scene", sceneIndex},
         {"stage", stage},
         {"story", storyNumber},
+        {"mode2d", mode2D},
         {"keys", keyCounters},
         {"actions", gameActionCount},
     };
