@@ -6,7 +6,7 @@
 
 #include "Application/Utility/Invoker.h"
 #include "Application/Utility/Shake.h"
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 #include "Application/Utility/Uuids.h"
 #include "library/LibHelper/LibHelperSystem.h"
 

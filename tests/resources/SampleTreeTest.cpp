@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "Application/Application.h"
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/Scene/SceneController.h"
 #include "Resource/Images/CharacterMotion/NpcImage/NpcImage.h"

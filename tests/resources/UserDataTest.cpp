@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
 #include "Resource/UserData/ConfigData.h"
 #include "Resource/UserData/GlobalData.h"
 #include "Resource/UserData/PlayData.h"

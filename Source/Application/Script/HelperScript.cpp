@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/Script/ScriptConstantTable.h"
 #include "Application/Script/ScriptSourceCache.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
 namespace script {

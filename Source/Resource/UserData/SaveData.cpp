@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
 #include "Resource/UserData/ScrambleKey.h"
 #include "library/LibHelper/LibHelper.h"
 

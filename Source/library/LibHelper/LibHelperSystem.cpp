@@ -16,7 +16,7 @@
 #include <random>
 #include <thread>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/InputEvents.h"

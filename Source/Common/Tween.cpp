@@ -1,4 +1,4 @@
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace app {
 
