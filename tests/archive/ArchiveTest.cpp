@@ -116,7 +116,7 @@ TEST(Archive, HeaderChecks) {
     kwtest::ScratchDir dir;
     const auto files = sampleTree();
     // "DX" with version 7 or 9 is not an archive.
-    for (uint16_t version : {7, 9}) {
+    for (uint16_t version : {uint16_t(7), uint16_t(9)}) {
         Bytes image = tools::buildArchive(files, {});
         std::memcpy(image.data() + 2, &version, 2);
         writeFile("v.dat", image);

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "ArchiveFixture.h"
+#include "Common/Log.h"
 #include "Formats/Archive/DXADir.h"
-#include "Formats/Archive/DXALog.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
@@ -161,9 +161,9 @@ TEST_F(DirectoryLayer, OpenFileLimit) {
         handles.push_back(h);
     }
     std::string logged;
-    DXASetLogSink([&](const std::string& line) { logged += line; });
+    kwlog::takeForTesting();
     EXPECT_EQ(DXADirOpenFile("./kw_58/ABCD"), 0u);
-    DXASetLogSink(nullptr);
+    for (const kwlog::Line& l : kwlog::takeForTesting()) logged += l.text + "\n";
     EXPECT_EQ(logged, "同時に開けるファイルの数が限界を超えました\n");
     for (uint32_t h : handles) DXADirCloseFile(h);
 }

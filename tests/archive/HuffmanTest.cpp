@@ -3,8 +3,8 @@
 #include <random>
 #include <vector>
 
+#include "Common/Log.h"
 #include "Formats/Archive/DXAHuffman.h"
-#include "Formats/Archive/DXALog.h"
 #include "HuffmanEncoder.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(Huffman, RoundTrips) {
     std::mt19937 rng(3);
     Bytes random(100000), skewed(100000), wraps(65536, 1);
     for (auto& b : random) b = uint8_t(rng());
-    for (auto& b : skewed) b = uint8_t(std::min<unsigned>(rng() % 1000, rng() % 7));
+    for (auto& b : skewed) b = uint8_t(std::min(rng() % 1000, rng() % 7));
     wraps[0] = 0;  // weights 1, 65535, 0, ...: deltas that wrap around 16 bits
     // Counts above 16 bits are scaled; a long chain of halving counts gives deep codes.
     Bytes deep;
@@ -82,7 +82,7 @@ TEST(Huffman, TruncatedStreamsFailWithALogLine) {
     for (auto& b : in) b = uint8_t(rng() % 50);
     const Bytes s = tools::huffmanEncode(in);
     int logged = 0;
-    DXASetLogSink([&](const std::string&) { ++logged; });
+    kwlog::takeForTesting();
     for (size_t n : {size_t(0), size_t(3), size_t(40), s.size() - 1}) {
         Bytes cut(s.begin(), s.begin() + n);
         Bytes out(in.size());
@@ -92,7 +92,7 @@ TEST(Huffman, TruncatedStreamsFailWithALogLine) {
     }
     Bytes small(10);
     EXPECT_EQ(DXAHuffmanDecode(s.data(), s.size(), small.data(), small.size()), -1);
-    DXASetLogSink(nullptr);
+    logged = static_cast<int>(kwlog::takeForTesting().size());
     EXPECT_EQ(logged, 5);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Formats/Archive/DXALog.h"
+#include "Common/Log.h"
 #include "Formats/Archive/DXALz.h"
 #include "LzEncoder.h"
 
@@ -81,7 +81,7 @@ TEST(LzDecode, CorruptStreamsFailWithALogLine) {
     };
     for (const Case& c : cases) {
         int logged = 0;
-        DXASetLogSink([&](const std::string&) { ++logged; });
+        kwlog::takeForTesting();
         const int32_t size = DXALzDecode(c.s.data(), c.s.size());
         int32_t r = 0;
         if (size >= 0) {
@@ -89,7 +89,7 @@ TEST(LzDecode, CorruptStreamsFailWithALogLine) {
             r = DXALzDecode(c.s.data(), c.s.size(), out.data(), size_t(size));
             for (size_t i = size_t(size); i < out.size(); ++i) ASSERT_EQ(out[i], 0xCC) << c.what;
         }
-        DXASetLogSink(nullptr);
+        logged = static_cast<int>(kwlog::takeForTesting().size());
         EXPECT_TRUE(size < 0 || r < 0) << c.what;
         EXPECT_EQ(logged, 1) << c.what;
     }

@@ -250,7 +250,7 @@ TEST_F(DrawTest, ConsecutiveSpritesOfOneSheetGoOutAsOneDrawCall) {
     uint64_t before = gfx::drawCallCount();
     for (int i = 0; i < 50; ++i) {
         setDrawBright(i * 5, 255, 255);  // brightness rides on the vertices
-        drawRotaGraph(100.0f + i * 10, 100.0f, 1.0, i * 0.1, tiles[i % 2], 1);
+        drawRotaGraph(100.0f + static_cast<float>(i) * 10, 100.0f, 1.0, i * 0.1, tiles[i % 2], 1);
     }
     gfx::flush();
     EXPECT_EQ(gfx::drawCallCount() - before, 1u);
@@ -258,7 +258,7 @@ TEST_F(DrawTest, ConsecutiveSpritesOfOneSheetGoOutAsOneDrawCall) {
     before = gfx::drawCallCount();
     for (int i = 0; i < 10; ++i) {
         setDrawBlendMode(i % 2 ? 2 : 1, 200);
-        drawRotaGraph(100.0f + i * 10, 200.0f, 1.0, 0.0, tiles[0], 1);
+        drawRotaGraph(100.0f + static_cast<float>(i) * 10, 200.0f, 1.0, 0.0, tiles[0], 1);
     }
     gfx::flush();
     EXPECT_EQ(gfx::drawCallCount() - before, 10u);
@@ -275,7 +275,7 @@ TEST_F(DrawTest, SplitImageTilesRunRowByRow) {
         int w = 0, h = 0;
         getImageSize(tiles[i], &w, &h);
         EXPECT_EQ(w, 4);
-        drawRotaGraph(20.0f + 20 * i, 20.0f, 2.0, 0.0, tiles[i], 1);
+        drawRotaGraph(20.0f + 20 * static_cast<float>(i), 20.0f, 2.0, 0.0, tiles[i], 1);
         EXPECT_EQ(pixel(20 + 20 * i, 20), expected[i]);
         EXPECT_EQ(pixel(16 + 20 * i, 16), expected[i]);
     }

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <random>
 
+#include "Common/Log.h"
 #include "FontDataWriter.h"
-#include "Formats/Archive/DXALog.h"
 #include "Formats/FontData/DFTFont.h"
 #include "Formats/FontData/DFTGlyph.h"
 #include "TestSupport.h"
@@ -75,23 +75,22 @@ TEST(FontData, VersionZeroHasNoKerning) {
 TEST(FontData, RejectsOtherFiles) {
     Bytes file = tools::buildFontData(sampleSpec());
     int logged = 0;
-    DXASetLogSink([&](const std::string&) { ++logged; });
+    kwlog::takeForTesting();
     DFTFont f;
     file[4] = 2;  // version 2
     EXPECT_EQ(DFTParseFontData(f, file.data(), file.size(), 0), -1);
     file[4] = 1;
     file[0] = 'X';
     EXPECT_EQ(DFTParseFontData(f, file.data(), file.size(), 0), -1);
-    EXPECT_EQ(logged, 0) << "wrong magic or version: no message";
+    EXPECT_TRUE(kwlog::takeForTesting().empty()) << "wrong magic or version: no message";
     EXPECT_EQ(DFTReadFontFile(f, "./no/such.dft", 0), -1);
-    DXASetLogSink(nullptr);
+    logged = static_cast<int>(kwlog::takeForTesting().size());
     EXPECT_EQ(logged, 1);
 }
 
 TEST(FontData, TruncatedOrDamagedFilesNeverReadOutside) {
     const Bytes file = tools::buildFontData(sampleSpec());
     std::mt19937 rng(1);
-    DXASetLogSink([](const std::string&) {});
     for (size_t n = 0; n < file.size(); n += 3) {
         DFTFont f;
         if (DFTParseFontData(f, file.data(), n, 1) != 0) continue;
@@ -107,7 +106,7 @@ TEST(FontData, TruncatedOrDamagedFilesNeverReadOutside) {
         DFTGlyphCache cache(4);
         for (const DFTCharEntry& e : f.chars) DFTFetchGlyphs(f, cache, 1, &e.code);
     }
-    DXASetLogSink(nullptr);
+    kwlog::takeForTesting();
 }
 
 TEST(FontGlyphs, PixelFormatsAndCoverage) {
@@ -177,10 +176,10 @@ TEST(FontGlyphs, GlyphLargerThanTheWorkSizeIsSkipped) {
     ASSERT_EQ(DFTParseFontData(f, file.data(), file.size(), 0), 0);
     DFTGlyphCache cache(8);
     int logged = 0;
-    DXASetLogSink([&](const std::string&) { ++logged; });
+    kwlog::takeForTesting();
     const uint32_t big = 0x3042, small = 'B';
     EXPECT_EQ(DFTFetchGlyphs(f, cache, 1, &big), -1);
-    DXASetLogSink(nullptr);
+    logged = static_cast<int>(kwlog::takeForTesting().size());
     EXPECT_EQ(logged, 1);
     EXPECT_EQ(DFTFetchGlyphs(f, cache, 1, &small), 0);
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Common/Log.h"
 #include "FontDataWriter.h"
-#include "Formats/Archive/DXALog.h"
 #include "Formats/FontData/DFTFont.h"
 #include "TestSupport.h"
 #include "library/LibHelper/AsyncLoad.h"
@@ -92,7 +92,7 @@ TEST_F(TextDraw, JapaneseGlyphLandsPixelForPixel) {
     ASSERT_GT(font, 0);
     LibHelper::drawString(100, 100, "漢", LibHelper::getColor(255, 255, 255), font);
     const auto& g = *std::find_if(sharp_.glyphs.begin(), sharp_.glyphs.end(),
-                                  [](const tools::FontGlyph& g) { return g.code == 0x6F22; });
+                                  [](const tools::FontGlyph& glyph) { return glyph.code == 0x6F22; });
     const auto p = grab(100 + g.drawX, 100 + g.drawY, g.width, g.height);
     int ink = 0;
     for (int row = 0; row < g.height; ++row)
@@ -196,14 +196,14 @@ TEST_F(TextDraw, MeasuresWithoutAWindow) {
 
 TEST_F(TextDraw, FailedLoads) {
     std::string logged;
-    DXASetLogSink([&](const std::string& line) { logged += line; });
+    kwlog::takeForTesting();
     EXPECT_EQ(LibHelper::loadFontData("/image/Font/missing.dft", 1), -1) << "a synchronous load";
     LibHelper::async::setEnabled(true);
     const int font = LibHelper::loadFontData("/image/Font/missing.dft", 1);
     const int good = LibHelper::loadFontData("/image/Font/test.dft", 1);
     LibHelper::async::drain();
     LibHelper::async::setEnabled(false);
-    DXASetLogSink(nullptr);
+    for (const kwlog::Line& l : kwlog::takeForTesting()) logged += l.text + "\n";
     ASSERT_GT(font, 0) << "an asynchronous load returns its handle at once";
     EXPECT_FALSE(LibHelper::isFontReady(font));
     EXPECT_EQ(LibHelper::getStringWidth("AB", font), 0);

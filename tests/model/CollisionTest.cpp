@@ -11,6 +11,7 @@
 #include "Model/ModelRuntime.h"
 #include "TestSupport.h"
 #include "library/LibHelper/LibHelperModel.h"
+#include "library/LibHelper/Model/ModelRenderer.h"
 
 using namespace mv1;
 using FileModel = tools::mv1w::Model;
@@ -97,6 +98,7 @@ namespace {
 
 struct ModelFixture : ::testing::Test {
     kwtest::ScratchDir dir;
+    void SetUp() override { LibHelper::modelgl::installModelHost(); }
     void TearDown() override { MV1TerminateModelRuntime(); }
     int load(const FileModel& m) {
         const auto bytes = tools::mv1w::writeFile(m);

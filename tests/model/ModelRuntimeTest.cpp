@@ -5,17 +5,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "Common/Log.h"
 #include "Formats/MV1/MV1Format.h"
 #include "LzEncoder.h"
+#include "MV1Writer.h"
 #include "Model/ModelDraw.h"
 #include "Model/ModelLoader.h"
-#include "Model/ModelLog.h"
 #include "Model/ModelPhysics.h"
 #include "Model/ModelRuntime.h"
-#include "MV1Writer.h"
 #include "PngWriter.h"
 #include "TestSupport.h"
 #include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/Model/ModelRenderer.h"
 
 using namespace mv1;
 using tools::mv1w::Frame;
@@ -32,7 +33,10 @@ std::string asString(const std::vector<uint8_t>& v) { return std::string(v.begin
 
 struct RuntimeFixture : ::testing::Test {
     kwtest::ScratchDir dir;
-    void SetUp() override { takeModelLogForTesting(); }
+    void SetUp() override {
+        LibHelper::modelgl::installModelHost();
+        kwlog::takeForTesting();
+    }
     void TearDown() override {
         LibHelper::async::drain();
         LibHelper::async::setEnabled(false);
@@ -47,6 +51,12 @@ void expectNear(const Float3& a, const Float3& b, float tol = 1e-5f) {
     EXPECT_NEAR(a.x, b.x, tol);
     EXPECT_NEAR(a.y, b.y, tol);
     EXPECT_NEAR(a.z, b.z, tol);
+}
+
+std::vector<std::string> takeLog() {
+    std::vector<std::string> lines;
+    for (kwlog::Line& l : kwlog::takeForTesting()) lines.push_back(std::move(l.text));
+    return lines;
 }
 
 bool logHas(const std::vector<std::string>& lines, const std::string& text) {
@@ -281,11 +291,11 @@ TEST_F(RuntimeFixture, LoadFailuresGiveMinusOneAndALogLine) {
     dir.write("resource/model/broken.mv1", asString(bad));
 
     EXPECT_EQ(MV1LoadModelFile("./resource/model/missing.mv1"), -1);
-    EXPECT_TRUE(logHas(takeModelLogForTesting(), "Model File Open Error : ./resource/model/missing.mv1"));
+    EXPECT_TRUE(logHas(takeLog(), "Model File Open Error : ./resource/model/missing.mv1"));
     EXPECT_EQ(MV1LoadModelFile("./resource/model/notmodel.mv1"), -1);
-    EXPECT_TRUE(takeModelLogForTesting().empty());
+    EXPECT_TRUE(takeLog().empty());
     EXPECT_EQ(MV1LoadModelFile("./resource/model/broken.mv1"), -1);
-    EXPECT_TRUE(logHas(takeModelLogForTesting(), "Model File Open Error : ./resource/model/broken.mv1"));
+    EXPECT_TRUE(logHas(takeLog(), "Model File Open Error : ./resource/model/broken.mv1"));
     EXPECT_EQ(MV1ModelCount(), 0);
     EXPECT_EQ(MV1ModelBaseCount(), 0);
 }
