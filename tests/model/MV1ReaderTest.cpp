@@ -167,6 +167,40 @@ TEST(MV1Reader, GeneratedNormalsPointOutOfTheFacesAndSkipZeroAreaFaces) {
     EXPECT_TRUE(d.frames[0].flags & fmt::kFrameTangentsValid);
 }
 
+TEST(MV1Reader, StoredTangentsStayAsStored) {
+    // Values no tangent pass would give for this quad, so a rebuild shows.
+    Model m = quadModel(2, "");
+    m.options.tangents = true;
+    for (auto& v : m.frames[0].meshes[0].vertices) {
+        v.tangent[0] = 0.0f, v.tangent[1] = 0.6f, v.tangent[2] = 0.8f;
+        v.binormal[0] = -0.8f, v.binormal[1] = 0.0f, v.binormal[2] = 0.6f;
+    }
+    const mv1::FileData stored = readOk(m);
+    ASSERT_FALSE(stored.frames[0].normals.empty());
+    for (const auto& n : stored.frames[0].normals) {
+        EXPECT_EQ(n.tangent.x, 0.0f);
+        EXPECT_EQ(n.tangent.y, 0.6f);
+        EXPECT_EQ(n.tangent.z, 0.8f);
+        EXPECT_EQ(n.binormal.x, -0.8f);
+        EXPECT_EQ(n.binormal.y, 0.0f);
+        EXPECT_EQ(n.binormal.z, 0.6f);
+    }
+    EXPECT_TRUE(stored.frames[0].flags & fmt::kFrameTangentsValid);
+
+    // Stored normals without tangents: none are made up.
+    m.options.tangents = false;
+    const mv1::FileData plain = readOk(m);
+    for (const auto& n : plain.frames[0].normals) {
+        EXPECT_EQ(n.tangent.x, 0.0f);
+        EXPECT_EQ(n.tangent.y, 0.0f);
+        EXPECT_EQ(n.tangent.z, 0.0f);
+        EXPECT_EQ(n.binormal.x, 0.0f);
+        EXPECT_EQ(n.binormal.y, 0.0f);
+        EXPECT_EQ(n.binormal.z, 0.0f);
+    }
+    EXPECT_FALSE(plain.frames[0].flags & fmt::kFrameTangentsValid);
+}
+
 TEST(MV1Reader, QuantisedPositionEdges) {
     // 60000 gives minimum + range exactly; 65535 lies beyond it.
     Model m = quadModel(2, "");
@@ -388,7 +422,7 @@ std::vector<uint8_t> roomWithShapes(uint32_t& floorVertexAt) {
         poke<uint32_t>(body, at + 24, nextVertex);
         for (int32_t v : vertices) {
             poke<int32_t>(body, nextVertex, v);
-            for (int k = 0; k < 6; ++k) poke<float>(body, nextVertex + 4 + 4 * k, float(v) + 0.25f * k);
+            for (int k = 0; k < 6; ++k) poke<float>(body, nextVertex + 4 + 4 * k, float(v) + 0.25f * float(k));
             nextVertex += stride;
         }
     };
