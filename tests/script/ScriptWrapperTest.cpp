@@ -4,10 +4,14 @@
 #include <string>
 
 #include "Application/Script/ScriptWrapper.h"
+#include "Common/Log.h"
 
 using script::ScriptWrapper;
 
 namespace {
+
+// An error text without the traceback that follows it.
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 class ScriptWrapperTest : public ::testing::Test {
 protected:
@@ -45,6 +49,8 @@ TEST_F(ScriptWrapperTest, RunningTextsRecordsLoadAndRunErrors) {
     lua.doString("a = 1 error('boom') b = 2");  // the statements before the error stay done
     ASSERT_EQ(lua.getErrors().size(), 2u);
     EXPECT_NE(lua.getErrors()[1].find("boom"), std::string::npos);
+    EXPECT_NE(lua.getErrors()[1].find("stack traceback:"), std::string::npos) << "with the Lua traceback";
+    EXPECT_TRUE(kwlog::containsForTesting("boom")) << "and in the log";
     EXPECT_EQ(global("a"), 1.0);
     EXPECT_TRUE(isNil("b"));
 
@@ -124,6 +130,26 @@ TEST_F(ScriptWrapperTest, StackReadsConvertAndOutOfRangeReadsAsNil) {
     EXPECT_EQ(lua.toString(-1), "0.5");
 }
 
+TEST_F(ScriptWrapperTest, ErrorsOfCallsCarryTheTraceback) {
+    kwlog::takeForTesting();
+    lua.doString("local function inner() error('deep') end\nfunction outer(n) inner() end");
+    lua.callGlobal("outer", {1});
+    ASSERT_EQ(lua.getErrors().size(), 1u);
+    const std::string& text = lua.getErrors()[0];
+    EXPECT_NE(text.find(":1: deep"), std::string::npos) << text;
+    EXPECT_NE(text.find("stack traceback:"), std::string::npos) << text;
+    EXPECT_NE(text.find("'inner'"), std::string::npos) << text;
+    EXPECT_NE(text.find(":2: in function 'outer'"), std::string::npos) << text;
+    const auto logged = kwlog::takeForTesting();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].area, kwlog::Area::Script);
+    EXPECT_NE(logged[0].text.find("stack traceback:"), std::string::npos);
+
+    lua.callGlobal("outer", {1});  // a repeat is counted, not logged again
+    EXPECT_EQ(lua.getErrorRepeats()[0], 2);
+    EXPECT_TRUE(kwlog::takeForTesting().empty());
+}
+
 TEST_F(ScriptWrapperTest, CollectErrorRecordsOnlyWithFourValues) {
     const char* texts[] = {"a", "b", "c", "d", "e"};
     for (int count : {3, 5, 4}) {
@@ -142,15 +168,15 @@ TEST_F(ScriptWrapperTest, ErrorListKeepsTheNewestAndFoldsRepeats) {
     for (int i = 0; i < total; ++i) lua.doString("error('e" + std::to_string(i) + "', 0)");
     auto errors = lua.getErrors();
     ASSERT_EQ(errors.size(), ScriptWrapper::kMaxErrors);
-    EXPECT_EQ(errors.front(), "e10\n");
-    EXPECT_EQ(errors.back(), "e" + std::to_string(total - 1) + "\n");
+    EXPECT_EQ(firstLine(errors.front()), "e10");
+    EXPECT_EQ(firstLine(errors.back()), "e" + std::to_string(total - 1));
 
     // A repeat of an older text moves it to the end with its count; nothing is dropped.
     lua.doString("error('e10', 0)");
     errors = lua.getErrors();
     ASSERT_EQ(errors.size(), ScriptWrapper::kMaxErrors);
-    EXPECT_EQ(errors.front(), "e11\n");
-    EXPECT_EQ(errors.back(), "e10\n");
+    EXPECT_EQ(firstLine(errors.front()), "e11");
+    EXPECT_EQ(firstLine(errors.back()), "e10");
     EXPECT_EQ(lua.getErrorRepeats().back(), 2);
 }
 
@@ -187,7 +213,7 @@ TEST_F(ScriptWrapperTest, LoadBufferAndPcallRecordNothing) {
     EXPECT_EQ(lua.toInteger(-1), 2);
     EXPECT_FALSE(lua.loadBuffer("error('x', 0)", "raise"));
     EXPECT_TRUE(lua.pcall());
-    EXPECT_EQ(lua.toString(-1), "x");
+    EXPECT_EQ(firstLine(lua.toString(-1)), "x");
     EXPECT_TRUE(lua.getErrors().empty());
 }
 
