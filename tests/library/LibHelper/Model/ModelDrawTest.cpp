@@ -127,7 +127,7 @@ protected:
     // Kept beside the build for a look at what was drawn.
     void save(const std::string& name) const {
         const char* bin = std::getenv("KW_BINARY_DIR");
-        if (bin) tools::writePng(std::string(bin) + "/testwork/modeldraw/" + name, 1920, 1080, screen_);
+        if (bin) tools::writePng(std::string(bin) + "/testwork/library_LibHelper_Model/" + name, 1920, 1080, screen_);
     }
 
     kwtest::ScratchDir dir_;
