@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Common/Log.h"
 #include "Resource/Data/EventData.h"
 #include "Resource/Data/WeaponData.h"
 #include "Resource/ResourceFiles.h"
@@ -27,11 +28,10 @@ TEST(DataList, BadListIsReportedAndLeftEmpty) {
         kwtest::ScratchDir dir;
         dir.write("resource/json_data/event_list.json", text);
         auto events = loaded<res::EventData>();
-        testing::internal::CaptureStderr();
+        kwlog::takeForTesting();
         events->parse();
-        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(events->getDocument().is_null());
-        EXPECT_NE(log.find("./resource/json_data/event_list.json"), std::string::npos);
+        EXPECT_TRUE(kwlog::containsForTesting("./resource/json_data/event_list.json"));
     }
 }
 

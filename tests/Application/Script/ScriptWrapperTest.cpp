@@ -135,7 +135,7 @@ TEST_F(ScriptWrapperTest, ErrorsOfCallsCarryTheTraceback) {
     lua.doString("local function inner() error('deep') end\nfunction outer(n) inner() end");
     lua.callGlobal("outer", {1});
     ASSERT_EQ(lua.getErrors().size(), 1u);
-    const std::string& text = lua.getErrors()[0];
+    const std::string text = lua.getErrors()[0];
     EXPECT_NE(text.find(":1: deep"), std::string::npos) << text;
     EXPECT_NE(text.find("stack traceback:"), std::string::npos) << text;
     EXPECT_NE(text.find("'inner'"), std::string::npos) << text;
