@@ -37,7 +37,7 @@ PY
     case " ${tracer[*]} " in *" $t "*) retried+=("$t") ;; *) others+=("$t") ;; esac
   done
   if [ ${#others[@]} -eq 0 ] && [ ${#retried[@]} -gt 0 ]; then
-    pattern=$(printf '%s\n' "${retried[@]}" | sed -E 's/[][\.*^$+?(){}|/]/\\&/g' | paste -sd'|')
+    pattern=$(printf '%s\n' "${retried[@]}" | sed -E 's/[][\.*^$+?(){}|]/\\&/g' | paste -sd'|')
     status=0
     run_ctest -R "^(${pattern})\$" || status=$?
   fi
