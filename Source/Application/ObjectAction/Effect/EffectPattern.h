@@ -35,7 +35,12 @@ public:
     component::EffectPatternComponent* getOwner() const { return owner_; }
 
 protected:
+    static constexpr double kPi = 3.1415926535898;
+
     EffectAction* effectAction() const { return effectAction_; }
+    // The bullet-clear and enemy-hit frame: from scale 1.0, spin at pi/12 a
+    // frame and shrink by 0.05 until nothing is left.
+    static void shrinkAndSpin(obj::GOEffect& effect, int kind, int alpha);
     // The effect pictures.
     const res::ParticleImage& particles() const;
 

@@ -8,6 +8,8 @@ class EffectPatternBossBreak : public EffectPattern {
 public:
     using EffectPattern::EffectPattern;
 
+    void animate(std::shared_ptr<obj::GOEffect> effect) override;
+
     void spawn(const Vec3& position);
 };
 

@@ -8,6 +8,8 @@ class EffectPatternBossMeleeCharge : public EffectPattern {
 public:
     using EffectPattern::EffectPattern;
 
+    void animate(std::shared_ptr<obj::GOEffect> effect) override;
+
     // The position must outlive the effect.
     void spawn(Vec3* position);
 };

@@ -10,4 +10,8 @@ void EffectPatternBulletClear::spawn(const Vec3& position, int tile) {
     effectAction()->spawn(1, particles().getClear(tile), position);
 }
 
+void EffectPatternBulletClear::animate(std::shared_ptr<obj::GOEffect> effect) {
+    shrinkAndSpin(*effect, 1, 190);
+}
+
 }  // namespace act

@@ -8,6 +8,8 @@ class EffectPatternDamageArea : public EffectPattern {
 public:
     using EffectPattern::EffectPattern;
 
+    void animate(std::shared_ptr<obj::GOEffect> effect) override;
+
     // The duration is in seconds.
     obj::GOEffect* spawn(const Vec3& position, int duration, int image);
 };

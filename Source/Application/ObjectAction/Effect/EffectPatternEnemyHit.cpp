@@ -10,4 +10,8 @@ void EffectPatternEnemyHit::spawn(const Vec3& position) {
     effectAction()->spawn(2, particles().getHit(), position);
 }
 
+void EffectPatternEnemyHit::animate(std::shared_ptr<obj::GOEffect> effect) {
+    shrinkAndSpin(*effect, 2, 255);
+}
+
 }  // namespace act

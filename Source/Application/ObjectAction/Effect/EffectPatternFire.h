@@ -8,6 +8,8 @@ class EffectPatternFire : public EffectPattern {
 public:
     using EffectPattern::EffectPattern;
 
+    void animate(std::shared_ptr<obj::GOEffect> effect) override;
+
     obj::GOEffect* spawn(const Vec3& position);
 
 private:

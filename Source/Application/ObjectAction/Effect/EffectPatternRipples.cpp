@@ -13,4 +13,17 @@ obj::GOEffect* EffectPatternRipples::spawn(const Vec3& position, int image) {
     return effect;
 }
 
+void EffectPatternRipples::animate(std::shared_ptr<obj::GOEffect> effect) {
+    if (effect->getPatternType() != 11) return;
+    const int frame = effect->getFrameCount();
+    if (frame > 29 && frame < 40) {
+        effect->addAlpha(-25);
+        effect->addScale(0.2f);
+    }
+    if (frame >= 40) {
+        effect->setSize(0.0f);
+        effect->reset();
+    }
+}
+
 }  // namespace act

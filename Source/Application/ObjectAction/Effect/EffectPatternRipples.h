@@ -8,6 +8,8 @@ class EffectPatternRipples : public EffectPattern {
 public:
     using EffectPattern::EffectPattern;
 
+    void animate(std::shared_ptr<obj::GOEffect> effect) override;
+
     // The caller may then set the effect's size and angle.
     obj::GOEffect* spawn(const Vec3& position, int image);
 };

@@ -275,4 +275,49 @@ TEST(GOCEMinion, GrowsToItsSizeOverThirtyFrames) {
     EXPECT_EQ(m->getDrawScale(), 3.0f);
 }
 
+TEST(GOCEMinionPicture, ChosenByTheSectorOfItsAngleElseItsFirstDirection) {
+    Scene s;
+    auto m = s.make<obj::GOCEMinion>();
+    res::CharacterMotion record;
+    record.cellCount = 2;
+    record.ticksPerCell = 1;
+    record.loop = true;
+    record.direction = 1;
+    record.frames[1] = {11, 12};
+    record.frames[4] = {41, 42};
+    const std::vector<res::CharacterMotion> table = {record};
+    m->getMotion()->setMotionTable(&table);
+    m->getMotion()->setMotion(0);
+    struct Case {
+        float angle;
+        int image;
+    };
+    const float pi = static_cast<float>(std::numbers::pi);
+    const Case cases[] = {{pi, 41}, {pi * 0.25f, 11}, {0.0f, 11}, {pi * 1.5f, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        m->setAngle(c.angle);
+        EXPECT_EQ(m->getImage(), c.image);
+    }
+    m->getMotion()->update();
+    m->getMotion()->update();
+    m->setAngle(pi);
+    EXPECT_EQ(m->getImage(), 42);
+}
+
+TEST(GOCEMinionPicture, AMinionBelowItsPictureHeightIsLiftedByTheSquare) {
+    Scene s;
+    auto m = s.make<obj::GOCEMinion>();
+    // No picture: height 0, so any y below 0 lifts.
+    struct Case {
+        float y, drawY;
+    };
+    const Case cases[] = {{-3.0f, 6.0f}, {0.0f, 0.0f}, {5.0f, 5.0f}};
+    for (const Case& c : cases) {
+        m->setPosition(Vec3(1, c.y, 2));
+        m->updateDrawPosition();
+        EXPECT_TRUE(LibHelper::equals(m->getDrawPosition(), Vec3(1, c.drawY, 2))) << c.y;
+    }
+}
+
 }  // namespace

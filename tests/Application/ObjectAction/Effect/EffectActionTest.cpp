@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 #include <typeinfo>
 
 #include "Application/GameMasterHandler.h"
@@ -105,6 +107,108 @@ TEST_F(Effects, UpdateAgesEffectsAndDropsTheEndedOnes) {
     ASSERT_EQ(action.getEffects().size(), 1u);
     EXPECT_EQ(action.getEffects()[0].get(), a);
     EXPECT_EQ(a->getFrameCount(), 2);
+}
+
+// Updates until the effect has been dropped; the number of updates it lived.
+int lifetime(act::EffectAction& action, const obj::GOEffect* effect, int limit = 1000) {
+    for (int n = 1; n <= limit; ++n) {
+        action.update();
+        bool alive = false;
+        for (const auto& e : action.getEffects()) alive = alive || e.get() == effect;
+        if (!alive) return n;
+    }
+    return -1;
+}
+
+TEST_F(Effects, EachKindEndsOnItsOwnFrame) {
+    const Vec3 at(500, 500, 0);
+    Vec3 followed(1, 2, 0);
+    struct Case {
+        const char* kind;
+        obj::GOEffect* effect;
+        int updates;
+    };
+    const auto spawned = [&] { return action.getEffects().back().get(); };
+    handler.set2DMode(true);
+    pattern<act::EffectPatternEnemyBreak>().spawn(at);
+    obj::GOEffect* breakEffect = spawned();
+    pattern<act::EffectPatternBossMeleeCharge>().spawn(&followed);
+    obj::GOEffect* charge = spawned();
+    pattern<act::EffectPatternBossBreak>().spawn(at);
+    obj::GOEffect* bossBreak = spawned();
+    const Case cases[] = {
+        {"enemy break", breakEffect, 31},
+        {"melee charge", charge, 110},
+        {"boss break", bossBreak, 52},
+        {"thunder", pattern<act::EffectPatternThunder>().spawn(at), 30},
+        {"fire", pattern<act::EffectPatternFire>().spawn(at), 60},
+        {"hit counter", pattern<act::EffectPatternHitCounter>().spawn(at), 60},
+        {"ripples", pattern<act::EffectPatternRipples>().spawn(at, 1), 40},
+        {"damage area of 1 s", pattern<act::EffectPatternDamageArea>().spawn(at, 1, 1), 129},
+    };
+    // All live side by side: each ends on its own frame.
+    int frame = 0;
+    std::vector<int> ended(std::size(cases), 0);
+    while (!action.getEffects().empty() && frame < 1000) {
+        ++frame;
+        followed.x += 1.0f;
+        action.update();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            bool alive = false;
+            for (const auto& e : action.getEffects()) alive = alive || e.get() == cases[i].effect;
+            if (!alive && ended[i] == 0) ended[i] = frame;
+        }
+        if (frame == 50) {
+            EXPECT_TRUE(LibHelper::equals(charge->getPosition(), followed));
+        }
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ended[i], cases[i].updates) << cases[i].kind;
+}
+
+TEST_F(Effects, BulletClearSpinsAndShrinksForAboutTwentyFrames) {
+    obj::GOEffect* e = action.spawn(1, 0, Vec3());
+    action.update();
+    EXPECT_EQ(e->getAlpha(), 190);
+    EXPECT_EQ(e->getBlendMode(), 2);
+    EXPECT_FLOAT_EQ(e->getSize(), 0.95f);
+    action.update();
+    EXPECT_FLOAT_EQ(e->getAngle(), static_cast<float>(-3.1415926535898 / 12));
+    const int rest = lifetime(action, e);
+    EXPECT_GE(rest + 2, 20);
+    EXPECT_LE(rest + 2, 21);
+}
+
+TEST_F(Effects, EnemyBreakFadesToSevenAndBossBreakToForty) {
+    obj::GOEffect* enemy = action.spawn(3, 0, Vec3());
+    obj::GOEffect* boss = action.spawn(5, 0, Vec3());
+    for (int i = 0; i < 30; ++i) action.update();
+    EXPECT_EQ(enemy->getAlpha(), 255 - 8 * 30);
+    EXPECT_EQ(boss->getAlpha(), 40);
+    EXPECT_EQ(boss->getBlendMode(), 1);
+}
+
+TEST_F(Effects, DamageAreaGrowsHoldsAndShrinksBySizeOfTheMode) {
+    handler.set2DMode(false);
+    obj::GOEffect* e = pattern<act::EffectPatternDamageArea>().spawn(Vec3(), 1, 0);
+    for (int i = 0; i < 14; ++i) action.update();
+    EXPECT_NEAR(e->getSize(), 3.0f * 14 / 15, 1e-4);
+    for (int i = 14; i < 59; ++i) action.update();
+    EXPECT_NEAR(e->getSize(), 3.0f * 14 / 15, 1e-4);
+    EXPECT_NEAR(e->getAngle(), 59 * 0.034906585f, 1e-4);
+    action.update();  // frame 60: the shrinking starts in the same frame
+    EXPECT_EQ(e->getState(), 2);
+    for (int i = 0; i < 10; ++i) action.update();
+    EXPECT_NEAR(e->getSize(), 3.0f * 14 / 15 - 11 * 3.0f / 70, 1e-4);
+}
+
+TEST_F(Effects, HitCounterShowsFivePicturesThenHides) {
+    obj::GOEffect* e = pattern<act::EffectPatternHitCounter>().spawn(Vec3());
+    for (int i = 0; i < 13; ++i) action.update();
+    EXPECT_EQ(e->getState(), 4);
+    EXPECT_EQ(e->getAlpha(), 255);
+    action.update();
+    EXPECT_EQ(e->getState(), 5);
+    EXPECT_EQ(e->getAlpha(), 0);
 }
 
 TEST(EffectActionLookup, NoActionOrNoStartFindsNoPattern) {
