@@ -1,8 +1,8 @@
 #include "Application/ObjectAction/StandardActionSet.h"
 
 #include "Application/Component/ObjectActionComponent.h"
-#include "Application/DebugSwitch.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Common/DebugSwitch.h"
 
 namespace act {
 
