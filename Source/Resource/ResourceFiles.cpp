@@ -22,9 +22,28 @@ struct Watched {
 std::vector<Watched> g_watched;
 std::vector<std::string> g_failed;
 
+// Failed loads not yet reported: with a broken archive every load fails, and one
+// summary line says so instead of one line each.
+int g_unreported = 0;
+
 void reportFailure(const std::string& path) {
-    std::fprintf(stderr, "failed to load %s\n", LibHelper::resourcePath(path).c_str());
     g_failed.push_back(path);
+    if (LibHelper::isArchiveBroken()) {
+        ++g_unreported;
+        return;
+    }
+    const std::string full = LibHelper::resourcePath(path);
+    if (full.empty())
+        std::fprintf(stderr, "failed to load %s: %s\n", path.c_str(), LibHelper::resourcePathError(path).c_str());
+    else
+        std::fprintf(stderr, "failed to load %s\n", full.c_str());
+}
+
+void reportUnreported() {
+    if (g_unreported == 0) return;
+    std::fprintf(stderr, "%d resources could not load from the archive (the first: %s)\n", g_unreported,
+                 g_failed[g_failed.size() - static_cast<size_t>(g_unreported)].c_str());
+    g_unreported = 0;
 }
 
 bool listing(Request r) {
@@ -158,11 +177,15 @@ void checkFinishedLoads() {
     std::vector<Watched> watched;
     watched.swap(g_watched);
     for (const auto& w : watched) judge(w);
+    reportUnreported();
 }
 
 void forgetWatchedLoads() { g_watched.clear(); }
 
 const std::vector<std::string>& failedLoads() { return g_failed; }
-void clearFailedLoads() { g_failed.clear(); }
+void clearFailedLoads() {
+    g_failed.clear();
+    g_unreported = 0;
+}
 
 }  // namespace res::files

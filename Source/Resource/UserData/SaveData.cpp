@@ -15,8 +15,12 @@ constexpr size_t kKeyLength = sizeof(kUserDataKey) - 1;
 void keepBadFile(const std::string& name, const std::string& bytes) {
     std::string path = LibHelper::userDataPath(name);
     path.replace(path.size() - 4, 4, ".bad");  // "<name>.dat" -> "<name>.bad"
-    std::fprintf(stderr, "user data \"%s\" is damaged; using defaults, kept as %s\n", name.c_str(), path.c_str());
-    LibHelper::writeWholeFile(path, bytes);
+    // Said after the copy is written, so the line never claims a copy that is not there.
+    if (LibHelper::writeWholeFile(path, bytes))
+        std::fprintf(stderr, "user data \"%s\" is damaged; using defaults, kept as %s\n", name.c_str(), path.c_str());
+    else
+        std::fprintf(stderr, "user data \"%s\" is damaged; using defaults, and its copy %s could not be written\n",
+                     name.c_str(), path.c_str());
 }
 
 }  // namespace

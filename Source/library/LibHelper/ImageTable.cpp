@@ -81,7 +81,9 @@ void decodeFile(const std::string& path, png::Picture& picture, bool& ok) {
     std::vector<uint8_t> bytes;
     std::string why;
     ok = datafiles::read(resourcePath(path), bytes) && png::decode(bytes.data(), bytes.size(), picture, &why);
-    if (!ok) std::fprintf(stderr, "image %s: %s\n", path.c_str(), why.empty() ? "cannot read" : why.c_str());
+    // A broken archive is reported once, and its failed loads summed up by the resources.
+    if (!ok && !(why.empty() && datafiles::archiveBroken()))
+        std::fprintf(stderr, "image %s: %s\n", path.c_str(), why.empty() ? "cannot read" : why.c_str());
 }
 
 // Main thread: hands the decoded picture to the handles still waiting for it.

@@ -123,7 +123,7 @@ int loadShader(const std::string& path, Kind kind) {
     if (!isLibraryStarted()) return -1;
     std::vector<uint8_t> bytes;
     if (!datafiles::read(resourcePath(path), bytes)) {
-        std::fprintf(stderr, "shader %s: cannot read\n", path.c_str());
+        if (!datafiles::archiveBroken()) std::fprintf(stderr, "shader %s: cannot read\n", path.c_str());
         return -1;
     }
     const GLuint object = gl::compileShader(kind == Kind::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER,
