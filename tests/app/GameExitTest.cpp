@@ -35,7 +35,8 @@ int waitFor(pid_t pid, std::chrono::seconds limit) {
 
 }  // namespace
 
-// The game program as a player starts it, here with no data at all. A close from outside ends it
+// The game program as a player starts it (here without data, so it closes quickly: a close
+// during the start-up load waits for the load to drain). A close from outside ends it
 // cleanly with 0, also in the sanitizer build, where the leak check decides the exit code: the
 // game carries its own suppressions for the system libraries, so the test run's are left out.
 TEST(GameProgram, ACleanCloseExitsWithZero) {
