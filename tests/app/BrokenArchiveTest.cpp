@@ -24,10 +24,9 @@ int linesHolding(const std::string& log, const std::string& part) {
 // and one line about the resources that could not load, not a line for each of them.
 TEST(BrokenArchive, IsReportedOnceAndItsFailedLoadsInOneLine) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-    for (const std::string& bytes : {std::string(), std::string("not an archive at all, just some text")}) {
-        SCOPED_TRACE(bytes);
+    {  // the ways an archive can be damaged are told apart in the data-root tests
         kwtest::ScratchDir dir;
-        dir.write("kw_58.dat", bytes);
+        dir.write("kw_58.dat", "not an archive at all, just some text");
         testing::internal::CaptureStderr();
         {
             kwtest::FrameDriver driver;
