@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Formats/Archive/DXALog.h"
+#include "Common/Log.h"
 #include "Formats/Archive/DXALz.h"
 
 // Inputs that declare outputs of megabytes would spend every run allocating and
@@ -11,7 +11,7 @@
 constexpr int32_t kMaxDecoded = 1 << 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (DXASetLogSink([](const std::string&) {}), true);
+    static const bool quiet = (kwlog::setSink(nullptr), true);
     (void)quiet;
     const int32_t n = DXALzDecode(data, size);
     if (n < 0 || n > kMaxDecoded) return 0;

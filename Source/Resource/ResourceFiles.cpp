@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Common/Log.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -22,27 +23,21 @@ struct Watched {
 std::vector<Watched> g_watched;
 std::vector<std::string> g_failed;
 
-// Failed loads not yet reported: with a broken archive every load fails, and one
-// summary line says so instead of one line each.
+// Failed loads not yet summed up: with a broken archive every load fails, and the
+// platform leaves them to one summary line instead of one line each.
 int g_unreported = 0;
 
+// The platform has logged the failure with its path already (but for a broken archive).
 void reportFailure(const std::string& path) {
     g_failed.push_back(path);
-    if (LibHelper::isArchiveBroken()) {
-        ++g_unreported;
-        return;
-    }
-    const std::string full = LibHelper::resourcePath(path);
-    if (full.empty())
-        std::fprintf(stderr, "failed to load %s: %s\n", path.c_str(), LibHelper::resourcePathError(path).c_str());
-    else
-        std::fprintf(stderr, "failed to load %s\n", full.c_str());
+    if (LibHelper::isArchiveBroken()) ++g_unreported;
 }
 
 void reportUnreported() {
     if (g_unreported == 0) return;
-    std::fprintf(stderr, "%d resources could not load from the archive (the first: %s)\n", g_unreported,
-                 g_failed[g_failed.size() - static_cast<size_t>(g_unreported)].c_str());
+    kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource,
+                  "%d resources could not load from the archive (the first: %s)", g_unreported,
+                  g_failed[g_failed.size() - static_cast<size_t>(g_unreported)].c_str());
     g_unreported = 0;
 }
 
@@ -61,7 +56,7 @@ bool succeeded(Kind kind, int handle) {
         case Kind::Image:
         case Kind::SplitImage: return LibHelper::getImageSize(handle, nullptr, nullptr) == 0;
         case Kind::Font: return LibHelper::isFontReady(handle);
-        case Kind::Sound: return LibHelper::isSoundPlaying(handle) != -1;
+        case Kind::Sound: return LibHelper::isSoundReady(handle);
         default: return true;
     }
 }

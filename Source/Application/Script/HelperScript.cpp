@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Application/DebugSwitch.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/Script/ScriptConstantTable.h"
 #include "Application/Script/ScriptSourceCache.h"
 #include "Application/Vocabulary/Motion2DDirections.h"
+#include "Common/DebugSwitch.h"
+#include "Common/Log.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
 namespace script {
@@ -184,7 +185,8 @@ void HelperScript::includeFile(lua_State* state, int kind) {
     const std::string path = stackOf(state).toString(-2);
     const int index = ScriptSourceCache::load(path, kind);
     if (index == -1) {
-        if (kDebugSwitch) LibHelper::writeLog("aflDoFile: could not load file \n" + path + "\n");
+        if (kDebugSwitch)
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "aflDoFile: could not load file \n" + path + "\n");
         // Named with the place of the include (level 2: the script that called the loader).
         luaL_where(state, 2);
         const std::string where = stackOf(state).toString(-1);
@@ -207,13 +209,14 @@ void HelperScript::aflDoFile(lua_State* state, const std::string& text, const st
     if (stack.loadBuffer(text, chunkName)) {
         if (kDebugSwitch) {
             std::printf("%s\n", text.c_str());
-            LibHelper::writeLog("luaL_loadbuffer failed! \n" + chunkName + "\n\n");
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "luaL_loadbuffer failed! \n" + chunkName + "\n\n");
         }
         stack.report(stack.toString(-1), false);
         return;
     }
     if (stack.pcall()) {
-        if (kDebugSwitch) LibHelper::writeLog("lua_pcall failed! \n" + stack.toString(-1) + "\n");
+        if (kDebugSwitch)
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "lua_pcall failed! \n" + stack.toString(-1) + "\n");
         stack.report(stack.toString(-1));
     }
 }

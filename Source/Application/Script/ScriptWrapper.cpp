@@ -9,7 +9,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
+#include "Common/Log.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
 namespace script {
@@ -136,15 +137,13 @@ void countHook(lua_State* state, lua_Debug*) {
     }
 }
 
-// Message handler of the calls from the game: keeps the traceback aside and leaves the
-// error value as it is, so the recorded texts stay the scripts' own messages.
-int keepTraceback(lua_State* state) {
-    if (Guard* guard = guardOf(state)) {
-        const char* message = lua_tostring(state, 1);
-        luaL_traceback(state, state, message ? message : "(error value is not a text)", 1);
-        guard->traceback = lua_tostring(state, -1);
-        lua_settop(state, 1);
-    }
+// Message handler of every protected call: a text error gets the Lua traceback, so
+// the error list shows the file and line chain. Other values, and the limits' stops
+// (which carry theirs), pass unchanged.
+int withTraceback(lua_State* state) {
+    const char* message = lua_tostring(state, 1);
+    if (!message || std::strstr(message, "stack traceback:")) return 1;
+    luaL_traceback(state, state, message, 1);
     return 1;
 }
 
@@ -173,7 +172,7 @@ public:
     // lua_pcall with the traceback keeper under the function and its arguments.
     int call(int arguments, int results) {
         const int base = lua_gettop(state_) - arguments;
-        lua_pushcclosure(state_, &keepTraceback, 0);
+        lua_pushcclosure(state_, &withTraceback, 0);
         lua_rotate(state_, base, 1);
         if (guard_) guard_->traceback.clear();
         const int status = lua_pcallk(state_, arguments, results, base, 0, nullptr);
@@ -321,8 +320,10 @@ void ScriptWrapper::addError(std::string text) {
     if (same != errors_.end()) {
         entry.repeats = same->repeats + 1;
         errors_.erase(same);
-    } else if (errors_.size() >= kMaxErrors) {
-        errors_.erase(errors_.begin());
+    } else {
+        // Logged once per distinct text: an error repeated every frame does not flood the log.
+        kwlog::write(kwlog::Level::Error, kwlog::Area::Script, entry.text);
+        if (errors_.size() >= kMaxErrors) errors_.erase(errors_.begin());
     }
     errors_.push_back(std::move(entry));
 }

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
+#include "Common/Log.h"
 #include "Resource/UserData/ScrambleKey.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -17,10 +18,12 @@ void keepBadFile(const std::string& name, const std::string& bytes) {
     path.replace(path.size() - 4, 4, ".bad");  // "<name>.dat" -> "<name>.bad"
     // Said after the copy is written, so the line never claims a copy that is not there.
     if (LibHelper::writeWholeFile(path, bytes))
-        std::fprintf(stderr, "user data \"%s\" is damaged; using defaults, kept as %s\n", name.c_str(), path.c_str());
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
+                      "user data \"%s\" is damaged; using defaults, kept as %s", name.c_str(), path.c_str());
     else
-        std::fprintf(stderr, "user data \"%s\" is damaged; using defaults, and its copy %s could not be written\n",
-                     name.c_str(), path.c_str());
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
+                      "user data \"%s\" is damaged; using defaults, and its copy %s could not be written",
+                      name.c_str(), path.c_str());
 }
 
 }  // namespace

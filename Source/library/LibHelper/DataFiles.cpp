@@ -16,10 +16,10 @@
 #include <mutex>
 #include <new>
 
+#include "Common/Log.h"
 #include "Formats/Archive/DXAArchive.h"
 #include "Formats/Archive/DXADir.h"
 #include "Formats/Archive/DXAHost.h"
-#include "Formats/Archive/DXALog.h"
 
 namespace LibHelper::datafiles {
 
@@ -98,7 +98,8 @@ bool read(const std::string& path, std::vector<uint8_t>& out) {
     }
     DXADirCloseFile(handle);
     if (size < 0 || got != size) {
-        DXALog("Data file read cut short: %s (%lld of %lld bytes)", path.c_str(), (long long)got, (long long)size);
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "Data file read cut short: %s (%lld of %lld bytes)",
+                      path.c_str(), (long long)got, (long long)size);
         out.clear();
         return false;
     }
