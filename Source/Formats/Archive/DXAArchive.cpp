@@ -43,8 +43,7 @@ bool readHeader(DXAArchive& a, const uint8_t* bytes, size_t size) {
         return false;
     }
     if (size < sizeof(DXAHeader)) {
-        t_openError = "the archive header is cut short";
-        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: header cut short: %s", a.path.c_str());
+        t_openError = "the archive header is cut short";  // said by whoever opens it, once
         return false;
     }
     std::memcpy(&a.header, bytes, sizeof(DXAHeader));

@@ -466,7 +466,9 @@ int openResource(const std::string& path) {
     if (full.empty()) return 0;
     auto file = std::make_shared<OpenFile>();
     if (!async::enabled() ? !datafiles::read(full, file->bytes) : !datafiles::exists(full)) {
-        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "data file %s: cannot read", full.c_str());
+        // A broken archive is reported once; its failed loads are summed up by the resources.
+        if (!datafiles::archiveBroken())
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "data file %s: cannot read", full.c_str());
         return 0;
     }
     if (!async::enabled()) {
