@@ -187,6 +187,14 @@ void HelperScript::includeFile(lua_State* state, int kind) {
     if (index == -1) {
         if (kDebugSwitch)
             kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "aflDoFile: could not load file \n" + path + "\n");
+        // Named with the place of the include (level 2: the script that called the loader).
+        luaL_where(state, 2);
+        const std::string where = stackOf(state).toString(-1);
+        lua_settop(state, -2);
+        const std::string refused = LibHelper::resourcePathError(path);
+        stackOf(state).report(where + "cannot include \"" + path + "\": " +
+                                  (refused.empty() ? "the file is missing, empty or unreadable" : refused),
+                              false);
         return;
     }
     // A copy: the included file may load further files and grow the cache.
@@ -196,15 +204,21 @@ void HelperScript::includeFile(lua_State* state, int kind) {
 
 void HelperScript::aflDoFile(lua_State* state, const std::string& text, const std::string& chunkName) {
     ScriptWrapper stack = stackOf(state);
+    // Reported in every build, with the path and line in Lua's message; the error
+    // lists are left alone, and the including script goes on.
     if (stack.loadBuffer(text, chunkName)) {
         if (kDebugSwitch) {
             std::printf("%s\n", text.c_str());
             kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "luaL_loadbuffer failed! \n" + chunkName + "\n\n");
         }
+        stack.report(stack.toString(-1), false);
         return;
     }
-    if (stack.pcall() && kDebugSwitch)
-        kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "lua_pcall failed! \n" + stack.toString(-1) + "\n");
+    if (stack.pcall()) {
+        if (kDebugSwitch)
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "lua_pcall failed! \n" + stack.toString(-1) + "\n");
+        stack.report(stack.toString(-1));
+    }
 }
 
 }  // namespace script

@@ -16,13 +16,33 @@ public:
     // The error list keeps at most this many distinct texts, the newest ones.
     static constexpr std::size_t kMaxErrors = 64;
 
+    // What one state may use: instructions in one call from the game into Lua (calls
+    // that scripts make meanwhile included) and bytes of memory. A call over either
+    // ends as a script error with its traceback; the state stays usable.
+    struct Limits {
+        long long instructions = 100'000'000;
+        std::size_t memoryBytes = std::size_t(256) << 20;
+    };
+    // What the state used: instructions of the last call from the game, bytes now.
+    struct Usage {
+        long long instructions = 0;
+        std::size_t memoryBytes = 0;
+    };
+
     ScriptWrapper() = default;
     // Destroying a wrapper never closes its state: closing is the owner's explicit step.
     ~ScriptWrapper() = default;
 
     // A new state with the standard libraries, less what reaches the shell or the file system.
-    void open();
+    void open() { open(Limits{}); }
+    void open(const Limits& limits);
     void close();
+    Usage usage() const;
+
+    // Writes a script error the player can read (standard error); with `traceback`, the
+    // traceback of the last failed call follows when the text holds none. Every recorded
+    // error is also reported, once.
+    void report(const std::string& text, bool traceback = true) const;
 
     // Loads and runs a chunk; load and run errors are recorded. Results or the error stay on the stack.
     void doString(const std::string& text);

@@ -82,7 +82,8 @@ void decodeFile(const std::string& path, png::Picture& picture, bool& ok) {
     std::vector<uint8_t> bytes;
     std::string why;
     ok = datafiles::read(resourcePath(path), bytes) && png::decode(bytes.data(), bytes.size(), picture, &why);
-    if (!ok)
+    // A broken archive is reported once, and its failed loads summed up by the resources.
+    if (!ok && !(why.empty() && datafiles::archiveBroken()))
         kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "image %s: %s", path.c_str(),
                       why.empty() ? "cannot read" : why.c_str());
 }
