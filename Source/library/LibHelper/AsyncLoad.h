@@ -16,7 +16,7 @@ void submit(std::function<void()> work, std::function<void()> finish);
 // Runs the main-thread parts of finished jobs for about kFinishBudget (so a loading
 // screen keeps its frame rate while the uploads spread over frames), then counts
 // what is pending.
-constexpr std::chrono::milliseconds kFinishBudget{8};
+constexpr std::chrono::milliseconds kFinishBudget{12};
 int pendingCount();
 
 // Blocks until every job has run both parts (shut-down and tests).

@@ -69,7 +69,10 @@ Result readPlain(Source& source, const std::function<uint8_t*(int, int)>& place,
     png_uint_32 width = 0, height = 0;
     int depth = 0, colour = 0, interlace = 0;
     png_get_IHDR(png, info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
-    if (depth > 8 || png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_iCCP | PNG_INFO_cHRM)) {
+    // An sRGB chunk (which libpng also reports as gamma and chromaticities) asks for nothing.
+    const bool sRGB = png_get_valid(png, info, PNG_INFO_sRGB) != 0;
+    if (depth > 8 || png_get_valid(png, info, PNG_INFO_iCCP) ||
+        (!sRGB && png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_cHRM))) {
         png_destroy_read_struct(&png, &info, nullptr);
         return Result::Unusual;
     }
