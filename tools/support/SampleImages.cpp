@@ -363,6 +363,20 @@ void drawPanel(Canvas& c, const std::string& path, bool translucent) {
     c.label(c.width() / 2.0f, c.height() / 2.0f, name, scale, kWhite);
 }
 
+// A novel text window: a translucent panel with a plate where the speaker's
+// name goes (style 1 puts it right of centre) and a small caption in a corner,
+// so the lines of text have the middle to themselves.
+void drawTextWindow(Canvas& c, const std::string& path) {
+    const int style = numberIn(stem(path));
+    const Colour fill = folderColour(path + stem(path), 0.35f);
+    c.fillRect(0, 0, c.width(), c.height(), {fill.r, fill.g, fill.b, 170});
+    c.frameRect(0, 0, c.width(), c.height(), 6, mix(fill, kWhite, 0.6f));
+    const int nameX = style == 1 ? 920 : 300;  // the name is drawn from x 940 or 320, y 10
+    c.fillRect(nameX, 4, 360, 48, mix(fill, kInk, 0.5f));
+    c.frameRect(nameX, 4, 360, 48, 3, mix(fill, kWhite, 0.6f));
+    c.label(static_cast<float>(c.width() - 40), static_cast<float>(c.height() - 24), stem(path), 2, kWhite);
+}
+
 void drawIcon(Canvas& c, const std::string& path) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const Colour col = folderColour(path + stem(path));
@@ -454,6 +468,7 @@ Canvas samplePicture(const std::string& path) {
     else if (has(path, "/anim_") && has(path, "/CharacterMotions/")) drawMotionCell(c, path);
     else if (has(path, "/face/")) drawFacePart(c, path);
     else if (name == "body") drawNovelBody(c, path);
+    else if (has(path, "/Novel/TextWindow/") && s.w == 1600) drawTextWindow(c, path);
     else if (has(path, "paper_tex")) drawPaper(c);
     else if (has(path, "noise_tex")) drawNoise(c);
     else if (has(path, "/Particle/") || has(path, "/Item/") || has(path, "/Events/") || has(path, "/AbnormalIcon/") ||

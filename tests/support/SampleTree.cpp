@@ -18,11 +18,14 @@ namespace restest {
 
 namespace {
 
-// A stamp of the file list and of this test program (which carries the
-// generator), so a tree made by another build is not reused.
+// A stamp of the file list and of the libraries that make the tree (the fonts
+// take their characters from the game's sources), so a tree made by another
+// build is not reused, while every test program of one build shares one tree.
 std::string stamp() {
     std::error_code ec;
-    std::string all = std::to_string(std::filesystem::last_write_time("/proc/self/exe", ec).time_since_epoch().count());
+    std::string all;
+    for (const char* library : {KW_TOOL_SUPPORT_FILE, KW_CORE_FILE})
+        all += std::to_string(std::filesystem::last_write_time(library, ec).time_since_epoch().count()) + ";";
     for (const auto& r : res::listDataFiles())
         all += r.path + ":" + std::to_string(r.count * 1000 + r.across) + "x" + std::to_string(r.width * 1000 + r.height) + ";";
     for (const auto& [path, text] : tools::sampleTextFiles()) all += path + text;
