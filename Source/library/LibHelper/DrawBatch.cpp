@@ -178,14 +178,19 @@ bool available() { return init(); }
 namespace {
 
 // Room for `count` more vertices and `indices` more indices in the batch.
-void reserveBatch(Renderer& s, size_t count, size_t indices) {
-    if (s.vertexCount + count > s.vertices.size()) s.vertices.resize(std::max(s.vertices.size() * 2, s.vertexCount + count));
-    if (s.indexCount + indices > s.indices.size()) s.indices.resize(std::max(s.indices.size() * 2, s.indexCount + indices));
+void growBatch(Renderer& s, size_t count, size_t indices) {
+    s.vertices.resize(std::max(s.vertices.size() * 2, s.vertexCount + count));
+    s.indices.resize(std::max(s.indices.size() * 2, s.indexCount + indices));
+}
+
+inline void reserveBatch(Renderer& s, size_t count, size_t indices) {
+    if (s.vertexCount + count > s.vertices.size() || s.indexCount + indices > s.indices.size()) [[unlikely]]
+        growBatch(s, count, indices);
 }
 
 // Starts a batch for the key, flushing one with another key.
 bool begin(Renderer& s, const Key& key) {
-    if (!init()) return false;
+    if (!s.ready && !init()) return false;
     if (s.vertexCount != 0 && !(key == s.key)) flush();
     s.key = key;
     return true;
