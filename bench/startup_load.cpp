@@ -1,7 +1,8 @@
 // Start-up as a player meets it: every run starts the game in a fresh process
 // and reports the time from the process start to the first presented frame and
-// to the end of the loading phase, the longest gap between two loading frames
-// (the loading animation moves once per frame), and the peak resident memory.
+// to the end of the loading phase (and the length of the phase itself), the
+// longest gap between two loading frames (the loading animation moves once per
+// frame), and the peak resident memory.
 // Runs alternate between the data folder and the archive.
 //   bench_startup_load [runs]   (needs a display; run under xvfb-run)
 #include <sys/resource.h>
@@ -33,7 +34,8 @@ int64_t nowNanos() {
 }
 
 struct Run {
-    double firstFrame = 0, loaded = 0, longestFrame = 0;  // seconds
+    double firstFrame = 0, loaded = 0, longestFrame = 0;  // seconds from the process start
+    double phase = 0;                                     // seconds of the loading phase itself
     int frames = 0;
     size_t failed = 0;
     double peakMB = 0, endMB = 0;
@@ -59,6 +61,7 @@ int child(int64_t started) {
         return 1;
     }
     res::files::clearFailedLoads();
+    const int64_t loadStart = nowNanos();
     app.beginStartupLoading();
     int frames = 0;
     int64_t first = 0, last = 0, longest = 0;
@@ -70,9 +73,9 @@ int child(int64_t started) {
         last = now;
     }
     const int64_t loaded = nowNanos();
-    std::printf("STARTUP %lld %lld %lld %d %zu %.1f\n", static_cast<long long>(first - started),
+    std::printf("STARTUP %lld %lld %lld %d %zu %.1f %lld\n", static_cast<long long>(first - started),
                 static_cast<long long>(loaded - started), static_cast<long long>(longest), frames,
-                res::files::failedLoads().size(), residentMB());
+                res::files::failedLoads().size(), residentMB(), static_cast<long long>(loaded - loadStart));
     std::fflush(stdout);
     app.end();
     return 0;
@@ -99,15 +102,16 @@ bool runChild(const char* self, Run& out) {
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
-    long long first = 0, loaded = 0, longest = 0;
+    long long first = 0, loaded = 0, longest = 0, phase = 0;
     const size_t mark = text.find("STARTUP ");
     if (mark == std::string::npos ||
-        std::sscanf(text.c_str() + mark, "STARTUP %lld %lld %lld %d %zu %lf", &first, &loaded, &longest, &out.frames,
-                    &out.failed, &out.endMB) != 6)
+        std::sscanf(text.c_str() + mark, "STARTUP %lld %lld %lld %d %zu %lf %lld", &first, &loaded, &longest,
+                    &out.frames, &out.failed, &out.endMB, &phase) != 7)
         return false;
     out.firstFrame = double(first) / 1e9;
     out.loaded = double(loaded) / 1e9;
     out.longestFrame = double(longest) / 1e9;
+    out.phase = double(phase) / 1e9;
     out.peakMB = double(usage.ru_maxrss) / 1024.0;
     return true;
 }
@@ -123,10 +127,10 @@ double median(const std::vector<Run>& runs, F field) {
 void report(const char* what, const std::vector<Run>& runs) {
     size_t failed = 0;
     for (const Run& r : runs) failed += r.failed;
-    std::printf("%-8s first frame %.3f s, loading ends %.3f s, %.0f loading frames (longest %.1f ms), peak RSS %.0f MB"
+    std::printf("%-8s first frame %.3f s, loading ends %.3f s (loading phase %.3f s), %.0f loading frames (longest %.1f ms), peak RSS %.0f MB"
                 " (%.0f MB when loaded)  [medians of %zu runs, %zu failed loads]\n",
                 what, median(runs, [](const Run& r) { return r.firstFrame; }),
-                median(runs, [](const Run& r) { return r.loaded; }),
+                median(runs, [](const Run& r) { return r.loaded; }), median(runs, [](const Run& r) { return r.phase; }),
                 median(runs, [](const Run& r) { return double(r.frames); }),
                 median(runs, [](const Run& r) { return r.longestFrame; }) * 1e3,
                 median(runs, [](const Run& r) { return r.peakMB; }), median(runs, [](const Run& r) { return r.endMB; }),
@@ -169,9 +173,9 @@ int main(int argc, char** argv) {
     }
     report("folder", folder);
     report("archive", archive);
-    std::printf("archive / folder loading time = %.2f (goal: both under 0.6 s)\n",
-                median(archive, [](const Run& r) { return r.loaded; }) /
-                    median(folder, [](const Run& r) { return r.loaded; }));
+    std::printf("archive / folder loading phase = %.2f (goal: loading ends under 0.6 s from either)\n",
+                median(archive, [](const Run& r) { return r.phase; }) /
+                    median(folder, [](const Run& r) { return r.phase; }));
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(work);
     return 0;
