@@ -9,6 +9,8 @@
 #include "Application/Application.h"
 #include "Application/KeyInput.h"
 #include "Application/Scene/FrameRateController.h"
+#include "Application/Scene/SceneController.h"
+#include "library/LibHelper/AsyncLoad.h"
 #include "Resource/ResourceLoader.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -77,6 +79,48 @@ void FrameDriver::runFrames(int n, int frameMillis) {
         clock_.advance(frameMillis);
     }
 }
+
+namespace {
+
+// Stands in the current slot for one frame: its update asks for the target,
+// and the leave or re-entry of the slot reaches the scene it stands for.
+class EntryScene : public app::Scene {
+public:
+    EntryScene(GameMasterHandler* handler, std::shared_ptr<app::Scene> held, int target)
+        : Scene(handler), held_(std::move(held)), target_(target) {}
+    int update() override {
+        setNext(target_);
+        return getNext();
+    }
+    void leave() override { held_->leave(); }
+    void enter() override { held_->enter(); }
+    void draw() override { held_->draw(); }
+
+private:
+    std::shared_ptr<app::Scene> held_;
+    int target_;
+};
+
+}  // namespace
+
+void FrameDriver::enterScene(int index) {
+    // A scene is not updated while a load runs: let it end first.
+    for (int i = 0; i < 100 && app_->getResourceLoader()->getState() == 1; ++i) {
+        finishLoads();
+        runFrames(1);
+    }
+    app::SceneController* controller = app_->getSceneController();
+    const int current = controller->getCurrentIndex();
+    const std::shared_ptr<app::Scene> held = controller->getScene(current);
+    controller->setScene(current, std::make_shared<EntryScene>(controller->getHandler(), held, index));
+    if (index == current) controller->forceChange();
+    runFrames(1);
+    controller->setScene(current, held);
+}
+
+void FrameDriver::finishLoads() { LibHelper::async::drain(); }
+
+std::vector<uint8_t> FrameDriver::captureBackScreen() { return LibHelper::readBackScreenForTesting(); }
 
 void FrameDriver::holdKey(int code) { LibHelper::setKeyForTesting(code, true); }
 void FrameDriver::releaseKey(int code) { LibHelper::setKeyForTesting(code, false); }

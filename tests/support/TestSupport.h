@@ -58,6 +58,15 @@ public:
     void holdKey(int code);
     void releaseKey(int code);
     void setPad(int bits);
+    // Enters a scene directly, in one frame of the scene controller: the current
+    // scene leaves, the given one enters and draws (the same index re-enters).
+    // The current scene does not update in that frame.
+    void enterScene(int index);
+    // Blocks until every asynchronous load has finished, so a loading phase ends
+    // at the next poll: the same number of frames on every run.
+    void finishLoads();
+    // The back screen as RGBA8 rows, top to bottom (1920 x 1080).
+    std::vector<uint8_t> captureBackScreen();
 
 private:
     FakeClock clock_;

@@ -1,7 +1,7 @@
 #include "Application/ObjectAction/StandardActionSet.h"
 
 #include "Application/Component/ObjectActionComponent.h"
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
 
 namespace act {
 

@@ -7,13 +7,14 @@
 #include <memory>
 #include <unordered_map>
 
+#include "Common/Log.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/PixelBlocks.h"
-#include "library/LibHelper/PngCodec.h"
 #include "library/LibHelper/Platform.h"
+#include "library/LibHelper/PngCodec.h"
 
 namespace LibHelper::images {
 
@@ -137,7 +138,8 @@ void decodeFile(const std::string& path, Decoded& out) {
                  &why);
     if (!out.ok) {
         out.block.release();
-        std::fprintf(stderr, "image %s: %s\n", path.c_str(), why.empty() ? "cannot read" : why.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "image %s: %s", path.c_str(),
+                      why.empty() ? "cannot read" : why.c_str());
     }
 }
 
@@ -147,8 +149,12 @@ void finishLoad(const std::vector<int>& handles, const std::vector<Tile>& tiles,
                 Decoded& picture) {
     bool ok = picture.ok;
     for (const Tile& t : tiles)
-        if (t.w <= 0 || t.h <= 0 || t.x < 0 || t.y < 0 || t.x + t.w > picture.width || t.y + t.h > picture.height)
+        if (ok &&
+            (t.w <= 0 || t.h <= 0 || t.x < 0 || t.y < 0 || t.x + t.w > picture.width || t.y + t.h > picture.height)) {
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "image %s: tiles outside the picture",
+                          path.c_str());
             ok = false;
+        }
     if (!ok) {
         for (int h : handles) erase(h);
         picture.block.release();
@@ -191,7 +197,6 @@ std::vector<int> startLoad(const std::string& path, std::vector<Tile> tiles) {
     return handles;
 }
 
-const bool g_registered = (platform::addBeforeEnd(release), true);
 
 }  // namespace
 
