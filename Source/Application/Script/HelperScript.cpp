@@ -163,16 +163,17 @@ std::string HelperScript::getText() const {
 std::string HelperScript::preludeText() { return kPrelude; }
 
 int HelperScript::HelperFunc(lua_State* state) {
-    ScriptWrapper stack = stackOf(state);
-    const auto code = static_cast<HelperCode>(stack.toInteger(-1));
+    const CallArgs args(state);
+    const auto code = static_cast<HelperCode>(args.toInteger(-1));
+    auto result = [&args](float value) { return args.returnNumber(static_cast<double>(value)); };
     switch (code) {
-        case HelperCode::HELPER_DIFFICULTY: stack.pushInteger(handler_ ? handler_->getDifficulty() : 0); break;
-        case HelperCode::HELPER_RANDOM: stack.pushFloat(randomBetween(stack.toFloat(-2))); break;
-        case HelperCode::HELPER_SIN: stack.pushFloat(std::sin(stack.toFloat(-2))); break;
-        case HelperCode::HELPER_COS: stack.pushFloat(std::cos(stack.toFloat(-2))); break;
-        case HelperCode::HELPER_SQRT: stack.pushFloat(std::sqrt(stack.toFloat(-2))); break;
-        case HelperCode::HELPER_ATAN2: stack.pushFloat(std::atan2(stack.toFloat(-3), stack.toFloat(-2))); break;
-        case HelperCode::HELPER_FABS: stack.pushFloat(std::fabs(stack.toFloat(-2))); break;
+        case HelperCode::HELPER_DIFFICULTY: return args.returnNumber(handler_ ? handler_->getDifficulty() : 0);
+        case HelperCode::HELPER_RANDOM: return result(randomBetween(args.toFloat(-2)));
+        case HelperCode::HELPER_SIN: return result(std::sin(args.toFloat(-2)));
+        case HelperCode::HELPER_COS: return result(std::cos(args.toFloat(-2)));
+        case HelperCode::HELPER_SQRT: return result(std::sqrt(args.toFloat(-2)));
+        case HelperCode::HELPER_ATAN2: return result(std::atan2(args.toFloat(-3), args.toFloat(-2)));
+        case HelperCode::HELPER_FABS: return result(std::fabs(args.toFloat(-2)));
         case HelperCode::HELPER_CRUSH: break;
         default:
             if (const int kind = includeKind(code); kind >= 0) includeFile(state, kind);

@@ -269,6 +269,7 @@ bool ScriptWrapper::pcall() {
     return call.call(0, LUA_MULTRET) != LUA_OK;
 }
 
+// The function is on top.
 void ScriptWrapper::callFunctionOnTop(std::span<const int> args) {
     if (args.size() > INT_MAX / 2 || !reserve(static_cast<int>(args.size()) + 1)) {
         lua_settop(state_, 0);
@@ -280,8 +281,12 @@ void ScriptWrapper::callFunctionOnTop(std::span<const int> args) {
     lua_settop(state_, 0);
 }
 
+bool ScriptWrapper::reserveCall(std::span<const int> args) const {
+    return args.size() < INT_MAX / 2 && reserve(static_cast<int>(args.size()) + 1);
+}
+
 void ScriptWrapper::callGlobal(const std::string& name, std::span<const int> args) {
-    if (!state_ || !reserve(1)) return;
+    if (!state_ || !reserveCall(args)) return;
     // A function the script does not define is skipped, not reported every frame.
     if (lua_getglobal(state_, name.c_str()) == LUA_TNIL) {
         lua_settop(state_, 0);
@@ -292,7 +297,7 @@ void ScriptWrapper::callGlobal(const std::string& name, std::span<const int> arg
 
 void ScriptWrapper::callRef(std::span<const int> args, int ref) {
     if (!state_) return;
-    if (ref == LUA_REFNIL || ref == LUA_NOREF || !reserve(1) ||
+    if (ref == LUA_REFNIL || ref == LUA_NOREF || !reserveCall(args) ||
         lua_rawgeti(state_, LUA_REGISTRYINDEX, ref) == LUA_TNIL) {
         lua_settop(state_, 0);
         return;
@@ -351,37 +356,6 @@ void ScriptWrapper::writeErrorFile(const std::string& text) const {
     LibHelper::writeWholeFile("./ScriptErrorTexts/" + name, text);
 }
 
-bool ScriptWrapper::validIndex(int index) const {
-    if (!state_ || index == 0 || index <= LUA_REGISTRYINDEX) return false;
-    const int top = lua_gettop(state_);
-    return index > 0 ? index <= top : -index <= top;
-}
-
-bool ScriptWrapper::reserve(int slots) const { return lua_checkstack(state_, slots) != 0; }
-
-bool ScriptWrapper::toBoolean(int index) const { return validIndex(index) && lua_toboolean(state_, index) != 0; }
-
-float ScriptWrapper::toFloat(int index) const {
-    if (!validIndex(index)) return 0.0f;
-    int isNumber = 0;
-    const double value = lua_tonumberx(state_, index, &isNumber);
-    if (!isNumber) return 0.0f;
-    if (value > FLT_MAX) return HUGE_VALF;
-    if (value < -FLT_MAX) return -HUGE_VALF;
-    return static_cast<float>(value);
-}
-
-int ScriptWrapper::toInteger(int index) const {
-    if (!validIndex(index)) return 0;
-    int isNumber = 0;
-    const double value = lua_tonumberx(state_, index, &isNumber);
-    if (!isNumber || std::isnan(value)) return 0;
-    // Out-of-range numbers saturate instead of overflowing the conversion.
-    if (value >= 2147483648.0) return INT_MAX;
-    if (value <= -2147483649.0) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 std::string ScriptWrapper::toString(int index) const {
     if (!validIndex(index)) return {};
     const int type = lua_type(state_, index);
@@ -389,24 +363,6 @@ std::string ScriptWrapper::toString(int index) const {
     const char* text = lua_tolstring(state_, index, nullptr);
     return text ? std::string(text) : std::string();
 }
-
-void ScriptWrapper::pushBoolean(bool value) {
-    if (state_ && reserve(1)) lua_pushboolean(state_, value ? 1 : 0);
-}
-
-void ScriptWrapper::pushNumber(double value) {
-    if (state_ && reserve(1)) lua_pushnumber(state_, value);
-}
-
-void ScriptWrapper::pushFloat(float value) { pushNumber(static_cast<double>(value)); }
-
-void ScriptWrapper::pushInteger(int value) { pushNumber(static_cast<double>(value)); }
-
-void ScriptWrapper::pushNil() {
-    if (state_ && reserve(1)) lua_pushnil(state_);
-}
-
-int ScriptWrapper::getTop() const { return state_ ? lua_gettop(state_) : 0; }
 
 void ScriptWrapper::registerFunction(const std::string& name, lua_CFunction function) {
     if (!state_ || !reserve(1)) return;

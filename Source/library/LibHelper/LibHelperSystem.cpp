@@ -25,6 +25,7 @@
 #include "Common/Log.h"
 #include "Model/ModelRuntime.h"
 #include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/PixelBlocks.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/ImageTable.h"
@@ -373,6 +374,7 @@ int64_t getAllocSize() { return 0; }
 
 int setAsyncLoad(unsigned char flag) {
     async::setEnabled(flag != 0);
+    if (flag == 0) pixels::trim();  // the loading is over: the decode blocks kept for reuse go
     return 0;
 }
 
@@ -490,7 +492,8 @@ std::string readLines(int handle) {
         if (it == g_files.end()) return {};
         file = it->second;
     }
-    if (!file->ready) async::drain();
+    // Waits for this file alone, uploading what else has finished meanwhile.
+    async::waitUntil([&file] { return file->ready; });
     // Every line, CR LF or LF ended, comes back followed by "\n"; no length limit.
     std::string out;
     const auto& b = file->bytes;
