@@ -1,5 +1,7 @@
 #include "library/LibHelper/LibHelperFont.h"
 
+#include "library/LibHelper/DataFiles.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "Formats/FontData/DFTFont.h"
 #include "Formats/FontData/DFTGlyph.h"
 #include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/ImageTable.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
@@ -205,7 +208,8 @@ int loadFontData(const std::string& path, int edgeSize) {
                       if (it == fonts().end()) return;
                       if (*ok) {
                           install(it->second, data);
-                      } else {
+                      } else if (!datafiles::archiveBroken()) {
+                          // A broken archive is reported once, and its failed loads summed up by the resources.
                           kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "Font load failed : %s",
                                         full.c_str());
                       }

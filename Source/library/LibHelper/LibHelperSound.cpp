@@ -321,7 +321,9 @@ using sound::Voice;
 int loadSound(const std::string& path) {
     const std::string full = resourcePath(toUtf8(path));
     if (!datafiles::exists(full)) {
-        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "sound %s: cannot read", full.c_str());
+        // A broken archive is reported once, and its failed loads summed up by the resources.
+        if (!datafiles::archiveBroken())
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "sound %s: cannot read", full.c_str());
         return -1;
     }
     Mixer& mx = sound::mixer();
@@ -357,8 +359,9 @@ int loadSound(const std::string& path) {
             Sound* s = sound::findSound(m, handle);
             if (!s) return;  // deleted while it loaded
             if (!job->clip) {
-                kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "sound %s: %s", full.c_str(),
-                              job->error.c_str());
+                if (!datafiles::archiveBroken())
+                    kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "sound %s: %s", full.c_str(),
+                                  job->error.c_str());
                 s->state = Sound::State::Failed;
                 return;
             }

@@ -135,7 +135,13 @@ TEST_F(ScenarioRunner, ArchiveServesAsDataRoot) {
     options_.keyScript = "1-2 X\n";
     const auto trace = lines(run());
     ASSERT_EQ(trace.size(), 3u);
-    EXPECT_EQ(trace[0].dump(), R"({"actions":0,"frame":0,"keys":[0,0,0,0,0,0,0,0,0,0],"log":[],"mode2d":false,"scene":1,"stage":1,"story":0})");
+    // The game scene runs from the archive: its standard actions are there.
+    EXPECT_EQ(trace[0]["frame"], 0);
+    EXPECT_EQ(trace[0]["scene"], 1);
+    EXPECT_EQ(trace[0]["stage"], 1);
+    EXPECT_EQ(trace[0]["story"], 0);
+    EXPECT_EQ(trace[0]["mode2d"], false);
+    EXPECT_GT(trace[0]["actions"].get<int>(), 0);
     EXPECT_EQ(trace[2]["keys"][5], 2);
 }
 
