@@ -6,6 +6,7 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/StandardActionSet.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 
 // The standard set holds, in order, the actions that exist so far.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
-    const std::vector<std::type_index> expected = {};
+    const std::vector<std::type_index> expected = {typeid(act::EffectAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
     std::vector<std::type_index> actual;

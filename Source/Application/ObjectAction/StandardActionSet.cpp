@@ -2,6 +2,7 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/DebugSwitch.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
 
 namespace act {
 
@@ -33,7 +34,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 18 Item3DAction
     // 19 Item2DAction
     // 20 BulletAction
-    // 21 EffectAction
+    component->addAction<EffectAction>();  // 21
     // 22 KeyControlAction (+ KeyControlEventAction, KeyControlPlayerAction, KeyControlMenuAction,
     //    KeyControlLevelUpDisplayAction, KeyControlSaveMenuAction, KeyControlDifficultySelectMenuAction,
     //    KeyControlGameOverMenuAction)
