@@ -2,15 +2,23 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <random>
+
+#include <epoxy/gl.h>
 
 #include "Application/Application.h"
 #include "Application/KeyInput.h"
 #include "Application/Scene/FrameRateController.h"
 #include "Resource/ResourceLoader.h"
+#include "PngWriter.h"
+#include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/LibHelper.h"
+#include "library/LibHelper/Platform.h"
+#include "library/LibHelper/PngCodec.h"
 
 namespace kwtest {
 
@@ -81,6 +89,72 @@ void FrameDriver::runFrames(int n, int frameMillis) {
 void FrameDriver::holdKey(int code) { LibHelper::setKeyForTesting(code, true); }
 void FrameDriver::releaseKey(int code) { LibHelper::setKeyForTesting(code, false); }
 void FrameDriver::setPad(int bits) { LibHelper::setPadForTesting(bits); }
+
+Image FrameDriver::captureBackScreen() const {
+    LibHelper::gfx::flush();
+    Image image;
+    image.width = 1920;
+    image.height = 1080;
+    image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+    // The back screen's rows run from the top of the picture.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    return image;
+}
+
+ImageDifference compareImages(const Image& actual, const Image& expected, int channelTolerance) {
+    ImageDifference d;
+    d.sameSize = actual.width == expected.width && actual.height == expected.height &&
+                 actual.rgba.size() == expected.rgba.size();
+    if (!d.sameSize) return d;
+    for (size_t i = 0; i < actual.rgba.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(actual.rgba[i + c] - expected.rgba[i + c]));
+        d.largest = std::max(d.largest, worst);
+        if (worst > channelTolerance) ++d.differing;
+    }
+    const size_t pixels = actual.rgba.size() / 4;
+    d.share = pixels ? static_cast<double>(d.differing) / static_cast<double>(pixels) : 0.0;
+    return d;
+}
+
+Image readPng(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LibHelper::png::Picture picture;
+    if (bytes.empty() || !LibHelper::png::decode(bytes.data(), bytes.size(), picture)) return {};
+    return {picture.width, picture.height, std::move(picture.rgba)};
+}
+
+bool writePng(const std::filesystem::path& path, const Image& image) {
+    return tools::writePng(path.string(), image.width, image.height, image.rgba);
+}
+
+::testing::AssertionResult matchesReference(const Image& actual, const std::string& relative, int channelTolerance,
+                                            double allowedShare) {
+    const std::filesystem::path reference = sourceDir() / "tests" / relative;
+    const char* remake = std::getenv("KW_REMAKE_REFERENCES");
+    if (remake && std::string(remake) == "1") {
+        std::filesystem::create_directories(reference.parent_path());
+        if (!writePng(reference, actual)) return ::testing::AssertionFailure() << "cannot write " << reference;
+        return ::testing::AssertionSuccess() << "remade " << reference;
+    }
+    const Image expected = readPng(reference);
+    if (expected.rgba.empty()) return ::testing::AssertionFailure() << "no reference picture " << reference;
+    const ImageDifference d = compareImages(actual, expected, channelTolerance);
+    if (d.sameSize && d.share <= allowedShare) return ::testing::AssertionSuccess();
+    const std::filesystem::path kept =
+        std::filesystem::path(std::getenv("KW_BINARY_DIR") ? std::getenv("KW_BINARY_DIR") : ".") /
+        (reference.stem().string() + ".actual.png");
+    writePng(kept, actual);
+    if (!d.sameSize)
+        return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << " against "
+                                             << expected.width << "x" << expected.height << " of " << reference;
+    return ::testing::AssertionFailure() << d.differing << " pixels (" << d.share * 100 << " %) differ by more than "
+                                         << channelTolerance << " (largest " << d.largest << ") from " << reference
+                                         << "; picture kept as " << kept;
+}
 
 std::filesystem::path sourceDir() {
     const char* dir = std::getenv("KW_SOURCE_DIR");

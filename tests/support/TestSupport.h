@@ -2,6 +2,7 @@
 // Shared test helpers: scratch folders, a controllable clock and a frame driver.
 #include <cstdint>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,37 @@ class Application;
 }
 
 namespace kwtest {
+
+// An RGBA picture, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+// How far two pictures of one size differ: pixels with a colour channel (red,
+// green or blue) further apart than the tolerance, and their share of all pixels.
+struct ImageDifference {
+    bool sameSize = false;
+    int differing = 0;
+    double share = 0.0;
+    int largest = 0;  // the largest channel difference seen
+};
+ImageDifference compareImages(const Image& actual, const Image& expected, int channelTolerance);
+
+// PNG files of test pictures; an empty picture when the file does not read.
+Image readPng(const std::filesystem::path& path);
+bool writePng(const std::filesystem::path& path, const Image& image);
+
+// Compares a picture with the reference PNG at tests/<relative>: at most the
+// share of pixels may differ by more than the tolerance in a channel. With
+// KW_REMAKE_REFERENCES=1 in the environment the reference is written instead
+// (and the check passes). On a mismatch the picture is kept beside the test's
+// working folder as <name>.actual.png for a look.
+::testing::AssertionResult matchesReference(const Image& actual, const std::string& relative, int channelTolerance,
+                                            double allowedShare);
 
 // A fresh folder that is the working directory for the test's lifetime.
 class ScratchDir {
@@ -58,6 +90,8 @@ public:
     void holdKey(int code);
     void releaseKey(int code);
     void setPad(int bits);
+    // The back screen as drawn so far (queued drawing flushed first).
+    Image captureBackScreen() const;
 
 private:
     FakeClock clock_;
