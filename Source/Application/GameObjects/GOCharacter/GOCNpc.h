@@ -22,6 +22,8 @@ public:
     void draw() override;
     void update() override;
 
+    // The NPC's number in the stage's NPC list (the key of its talk progress);
+    // the game-object index (GameObject::getIndex) is its kind.
     int getIndex() const { return npcIndex_; }
     void setIndex(int index) { npcIndex_ = index; }
     int getMoveType() const { return moveType_; }

@@ -151,14 +151,15 @@ TEST_F(States, ThunderOnThePlayerHitsForThreeUnlessProtected) {
     playerState("thunder")->update();
     EXPECT_EQ(status->getHp(), hp - 3);
     EXPECT_FALSE(playerState("thunder")->isActive());
-    for (int i = 0; i < 300; ++i) actions.updateAll();  // the hit reaction and invincibility end
+    EXPECT_EQ(effectsOfKind(8), 1);
+    for (int i = 0; i < 300; ++i) actions.updateAll();  // the hit reaction, invincibility and the flash end  // the hit reaction and invincibility end
     status->setHp(hp);
     playerState("thunder_protect")->apply(1, 10);
     playerState("thunder_protect")->update();
     playerState("thunder")->apply(1, 1);
     playerState("thunder")->update();
     EXPECT_EQ(status->getHp(), hp);
-    EXPECT_EQ(effectsOfKind(8), 2);
+    EXPECT_EQ(effectsOfKind(8), 1);  // the strike shows all the same
 }
 
 TEST_F(States, FrameBurnsEveryTwentyFrames) {
@@ -401,4 +402,34 @@ TEST_F(States, StatesWithoutTheirActionsDoNothing) {
     alone.getAbnormalStateComponent()->get("thunder")->apply(1, 1);
     alone.getAbnormalStateComponent()->updateAll();
     EXPECT_EQ(alone.getStatus()->getHp(), 12);
+}
+
+TEST_F(States, OwnerResetLeavesEveryStateIdle) {
+    weapon->setCharging(true);
+    for (const std::string& name : kNames) {
+        playerState(name)->apply(2, 10);
+        enemyState(name)->apply(2, 10);
+    }
+    for (int i = 0; i < 3; ++i) {
+        player->getAbnormalStateComponent()->updateAll();
+        enemy.getAbnormalStateComponent()->updateAll();
+    }
+    weapon->setDisabled(true);  // the azuma bomb starts
+    player->getAbnormalStateComponent()->updateAll();
+    ASSERT_TRUE(static_cast<obj::GOCAAzumaBom*>(playerState("azuma_bom"))->isBombRunning());
+    player->reset();
+    enemy.reset();
+    for (const std::string& name : kNames) {
+        for (obj::GOCAbnormalState* s : {playerState(name), enemyState(name)}) {
+            EXPECT_FALSE(s->isActive()) << name;
+            EXPECT_EQ(s->getCount(), 0) << name;
+            EXPECT_EQ(s->getLevel(), 0) << name;
+        }
+    }
+    auto* bomb = static_cast<obj::GOCAAzumaBom*>(playerState("azuma_bom"));
+    EXPECT_FALSE(bomb->isBombRunning());
+    EXPECT_FALSE(bomb->isCharged());
+    EXPECT_EQ(bomb->getBombCount(), 0);
+    EXPECT_EQ(static_cast<obj::GOCAStrengthUp*>(playerState("strength_up"))->getAuraFrame(), 0);
+    EXPECT_EQ(status->getShotStrengthUp() + status->getExHeart() + status->getExpUp() + status->getWeaponCharge(), 0);
 }
