@@ -1,8 +1,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Application/GameObjects/GameObjectMover/GameObjectMover2D.h"
 #include "Application/UI/PlayerBomUI.h"
 #include "Application/UI/PlayerLifeUI.h"
+#include "Application/UI/PlayerMotionViewForUI.h"
 #include "Application/UI/PlayerWeaponUI.h"
 #include "WidgetTestSupport.h"
 
@@ -79,6 +82,21 @@ TEST_F(Hud, ChargeBarWidthIsTheTruncatedPercentAndNoneWithoutAChargeTime) {
         SCOPED_TRACE(testing::Message() << c.count << " " << c.time);
         EXPECT_EQ(ui::PlayerWeaponUI::barWidth(c.count, c.time), c.width);
     }
+}
+
+TEST_F(Hud, MotionViewPlacesItsOwnCharacter) {
+    ui::PlayerMotionViewForUI view(&handler);
+    const auto character = view.place(Vec3(960, 540, 0), 1, 0.5f);
+    EXPECT_EQ(character, view.getCharacter());
+    EXPECT_TRUE(character->isActive());
+    EXPECT_EQ(character->getIndex(), 1);
+    EXPECT_EQ(character->getSize(), 0.5f);
+    // The caller moves it; the view steps the mover.
+    character->getMover2D()->setTarget(660, 320, 10);
+    character->getMover2D()->start();
+    for (int i = 0; i < 10; ++i) view.update();
+    EXPECT_NEAR(character->getX(), 660, 1e-2);
+    EXPECT_NEAR(character->getY(), 320, 1e-2);
 }
 
 }  // namespace

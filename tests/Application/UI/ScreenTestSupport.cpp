@@ -83,8 +83,6 @@ void ScreenTest::SetUpTestSuite() {
     if (!driver->started()) return;
     res::ResourceLoader* loader = driver->application().getResourceLoader();
     loader->get<res::ScoreBoradImage>();
-    loader->get<res::FontImage>();
-    loader->get<res::ShopPanelImage>();
 }
 
 void ScreenTest::TearDownTestSuite() {
@@ -116,14 +114,20 @@ Rgb ScreenTest::pixel(int x, int y) {
 }
 
 int ScreenTest::count(Rgb colour, int x, int y, int w, int h) {
-    const kwtest::Image screen = driver->captureBackScreen();
+    LibHelper::gfx::flush();
+    std::vector<uint8_t> p(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
     int n = 0;
-    for (int row = y; row < y + h; ++row)
-        for (int col = x; col < x + w; ++col) {
-            const uint8_t* p = screen.at(col, row);
-            n += p[0] == colour.r && p[1] == colour.g && p[2] == colour.b;
-        }
+    for (size_t i = 0; i < p.size(); i += 4) n += p[i] == colour.r && p[i + 1] == colour.g && p[i + 2] == colour.b;
     return n;
+}
+
+void ScreenTest::loadMenuResources() {
+    res::ResourceLoader* loader = driver->application().getResourceLoader();
+    loader->get<res::FontImage>();
+    loader->get<res::ShopPanelImage>();
 }
 
 }  // namespace widgettest

@@ -52,6 +52,8 @@ protected:
     static Rgb pixel(int x, int y);
     // Pixels of the colour inside a rectangle.
     static int count(Rgb colour, int x, int y, int w, int h);
+    // The fonts and the shop panel (the HUD pictures are always there).
+    static void loadMenuResources();
 
     static kwtest::ScratchDir* dir;
     static kwtest::FrameDriver* driver;

@@ -29,6 +29,10 @@ void expectNear(Rgb actual, Rgb expected, int tolerance = 2) {
 
 class WidgetScreen : public ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) loadMenuResources();
+    }
     // A solid picture loaded straight from the scratch folder.
     int picture(const std::string& name, Rgb c, int w = 64, int h = 64) {
         kwtest::Image image{w, h, {}};
