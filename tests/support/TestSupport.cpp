@@ -8,16 +8,14 @@
 #include <fstream>
 #include <random>
 
-#include <epoxy/gl.h>
-
 #include "Application/Application.h"
 #include "Application/KeyInput.h"
 #include "Application/Scene/FrameRateController.h"
+#include "Application/Scene/SceneController.h"
+#include "library/LibHelper/AsyncLoad.h"
 #include "Resource/ResourceLoader.h"
 #include "PngWriter.h"
-#include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/LibHelper.h"
-#include "library/LibHelper/Platform.h"
 #include "library/LibHelper/PngCodec.h"
 
 namespace kwtest {
@@ -86,22 +84,51 @@ void FrameDriver::runFrames(int n, int frameMillis) {
     }
 }
 
+namespace {
+
+// Stands in the current slot for one frame: its update asks for the target,
+// and the leave or re-entry of the slot reaches the scene it stands for.
+class EntryScene : public app::Scene {
+public:
+    EntryScene(GameMasterHandler* handler, std::shared_ptr<app::Scene> held, int target)
+        : Scene(handler), held_(std::move(held)), target_(target) {}
+    int update() override {
+        setNext(target_);
+        return getNext();
+    }
+    void leave() override { held_->leave(); }
+    void enter() override { held_->enter(); }
+    void draw() override { held_->draw(); }
+
+private:
+    std::shared_ptr<app::Scene> held_;
+    int target_;
+};
+
+}  // namespace
+
+void FrameDriver::enterScene(int index) {
+    // A scene is not updated while a load runs: let it end first.
+    for (int i = 0; i < 100 && app_->getResourceLoader()->getState() == 1; ++i) {
+        finishLoads();
+        runFrames(1);
+    }
+    app::SceneController* controller = app_->getSceneController();
+    const int current = controller->getCurrentIndex();
+    const std::shared_ptr<app::Scene> held = controller->getScene(current);
+    controller->setScene(current, std::make_shared<EntryScene>(controller->getHandler(), held, index));
+    if (index == current) controller->forceChange();
+    runFrames(1);
+    controller->setScene(current, held);
+}
+
+void FrameDriver::finishLoads() { LibHelper::async::drain(); }
+
+std::vector<uint8_t> FrameDriver::captureBackScreen() { return LibHelper::readBackScreenForTesting(); }
+
 void FrameDriver::holdKey(int code) { LibHelper::setKeyForTesting(code, true); }
 void FrameDriver::releaseKey(int code) { LibHelper::setKeyForTesting(code, false); }
 void FrameDriver::setPad(int bits) { LibHelper::setPadForTesting(bits); }
-
-Image FrameDriver::captureBackScreen() const {
-    LibHelper::gfx::flush();
-    Image image;
-    image.width = 1920;
-    image.height = 1080;
-    image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-    // The back screen's rows run from the top of the picture.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    return image;
-}
 
 ImageDifference compareImages(const Image& actual, const Image& expected, int channelTolerance) {
     ImageDifference d;
@@ -129,31 +156,6 @@ Image readPng(const std::filesystem::path& path) {
 
 bool writePng(const std::filesystem::path& path, const Image& image) {
     return tools::writePng(path.string(), image.width, image.height, image.rgba);
-}
-
-::testing::AssertionResult matchesReference(const Image& actual, const std::string& relative, int channelTolerance,
-                                            double allowedShare) {
-    const std::filesystem::path reference = sourceDir() / "tests" / relative;
-    const char* remake = std::getenv("KW_REMAKE_REFERENCES");
-    if (remake && std::string(remake) == "1") {
-        std::filesystem::create_directories(reference.parent_path());
-        if (!writePng(reference, actual)) return ::testing::AssertionFailure() << "cannot write " << reference;
-        return ::testing::AssertionSuccess() << "remade " << reference;
-    }
-    const Image expected = readPng(reference);
-    if (expected.rgba.empty()) return ::testing::AssertionFailure() << "no reference picture " << reference;
-    const ImageDifference d = compareImages(actual, expected, channelTolerance);
-    if (d.sameSize && d.share <= allowedShare) return ::testing::AssertionSuccess();
-    const std::filesystem::path kept =
-        std::filesystem::path(std::getenv("KW_BINARY_DIR") ? std::getenv("KW_BINARY_DIR") : ".") /
-        (reference.stem().string() + ".actual.png");
-    writePng(kept, actual);
-    if (!d.sameSize)
-        return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << " against "
-                                             << expected.width << "x" << expected.height << " of " << reference;
-    return ::testing::AssertionFailure() << d.differing << " pixels (" << d.share * 100 << " %) differ by more than "
-                                         << channelTolerance << " (largest " << d.largest << ") from " << reference
-                                         << "; picture kept as " << kept;
 }
 
 std::filesystem::path sourceDir() {

@@ -2,7 +2,6 @@
 // Shared test helpers: scratch folders, a controllable clock and a frame driver.
 #include <cstdint>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,13 +35,6 @@ ImageDifference compareImages(const Image& actual, const Image& expected, int ch
 Image readPng(const std::filesystem::path& path);
 bool writePng(const std::filesystem::path& path, const Image& image);
 
-// Compares a picture with the reference PNG at tests/<relative>: at most the
-// share of pixels may differ by more than the tolerance in a channel. With
-// KW_REMAKE_REFERENCES=1 in the environment the reference is written instead
-// (and the check passes). On a mismatch the picture is kept beside the test's
-// working folder as <name>.actual.png for a look.
-::testing::AssertionResult matchesReference(const Image& actual, const std::string& relative, int channelTolerance,
-                                            double allowedShare);
 
 // A fresh folder that is the working directory for the test's lifetime.
 class ScratchDir {
@@ -90,8 +82,17 @@ public:
     void holdKey(int code);
     void releaseKey(int code);
     void setPad(int bits);
-    // The back screen as drawn so far (queued drawing flushed first).
-    Image captureBackScreen() const;
+    // Enters a scene directly, in one frame of the scene controller: the current
+    // scene leaves, the given one enters and draws (the same index re-enters).
+    // The current scene does not update in that frame.
+    void enterScene(int index);
+    // Blocks until every asynchronous load has finished, so a loading phase ends
+    // at the next poll: the same number of frames on every run.
+    void finishLoads();
+    // The back screen as RGBA8 rows, top to bottom (1920 x 1080).
+    std::vector<uint8_t> captureBackScreen();
+    // The same as a picture.
+    Image captureBackScreenImage() { return {1920, 1080, captureBackScreen()}; }
 
 private:
     FakeClock clock_;

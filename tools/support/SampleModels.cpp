@@ -142,8 +142,6 @@ bool writeSampleModel(const std::string& root, const std::string& modelPath, std
     const bool savePoint = file.rfind("SavePoint/", 0) == 0;
 
     Model m;
-    Frame frame;
-    frame.name = stem;
     auto texture = [&](const std::string& suffix, const Canvas& c) {
         const std::string name = stem + suffix + ".png";
         if (!writeCanvas((out.parent_path() / name).string(), c)) return -1;
@@ -153,29 +151,38 @@ bool writeSampleModel(const std::string& root, const std::string& modelPath, std
         m.textures.push_back(t);
         return static_cast<int>(m.textures.size()) - 1;
     };
+    // One part per frame: mesh i sits alone in frame i and uses material i, so
+    // each part has its own box for culling and its own material settings.
+    auto part = [&](const std::string& name, int textureIndex, Mesh mesh) {
+        const int index = static_cast<int>(m.frames.size());
+        m.materials.push_back(material(name, textureIndex));
+        mesh.material = index;
+        Frame frame;
+        frame.name = stem + "_" + name;
+        frame.meshes.push_back(std::move(mesh));
+        m.frames.push_back(std::move(frame));
+    };
     if (savePoint) {
         // A pedestal with a block on it.
-        m.materials.push_back(material("stone", collision ? -1 : texture("_stone", wallTexture(hue))));
-        frame.meshes.push_back(boxMesh(0, 0, 160, 40, 160, 0));
-        frame.meshes.push_back(boxMesh(0, 0, 60, 140, 60, 0));
+        const int stone = collision ? -1 : texture("_stone", wallTexture(hue));
+        part("pedestal", stone, boxMesh(0, 0, 160, 40, 160, 0));
+        part("block", stone, boxMesh(0, 0, 60, 140, 60, 0));
     } else if (isDistantOnly(file)) {
-        m.materials.push_back(material("hills", texture("_hills", hillTexture(hue))));
-        frame.meshes.push_back(wallMesh(kDistantSize, kDistantHeight, 6, 0));
+        part("hills", texture("_hills", hillTexture(hue)), wallMesh(kDistantSize, kDistantHeight, 6, 0));
     } else {
-        m.materials.push_back(material("floor", collision ? -1 : texture("_floor", floorTexture(stem, hue))));
-        m.materials.push_back(material("wall", collision ? -1 : texture("_wall", wallTexture(hue))));
-        frame.meshes.push_back(floorMesh(kStageSize, 8, 16, 0));
-        frame.meshes.push_back(wallMesh(kStageSize, kWallHeight, 16, 1));
+        const int floor = collision ? -1 : texture("_floor", floorTexture(stem, hue));
+        const int wall = collision ? -1 : texture("_wall", wallTexture(hue));
+        part("floor", floor, floorMesh(kStageSize, 8, 16, 0));
+        part("wall", wall, wallMesh(kStageSize, kWallHeight, 16, 0));
         // Two pillars to walk round.
-        frame.meshes.push_back(boxMesh(-800, 600, 200, 400, 200, 1));
-        frame.meshes.push_back(boxMesh(900, -700, 300, 300, 300, 1));
+        part("pillar_a", wall, boxMesh(-800, 600, 200, 400, 200, 0));
+        part("pillar_b", wall, boxMesh(900, -700, 300, 300, 300, 0));
     }
     for (const Texture& t : m.textures)
         if (t.colourPath.empty()) {
             if (error) *error = "texture not written";
             return false;
         }
-    m.frames.push_back(frame);
     if (!writeFileTo(m, out.string())) {
         if (error) *error = "cannot write the model";
         return false;

@@ -1,13 +1,13 @@
 #include "Application/ObjectAction/StandardActionSet.h"
 
 #include "Application/Component/ObjectActionComponent.h"
-#include "Application/DebugSwitch.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
+#include "Common/DebugSwitch.h"
 
 namespace act {
 

@@ -24,6 +24,11 @@ void SceneController::setScene(int index, std::shared_ptr<Scene> scene) {
     if (index >= 0 && index < SCENE_COUNT && index != SCENE_QUIT) scenes_[static_cast<size_t>(index)] = std::move(scene);
 }
 
+std::shared_ptr<Scene> SceneController::getScene(int index) const {
+    if (index < 0 || index >= SCENE_COUNT) return nullptr;
+    return scenes_[static_cast<size_t>(index)];
+}
+
 Scene* SceneController::getCurrentScene() {
     if (current_ == SCENE_QUIT) LibHelper::exitProcess();
     return scenes_[static_cast<size_t>(current_)].get();

@@ -30,6 +30,7 @@ public:
     GameMasterHandler* getHandler() const { return handler_.get(); }
     // Puts a scene into a slot (scenes are created by the constructor; tests swap them).
     void setScene(int index, std::shared_ptr<Scene> scene);
+    std::shared_ptr<Scene> getScene(int index) const;
     FrameRateController* getFrameRateController() const { return frameRate_.get(); }
 
 private:

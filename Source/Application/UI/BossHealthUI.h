@@ -2,7 +2,7 @@
 // Ring gauge of one boss's health around the boss: a fill on appearance, and
 // a damage ring that trails the health ring as the recent damage decays.
 #include "Application/UI/UIObject.h"
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace obj {
 class GOCEHealthPoint;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Application/UI/InGameMenuUI.h"
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace ui {
 

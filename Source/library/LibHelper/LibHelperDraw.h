@@ -1,7 +1,9 @@
 #pragma once
 // 2D drawing, render targets and shaders. Screen coordinates are pixels of the
 // 1920x1080 back screen (or of the render target drawn into), origin top left.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace LibHelper {
 
@@ -45,6 +47,8 @@ int setDrawTarget(int target);
 int setDrawTargetAndClear(int handle);
 int clearScreen();
 int flipScreen();
+// Test hook: the back screen as RGBA8 rows, top to bottom (empty before the library starts).
+std::vector<uint8_t> readBackScreenForTesting();
 
 // ---- shaders ----
 // Shader files hold GLSL 3.30 source. A uniform block or sampler whose name ends

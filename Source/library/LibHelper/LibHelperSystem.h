@@ -68,8 +68,8 @@ uint32_t mapRandom(uint32_t n, const std::function<uint32_t()>& draw);
 // Test hooks: a controllable clock and sleep, so tests never wait in real time.
 void setClockForTesting(std::function<int64_t()> nowMillis, std::function<void(int)> sleepFn);
 void resetClockForTesting();
-// Test hook: reseed the global engine with its default seed.
-void resetRandomForTesting();
+// Test hook: reseed the global engine, by default with its default seed.
+void resetRandomForTesting(uint32_t seed = 5489u);
 // Test hook: randomFresh(n) returns pick(n) instead of a fresh draw (the pick
 // is expected in 0..n); reset restores the fresh engine.
 void setRandomFreshForTesting(std::function<int(int)> pick);

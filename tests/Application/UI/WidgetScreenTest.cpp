@@ -9,6 +9,7 @@
 #include "Application/UI/GOMScrollSelector.h"
 #include "Application/UI/GOMShopSelector.h"
 #include "Application/UI/MessageWindowUI.h"
+#include "ReferencePicture.h"
 #include "ScreenTestSupport.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -131,7 +132,7 @@ TEST_F(WidgetScreen, ComposedScreenMatchesItsReference) {
     scene->updates.push_back([&] { window.update(); });
     scene->draws.push_back([&] { window.draw(); });
     frames(30);
-    EXPECT_TRUE(kwtest::matchesReference(driver->captureBackScreen(), "Application/UI/reference/widget_screen.png", 24,
+    EXPECT_TRUE(kwtest::matchesReference(driver->captureBackScreenImage(), "Application/UI/reference/widget_screen.png", 24,
                                          0.002));
 }
 

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleTree.h"
+#include "library/LibHelper/PngCodec.h"
+#include "ScenarioRunner.h"
+#include "TestSupport.h"
+
+namespace {
+
+std::vector<nlohmann::json> lines(const std::string& trace) {
+    std::vector<nlohmann::json> out;
+    std::istringstream in(trace);
+    std::string line;
+    while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
+    return out;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ScenarioRunner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
+        options_.dataRoot = (restest::sampleTree() / "resource").string();
+    }
+
+    // Runs the scenario; the trace, with the errors after it when it fails.
+    std::string run() {
+        std::ostringstream out, err;
+        const int result = scenario::runScenario(options_, out, err);
+        EXPECT_EQ(result, 0) << err.str();
+        return out.str();
+    }
+
+    kwtest::ScratchDir dir_;
+    scenario::ScenarioOptions options_;
+};
+
+// The same data, keys and seed give the same trace and the same pictures.
+TEST_F(ScenarioRunner, SameInputsGiveTheSameOutputByteForByte) {
+    options_.scene = 1;
+    options_.frames = 20;
+    options_.keyScript = "0-9 Z\n5-14 LEFT\n12 pad:0x10\n";
+    options_.screenshotFrames = {3};
+    std::vector<std::string> traces, pictures;
+    for (const char* folder : {"first", "second"}) {
+        std::filesystem::create_directory(folder);
+        options_.screenshotDir = folder;
+        traces.push_back(run());
+        pictures.push_back(readFile(std::filesystem::path(folder) / "frame_3.png"));
+    }
+    EXPECT_EQ(lines(traces[0]).size(), 20u);
+    EXPECT_EQ(traces[0], traces[1]);
+    ASSERT_GT(pictures[0].size(), 8u);
+    EXPECT_EQ(pictures[0].substr(1, 3), "PNG");
+    EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+// The trace shows the game scene entered directly, with the stage and story
+// asked for, and the held keys counted by the game's logical keys.
+TEST_F(ScenarioRunner, KeyScriptAndEntryReachTheGame) {
+    options_.scene = 1;
+    options_.stage = 3;
+    options_.story = 5;
+    options_.frames = 8;
+    options_.keyScript = "0-4 Z\n2-3 UP\n6 ESCAPE\n";
+    const auto trace = lines(run());
+    ASSERT_EQ(trace.size(), 8u);
+    const int shot[] = {1, 2, 3, 4, 5, 0, 0, 0};
+    const int up[] = {0, 0, 1, 2, 0, 0, 0, 0};
+    const int menu[] = {0, 0, 0, 0, 0, 0, 1, 0};
+    for (int f = 0; f < 8; ++f) {
+        const auto& line = trace[static_cast<size_t>(f)];
+        SCOPED_TRACE(line.dump());
+        EXPECT_EQ(line["frame"], f);
+        EXPECT_EQ(line["scene"], 1);
+        EXPECT_EQ(line["stage"], 3);
+        EXPECT_EQ(line["story"], 5);
+        EXPECT_TRUE(line.contains("actions"));
+        EXPECT_EQ(line["keys"][4], shot[f]);
+        EXPECT_EQ(line["keys"][0], up[f]);
+        EXPECT_EQ(line["keys"][9], menu[f]);
+        EXPECT_TRUE(line["log"].is_array());
+    }
+}
+
+// Without a scene to enter the title runs, and the game scene's fields stay out.
+// A screenshot is the back screen upright: once a second of frames has run, the
+// frame-rate figure stands in the lower right corner and nothing else is drawn.
+TEST_F(ScenarioRunner, TitleRunsAndScreenshotsAreUpright) {
+    options_.frames = 65;
+    options_.screenshotFrames = {64};
+    options_.screenshotDir = dir_.path().string();
+    const auto trace = lines(run());
+    ASSERT_EQ(trace.size(), 65u);
+    for (const auto& line : trace) {
+        EXPECT_EQ(line["scene"], 0);
+        EXPECT_FALSE(line.contains("actions"));
+    }
+    const std::string bytes = readFile(dir_.path() / "frame_64.png");
+    LibHelper::png::Picture picture;
+    ASSERT_TRUE(LibHelper::png::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture));
+    ASSERT_EQ(picture.width, 1920);
+    ASSERT_EQ(picture.height, 1080);
+    int corner = 0, elsewhere = 0;
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < 1920; ++x) {
+            const uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * 1920 + static_cast<size_t>(x)) * 4];
+            if (p[0] + p[1] + p[2] == 0) continue;
+            ++(x >= 1760 && y >= 1000 ? corner : elsewhere);
+        }
+    EXPECT_GT(corner, 50);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+// A packed archive serves as the data root as the folder does.
+TEST_F(ScenarioRunner, ArchiveServesAsDataRoot) {
+    restest::linkSampleArchive();
+    options_.dataRoot = (dir_.path() / "kw_58.dat").string();
+    options_.scene = 1;
+    options_.frames = 3;
+    options_.keyScript = "1-2 X\n";
+    const auto trace = lines(run());
+    ASSERT_EQ(trace.size(), 3u);
+    EXPECT_EQ(trace[0].dump(), R"({"actions":0,"frame":0,"keys":[0,0,0,0,0,0,0,0,0,0],"log":[],"mode2d":false,"scene":1,"stage":1,"story":0})");
+    EXPECT_EQ(trace[2]["keys"][5], 2);
+}
+
+TEST_F(ScenarioRunner, BadInputIsRefused) {
+    std::ostringstream out, err;
+    options_.keyScript = "0 NOSUCHKEY\n";
+    EXPECT_EQ(scenario::runScenario(options_, out, err), 1);
+    EXPECT_NE(err.str().find("unknown key"), std::string::npos);
+    options_.keyScript.clear();
+    options_.dataRoot = (dir_.path() / "missing").string();
+    EXPECT_EQ(scenario::runScenario(options_, out, err), 1);
+    EXPECT_NE(err.str().find("no data root"), std::string::npos);
+    EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The keys a scenario holds, frame by frame, read from a small text format:
+//
+//   # a comment; blank lines are skipped
+//   <frame> <key> <key> ...          keys held on one frame
+//   <first>-<last> <key> <key> ...   keys held on every frame of the range, both ends included
+//
+// A key is a name of the key table (Z, X, C, LSHIFT, SPACE, ESCAPE, UP, DOWN, LEFT,
+// RIGHT, RETURN, A..Z, F1..F15, ... in any case), code:<n> for key-table position n
+// (0..255), or pad:<bits> for bits of the first pad (decimal or 0x hex; bits 0-3
+// down, left, right, up, bit 4 + n button n). Lines that name the same frame add
+// up. On frames no line names nothing is held.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace scenario {
+
+struct HeldInput {
+    std::set<int> keys;  // key-table positions
+    int pad = 0;         // pad bits
+};
+
+class KeyScript {
+public:
+    // Reads a script; on a bad line returns nothing and says why (with the line number).
+    static std::optional<KeyScript> parse(const std::string& text, std::string* error);
+
+    // What is held on a frame (frames count from 0, the first traced frame).
+    HeldInput at(int frame) const;
+
+private:
+    struct Range {
+        int first, last;
+        HeldInput input;
+    };
+    std::multimap<int, Range> ranges_;  // by first frame
+};
+
+// The key-table position of a key name (case-insensitive), or -1.
+int keyCodeOfName(const std::string& name);
+
+}  // namespace scenario

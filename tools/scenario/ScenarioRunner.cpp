@@ -1,0 +1,174 @@
+#include "ScenarioRunner.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#include "Application/Application.h"
+#include "Application/GameMasterHandler.h"
+#include "Application/Scene/SceneController.h"
+#include "KeyScript.h"
+#include "LogCapture.h"
+#include "PngWriter.h"
+#include "Resource/ResourceLoader.h"
+#include "TestSupport.h"
+#include "Trace.h"
+#include "library/LibHelper/LibHelper.h"
+
+namespace scenario {
+
+namespace {
+
+// The game's working folder: the data root is linked in as ./resource or
+// ./kw_58.dat, where the game looks for it. Left again on destruction.
+class WorkFolder {
+public:
+    WorkFolder(const ScenarioOptions& options, std::string& error) {
+        std::error_code ec;
+        previous_ = std::filesystem::current_path();
+        if (options.workDir.empty()) {
+            std::random_device device;
+            do {
+                path_ = std::filesystem::temp_directory_path() /
+                        ("kw-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(device()));
+            } while (std::filesystem::exists(path_));
+            temporary_ = true;
+        } else {
+            path_ = std::filesystem::absolute(options.workDir);
+        }
+        const auto root = std::filesystem::absolute(options.dataRoot);
+        const bool archive = std::filesystem::is_regular_file(root, ec);
+        if (!archive && !std::filesystem::is_directory(root, ec)) {
+            error = "no data root at " + options.dataRoot;
+            return;
+        }
+        std::filesystem::create_directories(path_, ec);
+        const auto link = path_ / (archive ? "kw_58.dat" : "resource");
+        std::filesystem::remove(path_ / "kw_58.dat", ec);
+        std::filesystem::remove(path_ / "resource", ec);
+        if (archive)
+            std::filesystem::create_symlink(root, link, ec);
+        else
+            std::filesystem::create_directory_symlink(root, link, ec);
+        if (ec) {
+            error = "cannot link the data root into " + path_.string() + ": " + ec.message();
+            return;
+        }
+        std::filesystem::current_path(path_, ec);
+        if (ec) error = "cannot enter " + path_.string();
+        ready_ = !ec;
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+        if (temporary_) std::filesystem::remove_all(path_, ec);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    bool ready() const { return ready_; }
+
+private:
+    std::filesystem::path path_, previous_;
+    bool temporary_ = false, ready_ = false;
+};
+
+// Both of the game's random sources follow the seed: the global engine and the
+// fresh draws, which otherwise come from the system's random device.
+class SeededRandom {
+public:
+    explicit SeededRandom(uint32_t seed) : fresh_(seed ^ 0x9E3779B9u) {
+        LibHelper::resetRandomForTesting(seed);
+        LibHelper::setRandomFreshForTesting([this](int n) {
+            return static_cast<int>(LibHelper::mapRandom(static_cast<uint32_t>(n), [this] { return static_cast<uint32_t>(fresh_()); }));
+        });
+    }
+    ~SeededRandom() {
+        LibHelper::resetRandomFreshForTesting();
+        LibHelper::resetRandomForTesting();
+    }
+    SeededRandom(const SeededRandom&) = delete;
+    SeededRandom& operator=(const SeededRandom&) = delete;
+
+private:
+    std::mt19937 fresh_;
+};
+
+void holdInput(kwtest::FrameDriver& driver, const HeldInput& held) {
+    LibHelper::clearInputForTesting();
+    for (int code : held.keys) driver.holdKey(code);
+    driver.setPad(held.pad);
+}
+
+// Enters the stage the scenario asks for. The game scene has set stage 1 as
+// it entered; the stage's load follows the handler's stage.
+void enterStage(GameMasterHandler& handler, int stage) { handler.setStage(stage); }
+
+}  // namespace
+
+int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto script = KeyScript::parse(options.keyScript, &error);
+    if (!script) {
+        err << error << "\n";
+        return 1;
+    }
+    if (options.frames < 0 || options.scene >= app::SCENE_COUNT || options.scene == app::SCENE_QUIT) {
+        err << "bad frame count or scene\n";
+        return 1;
+    }
+    if (!kwtest::haveDisplay()) {
+        err << "no display: run under Xvfb (xvfb-run -a -s \"-screen 0 1920x1080x24\")\n";
+        return 1;
+    }
+    const std::string shots = std::filesystem::absolute(options.screenshotDir).string();
+    WorkFolder folder(options, error);
+    if (!folder.ready()) {
+        err << error << "\n";
+        return 1;
+    }
+    SeededRandom seeded(options.seed);
+    LogCapture logCapture;
+    kwtest::FrameDriver driver;
+    if (!driver.started()) {
+        err << "the game library did not start\n";
+        return 1;
+    }
+    app::Application& application = driver.application();
+    // The start-up loading, each load finished before its poll, so it takes the
+    // same steps on every run.
+    application.beginStartupLoading();
+    while (application.getResourceLoader()->isStartupLoading()) {
+        driver.finishLoads();
+        driver.runFrames(1);
+    }
+    GameMasterHandler& handler = *application.getSceneController()->getHandler();
+    if (options.story >= 0) handler.setStoryNumber(options.story);
+    if (options.scene >= 0) driver.enterScene(options.scene);
+    if (options.stage >= 0) enterStage(handler, options.stage);
+
+    const TraceContext context(application);
+    bool shotsWritten = true;
+    for (int frame = 0; frame < options.frames; ++frame) {
+        holdInput(driver, script->at(frame));
+        driver.finishLoads();
+        // The frame lasts what the game's own pacing waits: 60 frames a second.
+        driver.runFrames(1, 0);
+        // Log lines may hold bytes that are not UTF-8 (paths from outside data): replaced, not thrown.
+        out << traceLine(frame, context, logCapture.take()).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+        if (options.screenshotFrames.count(frame)) {
+            const std::string path = shots + "/frame_" + std::to_string(frame) + ".png";
+            const auto pixels = driver.captureBackScreen();
+            if (pixels.empty() || !tools::writePng(path, 1920, 1080, pixels)) {
+                err << "cannot write " << path << "\n";
+                shotsWritten = false;
+            }
+        }
+    }
+    LibHelper::clearInputForTesting();
+    return shotsWritten ? 0 : 1;
+}
+
+}  // namespace scenario

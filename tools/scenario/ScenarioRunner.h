@@ -1,0 +1,36 @@
+#pragma once
+// Plays the real game on a data root, on the fake clock, with a key script, and
+// writes one JSON line per frame with what the game holds (see Trace.h).
+#include <cstdint>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace scenario {
+
+struct ScenarioOptions {
+    // A data tree folder (the one holding image/, json_data/, ...) or a kw_58.dat archive.
+    std::string dataRoot;
+    // The key script's text (KeyScript.h); empty holds nothing.
+    std::string keyScript;
+    int frames = 60;
+    // Entered directly after the start-up loading; -1 stays on the title.
+    int scene = -1;
+    // The handler's stage after entering and its story number before; -1 leaves them.
+    int stage = -1;
+    int story = -1;
+    // Seed of the game's global random engine (5489 is the game's own start).
+    uint32_t seed = 5489u;
+    // Frames whose back screen is written as <screenshotDir>/frame_<n>.png.
+    std::set<int> screenshotFrames;
+    std::string screenshotDir = ".";
+    // The game's working folder (userdata/, Log.txt); empty: a fresh temporary one,
+    // removed afterwards.
+    std::string workDir;
+};
+
+// Runs the scenario and writes its trace to out; returns 0, or 1 after printing
+// the reason to err (bad options or key script, no display, library start failed).
+int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace scenario

@@ -1,0 +1,52 @@
+// The trace's fields: one entry per piece of game state, in the order of the line.
+// Each subsystem adds its state here as it lands (mode, event and scene counter,
+// boss and attack state, live objects by kind, player position and hit points,
+// score): a name and a reader. Readers of the game scene's state find their
+// action with context.action<T>() and return null when it is not there.
+#include "Trace.h"
+
+#include "Application/GameMasterHandler.h"
+#include "Application/KeyInput.h"
+#include "Application/Scene/SceneController.h"
+
+namespace scenario {
+
+namespace {
+
+Json sceneIndex(const TraceContext& c) { return c.controller().getCurrentIndex(); }
+
+Json stage(const TraceContext& c) { return c.handler().getStage(); }
+
+Json storyNumber(const TraceContext& c) { return c.handler().getStoryNumber(); }
+
+Json mode2D(const TraceContext& c) { return c.handler().is2DMode(); }
+
+// Frames each logical key has been held (up, down, right, left, shot, bomb,
+// melee, slow, shot-angle lock, menu).
+Json keyCounters(const TraceContext&) {
+    Json counters = Json::array();
+    for (int key = 0; key < app::LOGICAL_KEY_COUNT; ++key) counters.push_back(app::keyInput().get(key));
+    return counters;
+}
+
+// The number of actions in the game scene: 0 until the standard set holds any.
+Json gameActionCount(const TraceContext& c) {
+    const auto* actions = c.gameActions();
+    return actions ? Json(actions->size()) : Json();
+}
+
+}  // namespace
+
+const std::vector<TraceField>& traceFields() {
+    static const std::vector<TraceField> fields = {
+        {"scene", sceneIndex},
+        {"stage", stage},
+        {"story", storyNumber},
+        {"mode2d", mode2D},
+        {"keys", keyCounters},
+        {"actions", gameActionCount},
+    };
+    return fields;
+}
+
+}  // namespace scenario
