@@ -79,6 +79,34 @@ const std::filesystem::path& sampleTree() {
 
 void linkSampleTree() { std::filesystem::create_directory_symlink(sampleTree() / "resource", "resource"); }
 
+namespace {
+// Turns a linked folder into a real one whose entries link to the shared ones.
+void makeReal(const std::filesystem::path& dir) {
+    if (!std::filesystem::is_symlink(dir)) return;
+    const auto target = std::filesystem::read_symlink(dir);
+    std::filesystem::remove(dir);
+    std::filesystem::create_directory(dir);
+    for (const auto& e : std::filesystem::directory_iterator(target))
+        std::filesystem::create_symlink(e.path(), dir / e.path().filename());
+}
+}  // namespace
+
+void linkSampleTree(const std::map<std::string, kwtest::Image>& replacedPictures) {
+    linkSampleTree();
+    for (const auto& [relative, picture] : replacedPictures) {
+        std::filesystem::path dir = "resource";
+        makeReal(dir);
+        const std::filesystem::path file(relative);
+        for (const auto& part : file.parent_path()) {
+            dir /= part;
+            if (!std::filesystem::exists(dir)) std::filesystem::create_directory(dir);
+            makeReal(dir);
+        }
+        std::filesystem::remove(dir / file.filename());
+        kwtest::writePng(dir / file.filename(), picture);
+    }
+}
+
 void linkSampleArchive() {
     static const std::filesystem::path archive = [] {
         const auto file = sampleTree() / "kw_58.dat";

@@ -1,6 +1,10 @@
 #pragma once
 // The generated sample data tree, made once per build and shared by the tests.
 #include <filesystem>
+#include <map>
+#include <string>
+
+#include "TestSupport.h"
 
 namespace restest {
 
@@ -8,6 +12,10 @@ namespace restest {
 const std::filesystem::path& sampleTree();
 // Makes ./resource in the current folder point at the sample tree.
 void linkSampleTree();
+// The same, with some pictures replaced: keys are paths under resource/
+// ("image/GUI/ScoreBoard/Bom/gage.png"). Only the folders on the way to a
+// replaced file are real; everything else links into the shared tree.
+void linkSampleTree(const std::map<std::string, kwtest::Image>& replacedPictures);
 // Makes ./kw_58.dat in the current folder point at the tree packed as an archive.
 void linkSampleArchive();
 

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <random>
 
@@ -12,7 +14,9 @@
 #include "Application/Scene/SceneController.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "Resource/ResourceLoader.h"
+#include "PngWriter.h"
 #include "library/LibHelper/LibHelper.h"
+#include "library/LibHelper/PngCodec.h"
 
 namespace kwtest {
 
@@ -125,6 +129,34 @@ std::vector<uint8_t> FrameDriver::captureBackScreen() { return LibHelper::readBa
 void FrameDriver::holdKey(int code) { LibHelper::setKeyForTesting(code, true); }
 void FrameDriver::releaseKey(int code) { LibHelper::setKeyForTesting(code, false); }
 void FrameDriver::setPad(int bits) { LibHelper::setPadForTesting(bits); }
+
+ImageDifference compareImages(const Image& actual, const Image& expected, int channelTolerance) {
+    ImageDifference d;
+    d.sameSize = actual.width == expected.width && actual.height == expected.height &&
+                 actual.rgba.size() == expected.rgba.size();
+    if (!d.sameSize) return d;
+    for (size_t i = 0; i < actual.rgba.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(actual.rgba[i + c] - expected.rgba[i + c]));
+        d.largest = std::max(d.largest, worst);
+        if (worst > channelTolerance) ++d.differing;
+    }
+    const size_t pixels = actual.rgba.size() / 4;
+    d.share = pixels ? static_cast<double>(d.differing) / static_cast<double>(pixels) : 0.0;
+    return d;
+}
+
+Image readPng(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LibHelper::png::Picture picture;
+    if (bytes.empty() || !LibHelper::png::decode(bytes.data(), bytes.size(), picture)) return {};
+    return {picture.width, picture.height, std::move(picture.rgba)};
+}
+
+bool writePng(const std::filesystem::path& path, const Image& image) {
+    return tools::writePng(path.string(), image.width, image.height, image.rgba);
+}
 
 std::filesystem::path sourceDir() {
     const char* dir = std::getenv("KW_SOURCE_DIR");

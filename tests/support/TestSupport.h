@@ -12,6 +12,30 @@ class Application;
 
 namespace kwtest {
 
+// An RGBA picture, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+// How far two pictures of one size differ: pixels with a colour channel (red,
+// green or blue) further apart than the tolerance, and their share of all pixels.
+struct ImageDifference {
+    bool sameSize = false;
+    int differing = 0;
+    double share = 0.0;
+    int largest = 0;  // the largest channel difference seen
+};
+ImageDifference compareImages(const Image& actual, const Image& expected, int channelTolerance);
+
+// PNG files of test pictures; an empty picture when the file does not read.
+Image readPng(const std::filesystem::path& path);
+bool writePng(const std::filesystem::path& path, const Image& image);
+
+
 // A fresh folder that is the working directory for the test's lifetime.
 class ScratchDir {
 public:
@@ -67,6 +91,8 @@ public:
     void finishLoads();
     // The back screen as RGBA8 rows, top to bottom (1920 x 1080).
     std::vector<uint8_t> captureBackScreen();
+    // The same as a picture.
+    Image captureBackScreenImage() { return {1920, 1080, captureBackScreen()}; }
 
 private:
     FakeClock clock_;

@@ -1,5 +1,6 @@
 #include "SampleImages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -74,14 +75,12 @@ constexpr Size kSizes[] = {
     {"/LayerScreen/Title/logo", 800, 240},
     {"/ScoreBoard/Enemy/Minion/hp_box", 120, 16},
     {"/ScoreBoard/Enemy/Minion/", 112, 10},
-    {"/ScoreBoard/Enemy/Boss/hp_box", 820, 40},
-    {"/ScoreBoard/Enemy/Boss/", 800, 24},
-    {"/ScoreBoard/Life/life_edge", 256, 64},
-    {"/ScoreBoard/Life/", 48, 48},
-    {"/ScoreBoard/Bom/edge", 256, 64},
-    {"/ScoreBoard/Bom/gage", 240, 32},
-    {"/ScoreBoard/Bom/max_state", 128, 32},
-    {"/ScoreBoard/Bom/CharacterIcon/", 64, 64},
+    {"/ScoreBoard/Enemy/Boss/", 256, 256},
+    {"/ScoreBoard/Life/", 64, 64},
+    {"/ScoreBoard/Bom/edge", 256, 256},
+    {"/ScoreBoard/Bom/gage", 224, 224},
+    {"/ScoreBoard/Bom/max_state", 128, 48},
+    {"/ScoreBoard/Bom/CharacterIcon/", 160, 160},
     {"/ScoreBoard/PlayerHitbox/middle", 24, 24},
     {"/ScoreBoard/PlayerHitbox/edge", 64, 64},
     {"/ScoreBoard/Difficulty/", 160, 48},
@@ -397,6 +396,73 @@ void drawBar(Canvas& c, const std::string& path) {
     }
 }
 
+// The boss health rings, one size so they lie on each other: the box a dark
+// track with light edges, the damage and health rings filled over it.
+void drawBossRing(Canvas& c, const std::string& path) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const float r = std::min(w, h) * 0.42f, thick = std::min(w, h) * 0.09f;
+    if (has(path, "hp_box")) {
+        c.ring(w / 2, h / 2, r, thick + 6, {230, 230, 240, 255});
+        c.ring(w / 2, h / 2, r, thick, {40, 40, 50, 230});
+    } else if (has(path, "damage")) {
+        c.ring(w / 2, h / 2, r, thick, {250, 190, 40, 255});
+    } else {
+        c.ring(w / 2, h / 2, r, thick, {220, 40, 70, 255});
+    }
+}
+
+// A heart centred in the picture.
+void heart(Canvas& c, float cx, float cy, float r, Colour col) {
+    c.fillCircle(cx - r * 0.45f, cy - r * 0.2f, r * 0.55f, col);
+    c.fillCircle(cx + r * 0.45f, cy - r * 0.2f, r * 0.55f, col);
+    c.fillPolygon({cx - r * 0.98f, cy - r * 0.05f, cx + r * 0.98f, cy - r * 0.05f, cx, cy + r}, col);
+}
+
+// Life pictures: frames are heart outlines, hearts are filled; picture n of a
+// numbered set shows n + 1 quarters (clockwise from twelve o'clock), the rest faint.
+void drawLifeHeart(Canvas& c, const std::string& path) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const bool frame = has(path, "edge");
+    const Colour col = has(path, "life_edge") ? Colour{255, 240, 240, 255}
+                       : has(path, "add_edge")  ? Colour{250, 170, 190, 255}
+                       : has(path, "ex_icon")   ? Colour{250, 200, 40, 255}
+                                                : Colour{230, 30, 70, 255};
+    const int quarters = has(path, "life_edge") ? 4 : numberIn(stem(path)) + 1;
+    Canvas shape(c.width(), c.height());
+    const float r = std::min(w, h) * 0.44f;
+    heart(shape, w / 2, h / 2, r, col);
+    if (frame) heart(shape, w / 2, h / 2, r * 0.72f, {0, 0, 0, 0});
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const uint8_t* p = &shape.pixels()[(static_cast<size_t>(y) * c.width() + x) * 4];
+            if (!p[3]) continue;
+            float a = std::atan2(static_cast<float>(x) + 0.5f - w / 2, h / 2 - static_cast<float>(y) - 0.5f);
+            if (a < 0) a += 2 * kPi;
+            const bool shown = static_cast<int>(a / (kPi / 2)) < quarters;
+            c.set(x, y, {p[0], p[1], p[2], static_cast<uint8_t>(shown ? p[3] : 60)});
+        }
+}
+
+// Bomb gauge parts, all centred on one point: an edge ring, the cooldown ring
+// inside it, the character icons in the middle and the ready plate.
+void drawBomPart(Canvas& c, const std::string& path) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    if (has(path, "edge")) {
+        c.ring(w / 2, h / 2, w * 0.46f, w * 0.05f, {230, 230, 245, 255});
+    } else if (has(path, "gage")) {
+        c.ring(w / 2, h / 2, w * 0.43f, w * 0.11f, {60, 200, 250, 255});
+    } else if (has(path, "max_state")) {
+        c.fillRect(0, 0, c.width(), c.height(), {250, 120, 30, 230});
+        c.frameRect(0, 0, c.width(), c.height(), 3, kWhite);
+        c.label(w / 2, h / 2, "READY", Canvas::fitScale("READY", c.width() - 12, 5), kWhite);
+    } else {
+        const Colour col = has(path, "azuma") ? Colour{90, 120, 230, 255} : Colour{200, 90, 220, 255};
+        const std::string name = stem(path);
+        c.fillCircle(w / 2, h / 2, w * 0.44f, col);
+        c.label(w / 2, h / 2, name, Canvas::fitScale(name, c.width() - 24, 5), kWhite);
+    }
+}
+
 // A novel character: the body with its face at the picture centre, so the
 // face parts (drawn centred on the same point) sit on the face.
 void drawNovelBody(Canvas& c, const std::string& path) {
@@ -489,6 +555,9 @@ Canvas samplePicture(const std::string& path) {
     else if (has(path, "/face/")) drawFacePart(c, path);
     else if (name == "body") drawNovelBody(c, path);
     else if (has(path, "/Novel/TextWindow/") && s.w == 1600) drawTextWindow(c, path);
+    else if (has(path, "/ScoreBoard/Enemy/Boss/")) drawBossRing(c, path);
+    else if (has(path, "/ScoreBoard/Life/")) drawLifeHeart(c, path);
+    else if (has(path, "/ScoreBoard/Bom/")) drawBomPart(c, path);
     else if (has(path, "paper_tex")) drawPaper(c);
     else if (has(path, "noise_tex")) drawNoise(c);
     else if (has(path, "/Minion/shadow")) drawShadow(c);

@@ -1,6 +1,7 @@
 #include "Application/ObjectAction/Player/PlayerAction.h"
 
 #include "Application/Component/ObjectActionComponent.h"
+#include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
@@ -16,6 +17,12 @@ void PlayerAction::setComponent(component::ObjectActionComponent* component) {
 void PlayerAction::start() { frameCount_ = 0; }
 
 std::shared_ptr<obj::GOCPlayer> PlayerAction::getPlayer() const { return dictionary_->getCurrentPlayer(); }
+
+Vec3 PlayerAction::getAimPoint() const {
+    if (!getHandler()->is2DMode()) return Vec3(960.0f, 450.0f, 0.0f);
+    const auto player = getPlayer();
+    return Vec3(player->getX(), player->getY() - 40.0f, player->getZ());
+}
 
 void PlayerAction::update() {
     ++frameCount_;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Application/ObjectAction/ObjectAction.h"
+#include "library/LibHelper/Vec3.h"
 
 namespace obj {
 class GOCPlayer;
@@ -25,6 +26,9 @@ public:
     void draw() override;
 
     std::shared_ptr<obj::GOCPlayer> getPlayer() const;
+    // Where bombs, boss weapons and the charge bar aim: the character 40 px
+    // higher in 2D mode, (960, 450, 0) in 3D mode.
+    Vec3 getAimPoint() const;
     PlayerDictionaryAction* getDictionary() const { return dictionary_; }
     void setBlink(bool on) { blink_ = on; }
     bool isBlink() const { return blink_; }
