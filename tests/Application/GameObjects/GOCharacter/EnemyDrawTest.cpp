@@ -8,6 +8,7 @@
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "GameDrawing.h"
 #include "library/LibHelper/LibHelper3D.h"
+#include "library/LibHelper/LibHelperDraw.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ TEST_F(EnemyDrawing, MinionIn3DStandsOverItsShadow) {
     bool drawMinion = false;
     game->scene().onUpdate = [&] { minion->update(); };
     game->scene().onDraw = [&] {
+        // A grey floor for the dark shadow to show on.
+        LibHelper::drawBox(0, 0, 1920, 1080, LibHelper::getColor(128, 128, 128), 1);
         camera();
         if (drawMinion) minion->draw();
     };
@@ -94,7 +97,7 @@ TEST_F(EnemyDrawing, MinionIn3DStandsOverItsShadow) {
     const Vec3 body = LibHelper::worldToScreen(minion->getDrawPosition());
     const int bx = static_cast<int>(body.x), by = static_cast<int>(body.y);
     ASSERT_TRUE(bx > 0 && bx < 1920 && by > 0 && by < 1080) << bx << "," << by;
-    EXPECT_NE(kwtest::GameDrawing::pixel(fx, fy), emptyFloor) << "no shadow under the minion";
+    EXPECT_LT(kwtest::GameDrawing::pixel(fx, fy).r, emptyFloor.r - 40) << "no shadow under the minion";
     EXPECT_NE(kwtest::GameDrawing::pixel(bx, by), emptyFloor) << "no minion at its draw position";
     EXPECT_TRUE(minion->isOnScreen());
 }
