@@ -378,20 +378,6 @@ void drawTextWindow(Canvas& c, const std::string& path) {
     c.label(static_cast<float>(c.width() - 40), static_cast<float>(c.height() - 24), stem(path), 2, kWhite);
 }
 
-// A novel text window: a translucent panel with a plate where the speaker's
-// name goes (style 1 puts it right of centre) and a small caption in a corner,
-// so the lines of text have the middle to themselves.
-void drawTextWindow(Canvas& c, const std::string& path) {
-    const int style = numberIn(stem(path));
-    const Colour fill = folderColour(path + stem(path), 0.35f);
-    c.fillRect(0, 0, c.width(), c.height(), {fill.r, fill.g, fill.b, 170});
-    c.frameRect(0, 0, c.width(), c.height(), 6, mix(fill, kWhite, 0.6f));
-    const int nameX = style == 1 ? 920 : 300;  // the name is drawn from x 940 or 320, y 10
-    c.fillRect(nameX, 4, 360, 48, mix(fill, kInk, 0.5f));
-    c.frameRect(nameX, 4, 360, 48, 3, mix(fill, kWhite, 0.6f));
-    c.label(static_cast<float>(c.width() - 40), static_cast<float>(c.height() - 24), stem(path), 2, kWhite);
-}
-
 void drawIcon(Canvas& c, const std::string& path) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const Colour col = folderColour(path + stem(path));
@@ -474,7 +460,7 @@ void drawNoise(Canvas& c) {
 
 // The soft dark oval the characters stand on in 3D.
 void drawShadow(Canvas& c) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+    const float cx = static_cast<float>(c.width()) / 2.0f, cy = static_cast<float>(c.height()) / 2.0f;
     for (int i = 0; i < 4; ++i) {
         const float k = 1.0f - 0.2f * static_cast<float>(i);
         c.fillEllipse(cx, cy, cx * k, cy * k, {0, 0, 0, static_cast<uint8_t>(70 + 40 * i)});
@@ -483,7 +469,7 @@ void drawShadow(Canvas& c) {
 
 // An area-change ground: a ring with an arrow towards the named side.
 void drawAreaChange(Canvas& c, const std::string& name) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(cx, cy);
+    const float cx = static_cast<float>(c.width()) / 2.0f, cy = static_cast<float>(c.height()) / 2.0f, r = std::min(cx, cy);
     const float angle = has(name, "_up") ? kPi / 2 : has(name, "_down") ? -kPi / 2 : has(name, "_left") ? kPi : 0.0f;
     c.fillCircle(cx, cy, r * 0.95f, {40, 120, 200, 140});
     c.ring(cx, cy, r * 0.9f, r * 0.08f, {220, 240, 255, 255});

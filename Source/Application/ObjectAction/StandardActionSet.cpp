@@ -6,6 +6,8 @@
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
 #include "Common/DebugSwitch.h"
 
@@ -48,7 +50,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 24 GameOverMenuAction
     // 25 ScoreBoardAction (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction,
     //    PlayerUIAction, SoundNameAction, DifficultyUIAction)
-    // 26 ScoreAction (+ ScoreBonusAction)
+    component->addAction<ScoreAction>();  // 26 (+ ScoreBonusAction)
     // 27 ScriptLinkerAction
     // 28 ModeChangeAction
     // 29 AreaChangeAction
@@ -70,7 +72,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 43 ScoreHistorySaveMenuAction
     // 44 StageLoadAction
     // 45 AllObjectCooldownAction
-    // 46 SoundPlayerAction
+    component->addAction<SoundPlayerAction>();  // 46
     // 47 AutoSaveAction
     // 48 InvokeListAction
     if constexpr (kDebugSwitch) {
