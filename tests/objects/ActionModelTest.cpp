@@ -6,7 +6,15 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Enemy/BossAction.h"
+#include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Player/PlayerDamageAction.h"
+#include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
 #include "Application/ObjectAction/StandardActionSet.h"
+#include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
 
 namespace {
 
@@ -133,7 +141,10 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 
 // The standard set holds, in order, the actions that exist so far.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
-    const std::vector<std::type_index> expected = {};
+    const std::vector<std::type_index> expected = {
+        typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
+        typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction), typeid(act::PlayerWeaponAction),
+        typeid(act::BulletAction),       typeid(act::EffectAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
     std::vector<std::type_index> actual;

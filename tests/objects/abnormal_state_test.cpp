@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "Application/Component/GOCAbnormalStateComponent.h"
+#include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOCharacter/GOCEnemy.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 
 namespace {
 
@@ -19,8 +22,11 @@ public:
     int playerSteps = 0;
 };
 
-obj::GOCEnemy* const kEnemy = reinterpret_cast<obj::GOCEnemy*>(0x10);
-obj::GOCPlayer* const kPlayer = reinterpret_cast<obj::GOCPlayer*>(0x20);
+GameMasterHandler g_handler(nullptr);
+obj::GOCEnemy g_enemy(&g_handler);
+obj::GOCPlayer g_player(&g_handler);
+obj::GOCEnemy* const kEnemy = &g_enemy;
+obj::GOCPlayer* const kPlayer = &g_player;
 
 }  // namespace
 

@@ -457,6 +457,25 @@ void drawNoise(Canvas& c) {
         }
 }
 
+// The soft dark oval the characters stand on in 3D.
+void drawShadow(Canvas& c) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+    for (int i = 0; i < 4; ++i) {
+        const float k = 1.0f - 0.2f * static_cast<float>(i);
+        c.fillEllipse(cx, cy, cx * k, cy * k, {0, 0, 0, static_cast<uint8_t>(70 + 40 * i)});
+    }
+}
+
+// An area-change ground: a ring with an arrow towards the named side.
+void drawAreaChange(Canvas& c, const std::string& name) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(cx, cy);
+    const float angle = has(name, "_up") ? kPi / 2 : has(name, "_down") ? -kPi / 2 : has(name, "_left") ? kPi : 0.0f;
+    c.fillCircle(cx, cy, r * 0.95f, {40, 120, 200, 140});
+    c.ring(cx, cy, r * 0.9f, r * 0.08f, {220, 240, 255, 255});
+    arrow(c, cx - std::cos(angle) * r * 0.5f, cy + std::sin(angle) * r * 0.5f, r * 1.1f, angle, r * 0.12f,
+          {255, 255, 255, 255});
+}
+
 }  // namespace
 
 Canvas samplePicture(const std::string& path) {
@@ -471,6 +490,8 @@ Canvas samplePicture(const std::string& path) {
     else if (has(path, "/Novel/TextWindow/") && s.w == 1600) drawTextWindow(c, path);
     else if (has(path, "paper_tex")) drawPaper(c);
     else if (has(path, "noise_tex")) drawNoise(c);
+    else if (has(path, "/Minion/shadow")) drawShadow(c);
+    else if (has(path, "/Events/area_change_")) drawAreaChange(c, name);
     else if (has(path, "/Particle/") || has(path, "/Item/") || has(path, "/Events/") || has(path, "/AbnormalIcon/") ||
              has(path, "/BonusIcon/") || has(path, "/Life/") || has(path, "/CharacterIcon/") || has(path, "/player_shot/") ||
              has(path, "/FacialEffect/") || s.w <= 64)

@@ -82,21 +82,25 @@ json enchants(std::initializer_list<std::tuple<const char*, int, int>> list) {
 }
 
 json weapon(const char* name, const char* lore, int picture, int pattern, int hit, int counter, int charge,
-            json hitEnchants = json::object()) {
+            json hitEnchants = json::object(), json counterEnchants = json::object()) {
     return {{"name", name},           {"lore", lore},         {"move_pattern", pattern},
             {"hit_damage", hit},      {"counter_damage", counter}, {"charge_time", charge},
             {"gpathic_type", picture}, {"hit_enchant_list", std::move(hitEnchants)},
-            {"counter_enchant_list", json::object()}};
+            {"counter_enchant_list", std::move(counterEnchants)}};
 }
 
 // Picture indexes follow the weapon pictures; the boss weapons use the names the game looks up.
 json weaponList() {
     return {
-        {"lunatic_scythe", weapon("ルナティックサイス", "三日月の大鎌。", 0, 0, 30, 20, 40)},
+        {"lunatic_scythe", weapon("ルナティックサイス", "三日月の大鎌。", 0, 0, 30, 20, 40,
+                                  enchants({{"bom_heal", 1, 20}, {"weapon_charge", 1, 20}}),
+                                  enchants({{"frame", 2, 5}, {"ice", 1, 5}}))},
         {"magic_stick", weapon("まほうのつえ", "はじめの杖。", 2, 1, 10, 10, 20)},
         {"magic_stick_fire", weapon("ほのおのつえ", "燃える杖。", 6, 1, 14, 10, 24, enchants({{"frame", 1, 180}}))},
         {"magic_stick_ice", weapon("こおりのつえ", "凍える杖。", 7, 1, 14, 10, 24, enchants({{"ice", 1, 120}}))},
-        {"magic_stick_power", weapon("ちからのつえ", "重い杖。", 5, 2, 24, 16, 36)},
+        {"magic_stick_power", weapon("ちからのつえ", "重い杖。", 5, 2, 24, 16, 36,
+                                     enchants({{"strength_up", 1, 30}, {"exp_up", 1, 30}}),
+                                     enchants({{"shizuku_speed", 1, 10}}))},
         {"shizuku", weapon("しずくの剣", "しずくの武器。", 1, 0, 20, 15, 30)},
         {"momono_sword", weapon("もものの剣", "もものの武器。", 8, 0, 22, 15, 30)},
         {"matsuba", weapon("まつばの傘", "まつばの武器。", 3, 2, 18, 15, 30)},

@@ -2,6 +2,12 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/DebugSwitch.h"
+#include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Enemy/BossAction.h"
+#include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
 
 namespace act {
 
@@ -19,21 +25,22 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 6  ItemDataAction
     // 7  WeaponDataAction
     // 8  PlayerBomAction (+ MiraBomAction, MiraLevel1BomAction, MiraLevel1StoryBomAction, AzumaBomAction)
-    // 9  BossAction
-    // 10 MinionAction
+    component->addAction<BossAction>();    // 9
+    component->addAction<MinionAction>();  // 10
     // 11 PlayerAction (+ PlayerDictionaryAction, PlayerCommonDataAction, Player2DMotionAction,
     //    Player3DMotionAction, Player3DTimeMoverAction, Player3DShootAngleAction, PlayerDamageAction,
     //    PlayerExperienceAction, PlayerMoveSpeedAction)
+    component->addAction<PlayerAction>();  // 11
     // 12 NpcAction
-    // 13 PlayerWeaponAction
+    component->addAction<PlayerWeaponAction>();  // 13
     // 14 BossBulletWeaponAction
     // 15 StageObjectsModelAction
     // 16 PostEffectAction
     // 17 Mode2DDirectionChangeAction
     // 18 Item3DAction
     // 19 Item2DAction
-    // 20 BulletAction
-    // 21 EffectAction
+    component->addAction<BulletAction>();  // 20
+    component->addAction<EffectAction>();  // 21
     // 22 KeyControlAction (+ KeyControlEventAction, KeyControlPlayerAction, KeyControlMenuAction,
     //    KeyControlLevelUpDisplayAction, KeyControlSaveMenuAction, KeyControlDifficultySelectMenuAction,
     //    KeyControlGameOverMenuAction)

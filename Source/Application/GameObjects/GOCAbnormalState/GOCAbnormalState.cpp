@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOCharacter/GOCEnemy.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Resource/Sound/SoundPlayer.h"
 #include "Resource/Images/FontImage.h"
 #include "Resource/Images/ScoreBoradImage.h"
 #include "Resource/ResourceList.h"
@@ -13,6 +16,16 @@ namespace obj {
 
 GOCAbnormalState::GOCAbnormalState(GameMasterHandler* handler, component::ObjectActionComponent* actionList)
     : BrimoEngineAbstruct(handler), actionList_(actionList) {}
+
+void GOCAbnormalState::setEnemyOwner(GOCEnemy* owner) {
+    enemyOwner_ = owner;
+    ownerPosition_ = owner ? &owner->getPosition() : nullptr;
+}
+
+void GOCAbnormalState::setPlayerOwner(GOCPlayer* owner) {
+    playerOwner_ = owner;
+    ownerPosition_ = owner ? &owner->getPosition() : nullptr;
+}
 
 void GOCAbnormalState::apply(int level, int duration) {
     if (active_ && level_ > level) return;
@@ -49,6 +62,20 @@ std::string GOCAbnormalState::remainingText() const {
     const int minutes = std::clamp(remaining / 60, 0, 99);
     const int seconds = std::clamp(remaining % 60, 0, 99);
     return LibHelper::zeroPad(std::to_string(minutes), 2) + ":" + LibHelper::zeroPad(std::to_string(seconds), 2);
+}
+
+Vec3 GOCAbnormalState::screenPoint() const {
+    if (!ownerPosition_) return Vec3();
+    if (getHandler()->is2DMode()) return *ownerPosition_;
+    return LibHelper::worldToScreen(*ownerPosition_);
+}
+
+GOCPlayerStatus* GOCAbnormalState::playerStatus() const {
+    return playerOwner_ ? playerOwner_->getStatus().get() : nullptr;
+}
+
+void GOCAbnormalState::playSe(int id) const {
+    if (getHandler() && getSoundPlayer()) getSoundPlayer()->playSe(id);
 }
 
 void GOCAbnormalState::drawIcon(int row) {

@@ -2,22 +2,22 @@
 // A timed buff or debuff of a character: switched on with a level and a
 // duration in seconds, it runs its effect every frame until it ends itself.
 #include <string>
+#include <typeinfo>
 
 #include "Application/BrimoEngineAbstruct.h"
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
 #include "library/LibHelper/Vec3.h"
 
-namespace act {
-class EffectAction;
-}
 namespace component {
 class GOCAbnormalStateComponent;
-class ObjectActionComponent;
 }  // namespace component
 
 namespace obj {
 
 class GOCEnemy;
 class GOCPlayer;
+class GOCPlayerStatus;
 
 class GOCAbnormalState : public BrimoEngineAbstruct {
 public:
@@ -35,9 +35,9 @@ public:
     virtual void updateOnPlayer() {}
 
     void setComponent(component::GOCAbnormalStateComponent* c) { component_ = c; }
-    void setEnemyOwner(GOCEnemy* owner) { enemyOwner_ = owner; }
-    void setPlayerOwner(GOCPlayer* owner) { playerOwner_ = owner; }
-    // The owner's position, handed over together with the owner.
+    // Each also takes the owner's position.
+    void setEnemyOwner(GOCEnemy* owner);
+    void setPlayerOwner(GOCPlayer* owner);
     void setOwnerPosition(Vec3* position) { ownerPosition_ = position; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
@@ -64,6 +64,22 @@ public:
     std::string remainingText() const;
 
 protected:
+    // The first action of exactly class T in the scene's list, or null.
+    template <class T>
+    T* findAction() const {
+        return actionList_ ? static_cast<T*>(actionList_->findExact(typeid(T))) : nullptr;
+    }
+    // The first effect pattern of exactly class P of the owner's effect action, or null.
+    template <class P>
+    P* effectPattern() const {
+        return act::findEffectPattern<P>(getEffectAction());
+    }
+    // The owner's position in 2D mode, its screen conversion in 3D mode.
+    Vec3 screenPoint() const;
+    // The status of the player owner; null for an enemy owner.
+    GOCPlayerStatus* playerStatus() const;
+    void playSe(int id) const;
+
     // Index of this state's picture among the score board's state icons.
     int iconIndex_ = 0;
 

@@ -1,0 +1,139 @@
+#include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Application/GameMasterHandler.h"
+#include "Resource/Images/BulletImage.h"
+#include "library/LibHelper/LibHelper3D.h"
+#include "library/LibHelper/LibHelperDraw.h"
+#include "library/LibHelper/LibHelperSystem.h"
+
+namespace obj {
+
+namespace {
+constexpr int kTileRow = 29;
+constexpr int kCoreCell = 10;
+constexpr int kGlowCell = 9;
+}  // namespace
+
+GOBulletBendLaser::GOBulletBendLaser(GameMasterHandler* handler)
+    : GOBullet(handler), collider_(std::make_shared<GameObjectCircleCollider>(this)) {
+    collider_->setFlat(true);
+}
+
+void GOBulletBendLaser::activate() {
+    length_ = 0;
+    clear();
+}
+
+void GOBulletBendLaser::setLength(int length) {
+    if (length < 0) length = 0;
+    if (length > kMaxLength) {
+        LibHelper::writeLog("bend laser length " + std::to_string(length) + " cut to " + std::to_string(kMaxLength) +
+                            "\n");
+        length = kMaxLength;
+    }
+    length_ = length;
+    trail_.resize(static_cast<std::size_t>(length));
+}
+
+int GOBulletBendLaser::nodeCount() const { return std::min(length_, static_cast<int>(trail_.size())); }
+
+void GOBulletBendLaser::initTrail() {
+    const int n = nodeCount();
+    for (int i = 0; i < n; ++i) {
+        GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(i)];
+        node.centre.x = getX();
+        node.centre.y = getY();
+        node.angle = getAngle();
+        node.age = 0;
+    }
+}
+
+float GOBulletBendLaser::nodeWidth(int age, int n) {
+    const int h = n / 2;
+    // A one-node trail has no half length to divide by: the full size.
+    if (h <= 0) return getSize();
+    const double size = getSize();
+    const int grown = h > age ? age : n - age;
+    return static_cast<float>(size * std::sqrt(static_cast<double>(grown)) / std::sqrt(static_cast<double>(h)));
+}
+
+void GOBulletBendLaser::buildNodeQuad(GOBulletBendLaserNode& node, float halfWidth) const {
+    node.widthFactor = halfWidth / 50.0f;
+    const double w = halfWidth;
+    const double l = getSpeed() < 1.0f ? 40.0 : static_cast<double>(getSpeed()) * 5.0;
+    const double theta = node.angle, cx = node.centre.x, cy = node.centre.y;
+    node.cornerA.x = static_cast<float>(cx + std::cos(theta + kBulletHalfPi) * w);
+    node.cornerA.y = static_cast<float>(cy + std::sin(theta + kBulletHalfPi) * w);
+    node.cornerB.x = static_cast<float>(cx + std::cos(theta - kBulletHalfPi) * w);
+    node.cornerB.y = static_cast<float>(cy + std::sin(theta - kBulletHalfPi) * w);
+    const double dx = std::cos(theta) * l, dy = std::sin(theta) * l;
+    node.cornerC.x = static_cast<float>(node.cornerB.x + dx);
+    node.cornerC.y = static_cast<float>(node.cornerB.y + dy);
+    node.cornerD.x = static_cast<float>(node.cornerA.x + dx);
+    node.cornerD.y = static_cast<float>(node.cornerA.y + dy);
+}
+
+void GOBulletBendLaser::updateTrail() {
+    const int n = nodeCount();
+    if (n < 1) return;  // no trail to keep
+    if (getFrameCount() == 0) initTrail();
+    GOBulletBendLaserNode& head = trail_[static_cast<std::size_t>(getFrameCount() % n)];
+    head.centre.x = getX();
+    head.centre.y = getY();
+    head.angle = getAngle();
+    head.age = 0;
+    for (int j = 0; j < n; ++j) {
+        GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(j)];
+        buildNodeQuad(node, nodeWidth(node.age, n));
+        node.age = (node.age + 1) % n;
+    }
+}
+
+void GOBulletBendLaser::update() {
+    if (!isActive()) return;
+    Vec3& p = getPosition();
+    const double speed = getSpeed(), angle = getAngle();
+    p.x = static_cast<float>(p.x + speed * std::cos(angle));
+    p.y = static_cast<float>(p.y + speed * std::sin(angle));
+    updateTrail();
+    if (isBound()) reflect();
+    if (isOutOfField()) vanish(true);
+    countFrame();
+}
+
+void GOBulletBendLaser::drawTrail(int image) const {
+    const int n = nodeCount();
+    for (int i = 0; i < n; ++i) {
+        const GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(i)];
+        const Vec3 a = screenPosition(node.cornerA), b = screenPosition(node.cornerB),
+                   c = screenPosition(node.cornerC), d = screenPosition(node.cornerD);
+        LibHelper::drawQuad(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, image, 1);
+    }
+}
+
+void GOBulletBendLaser::draw() {
+    if (!isActive() || length_ <= 0 || images() == nullptr) return;
+    drawTrail(images()->getShot(kTileRow, kCoreCell));
+    LibHelper::setDrawBlendMode(2, 150);
+    drawTrail(images()->getShot(kTileRow, getColor()));
+    LibHelper::setDrawBlendMode(2, 70);
+    drawTrail(images()->getShot(kTileRow, kGlowCell));
+    LibHelper::setDrawBlendMode(0, 0);
+}
+
+void GOBulletBendLaser::vanish(bool withEffect) {
+    if (!isActive()) return;
+    if (withEffect) {
+        const int n = static_cast<int>(trail_.size());
+        for (int i = 0; i < n; ++i) spawnBulletClear(screenPosition(trail_[static_cast<std::size_t>(i)].centre), getColor());
+    }
+    length_ = 0;
+    clear();
+    trail_.clear();
+}
+
+}  // namespace obj

@@ -1,0 +1,61 @@
+#pragma once
+// A bending laser: the head writes one trail node per frame into a ring
+// buffer, and every node is drawn as a quad whose width swells and narrows
+// along the trail.
+#include <memory>
+#include <vector>
+
+#include "Application/Collision/GameObjectCircleCollider.h"
+#include "Application/GameObjects/GOBullet/GOBullet.h"
+
+namespace obj {
+
+// One recorded point of the trail and the quad drawn from it (x and y used).
+struct GOBulletBendLaserNode {
+    Vec3 centre;
+    Vec3 cornerA;
+    Vec3 cornerB;
+    Vec3 cornerC;
+    Vec3 cornerD;
+    float angle = 0.0f;
+    float widthFactor = 0.0f;  // half-width / 50
+    int age = 0;
+};
+
+class GOBulletBendLaser : public GOBullet {
+public:
+    // Longer trails are cut to this many nodes.
+    static constexpr int kMaxLength = 4096;
+
+    explicit GOBulletBendLaser(GameMasterHandler* handler);
+
+    // Inactive still; the trail keeps its nodes until the next setLength.
+    void activate() override;
+    void draw() override;
+    void update() override;
+
+    std::shared_ptr<GameObjectCircleCollider> getCollider() const { return collider_; }
+    void updateTrail();
+    void initTrail();
+    // The half-width of a node of this age in a trail of n nodes.
+    float nodeWidth(int age, int n);
+    void buildNodeQuad(GOBulletBendLaserNode& node, float halfWidth) const;
+    void drawTrail(int image) const;
+    // Clears the bullet and empties the trail; an inactive one stays as it is.
+    void vanish(bool withEffect);
+
+    int getLength() const { return length_; }
+    // A negative length is 0; one beyond kMaxLength is cut to it. The trail is resized to match.
+    void setLength(int length);
+    const std::vector<GOBulletBendLaserNode>& getTrail() const { return trail_; }
+
+private:
+    // The nodes in use: the length, never beyond the trail.
+    int nodeCount() const;
+
+    std::shared_ptr<GameObjectCircleCollider> collider_;
+    std::vector<GOBulletBendLaserNode> trail_;
+    int length_ = 0;
+};
+
+}  // namespace obj

@@ -1,0 +1,30 @@
+#include "Application/ObjectAction/Player/PlayerAction.h"
+
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Application/ObjectAction/Player/PlayerDamageAction.h"
+#include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
+
+namespace act {
+
+void PlayerAction::setComponent(component::ObjectActionComponent* component) {
+    ObjectAction::setComponent(component);
+    dictionary_ = component->addAction<PlayerDictionaryAction>();
+    component->addAction<PlayerDamageAction>();
+}
+
+void PlayerAction::start() { frameCount_ = 0; }
+
+std::shared_ptr<obj::GOCPlayer> PlayerAction::getPlayer() const { return dictionary_->getCurrentPlayer(); }
+
+void PlayerAction::update() {
+    ++frameCount_;
+    getPlayer()->update();
+}
+
+void PlayerAction::draw() {
+    if (blink_ && frameCount_ % 6 < 3) return;
+    getPlayer()->draw();
+}
+
+}  // namespace act

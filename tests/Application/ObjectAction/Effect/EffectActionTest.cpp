@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <vector>
+#include <typeinfo>
+
+#include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOEffect/GOEffect.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Effect/EffectPatternBossBreak.h"
+#include "Application/ObjectAction/Effect/EffectPatternBossMeleeCharge.h"
+#include "Application/ObjectAction/Effect/EffectPatternBulletClear.h"
+#include "Application/ObjectAction/Effect/EffectPatternDamageArea.h"
+#include "Application/ObjectAction/Effect/EffectPatternEnemyBreak.h"
+#include "Application/ObjectAction/Effect/EffectPatternEnemyHit.h"
+#include "Application/ObjectAction/Effect/EffectPatternFire.h"
+#include "Application/ObjectAction/Effect/EffectPatternHitCounter.h"
+#include "Application/ObjectAction/Effect/EffectPatternRipples.h"
+#include "Application/ObjectAction/Effect/EffectPatternThunder.h"
+#include "Resource/ResourceLoader.h"
+
+namespace {
+
+struct Effects : ::testing::Test {
+    GameMasterHandler handler{std::make_shared<res::ResourceLoader>()};
+    act::EffectAction action{&handler};
+    void SetUp() override { action.start(); }
+    template <class P>
+    P& pattern() {
+        P* p = act::findEffectPattern<P>(&action);
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+    const obj::GOEffect& last() const { return *action.getEffects().back(); }
+};
+
+TEST_F(Effects, StartRegistersTheTenPatternsInOrder) {
+    const auto& list = *action.getPatternComponent();
+    const std::type_info* expected[] = {
+        &typeid(act::EffectPatternBossBreak),   &typeid(act::EffectPatternBulletClear),
+        &typeid(act::EffectPatternEnemyHit),    &typeid(act::EffectPatternThunder),
+        &typeid(act::EffectPatternFire),        &typeid(act::EffectPatternBossMeleeCharge),
+        &typeid(act::EffectPatternEnemyBreak),  &typeid(act::EffectPatternHitCounter),
+        &typeid(act::EffectPatternRipples),     &typeid(act::EffectPatternDamageArea)};
+    ASSERT_EQ(list.size(), 10u);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const act::EffectPattern& p = *list.at(i);
+        EXPECT_EQ(typeid(p), *expected[i]) << i;
+        EXPECT_EQ(p.getOwner(), &list);
+    }
+}
+
+TEST_F(Effects, EachSpawnMakesItsKindAtItsPlace) {
+    const Vec3 at(100, 400, 0);
+    pattern<act::EffectPatternBulletClear>().spawn(at, 3);
+    EXPECT_EQ(last().getPatternType(), 1);
+    pattern<act::EffectPatternEnemyHit>().spawn(at);
+    EXPECT_EQ(last().getPatternType(), 2);
+    pattern<act::EffectPatternEnemyBreak>().spawn(at);
+    EXPECT_EQ(action.getEffects().size(), 7u);
+    EXPECT_EQ(last().getPatternType(), 3);
+    Vec3 boss(10, 20, 0);
+    pattern<act::EffectPatternBossMeleeCharge>().spawn(&boss);
+    EXPECT_EQ(last().getPatternType(), 4);
+    EXPECT_EQ(last().getFollowTarget(), &boss);
+    EXPECT_EQ(last().getAlpha(), 0);
+    EXPECT_EQ(last().getBlendMode(), 2);
+    EXPECT_TRUE(LibHelper::equals(last().getPosition(), boss));
+    pattern<act::EffectPatternBossBreak>().spawn(at);
+    EXPECT_EQ(last().getPatternType(), 5);
+    obj::GOEffect* thunder = pattern<act::EffectPatternThunder>().spawn(at);
+    EXPECT_EQ(thunder, &last());
+    EXPECT_EQ(thunder->getPatternType(), 8);
+    EXPECT_TRUE(LibHelper::equals(thunder->getPosition(), Vec3(100, 250, 0)));
+    obj::GOEffect* fire = pattern<act::EffectPatternFire>().spawn(at);
+    EXPECT_EQ(fire->getPatternType(), 9);
+    EXPECT_TRUE(LibHelper::equals(fire->getPosition(), Vec3(100, 250, 0)));
+    EXPECT_EQ(pattern<act::EffectPatternHitCounter>().spawn(at)->getPatternType(), 10);
+    obj::GOEffect* ripples = pattern<act::EffectPatternRipples>().spawn(at, 77);
+    ASSERT_EQ(ripples, &last());
+    EXPECT_EQ(ripples->getPatternType(), 11);
+    EXPECT_EQ(ripples->getImage(), 77);
+    EXPECT_EQ(ripples->getBlendMode(), 2);
+    EXPECT_EQ(ripples->getAlpha(), 255);
+    obj::GOEffect* area = pattern<act::EffectPatternDamageArea>().spawn(at, 4, 88);
+    EXPECT_EQ(area->getPatternType(), 12);
+    EXPECT_EQ(area->getDuration(), 4);
+    EXPECT_EQ(area->getImage(), 88);
+    EXPECT_EQ(area->getState(), 1);
+    EXPECT_EQ(area->getSize(), 0.0f);
+    EXPECT_EQ(action.getEffects().size(), 14u);
+    for (const auto& e : action.getEffects()) {
+        EXPECT_TRUE(e->isActive());
+        EXPECT_EQ(e->getFrameCount(), 0);
+    }
+}
+
+TEST_F(Effects, UpdateAgesEffectsAndDropsTheEndedOnes) {
+    action.update();  // nothing lives: nothing happens
+    obj::GOEffect* a = action.spawn(0, 1, Vec3());
+    obj::GOEffect* b = action.spawn(0, 2, Vec3());
+    action.update();
+    EXPECT_EQ(a->getFrameCount(), 1);
+    b->reset();
+    action.update();
+    ASSERT_EQ(action.getEffects().size(), 1u);
+    EXPECT_EQ(action.getEffects()[0].get(), a);
+    EXPECT_EQ(a->getFrameCount(), 2);
+}
+
+// Updates until the effect has been dropped; the number of updates it lived.
+int lifetime(act::EffectAction& action, const obj::GOEffect* effect, int limit = 1000) {
+    for (int n = 1; n <= limit; ++n) {
+        action.update();
+        bool alive = false;
+        for (const auto& e : action.getEffects()) alive = alive || e.get() == effect;
+        if (!alive) return n;
+    }
+    return -1;
+}
+
+TEST_F(Effects, EachKindEndsOnItsOwnFrame) {
+    const Vec3 at(500, 500, 0);
+    Vec3 followed(1, 2, 0);
+    struct Case {
+        const char* kind;
+        obj::GOEffect* effect;
+        int updates;
+    };
+    const auto spawned = [&] { return action.getEffects().back().get(); };
+    handler.set2DMode(true);
+    pattern<act::EffectPatternEnemyBreak>().spawn(at);
+    obj::GOEffect* breakEffect = spawned();
+    pattern<act::EffectPatternBossMeleeCharge>().spawn(&followed);
+    obj::GOEffect* charge = spawned();
+    pattern<act::EffectPatternBossBreak>().spawn(at);
+    obj::GOEffect* bossBreak = spawned();
+    const Case cases[] = {
+        {"enemy break", breakEffect, 31},
+        {"melee charge", charge, 110},
+        {"boss break", bossBreak, 52},
+        {"thunder", pattern<act::EffectPatternThunder>().spawn(at), 30},
+        {"fire", pattern<act::EffectPatternFire>().spawn(at), 60},
+        {"hit counter", pattern<act::EffectPatternHitCounter>().spawn(at), 60},
+        {"ripples", pattern<act::EffectPatternRipples>().spawn(at, 1), 40},
+        {"damage area of 1 s", pattern<act::EffectPatternDamageArea>().spawn(at, 1, 1), 129},
+    };
+    // All live side by side: each ends on its own frame.
+    int frame = 0;
+    std::vector<int> ended(std::size(cases), 0);
+    while (!action.getEffects().empty() && frame < 1000) {
+        ++frame;
+        followed.x += 1.0f;
+        action.update();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            bool alive = false;
+            for (const auto& e : action.getEffects()) alive = alive || e.get() == cases[i].effect;
+            if (!alive && ended[i] == 0) ended[i] = frame;
+        }
+        if (frame == 50) {
+            EXPECT_TRUE(LibHelper::equals(charge->getPosition(), followed));
+        }
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ended[i], cases[i].updates) << cases[i].kind;
+}
+
+TEST_F(Effects, BulletClearSpinsAndShrinksForAboutTwentyFrames) {
+    obj::GOEffect* e = action.spawn(1, 0, Vec3());
+    action.update();
+    EXPECT_EQ(e->getAlpha(), 190);
+    EXPECT_EQ(e->getBlendMode(), 2);
+    EXPECT_FLOAT_EQ(e->getSize(), 0.95f);
+    action.update();
+    EXPECT_FLOAT_EQ(e->getAngle(), static_cast<float>(-3.1415926535898 / 12));
+    const int rest = lifetime(action, e);
+    EXPECT_GE(rest + 2, 20);
+    EXPECT_LE(rest + 2, 21);
+}
+
+TEST_F(Effects, EnemyBreakFadesToSevenAndBossBreakToForty) {
+    obj::GOEffect* enemy = action.spawn(3, 0, Vec3());
+    obj::GOEffect* boss = action.spawn(5, 0, Vec3());
+    for (int i = 0; i < 30; ++i) action.update();
+    EXPECT_EQ(enemy->getAlpha(), 255 - 8 * 30);
+    EXPECT_EQ(boss->getAlpha(), 40);
+    EXPECT_EQ(boss->getBlendMode(), 1);
+}
+
+TEST_F(Effects, DamageAreaGrowsHoldsAndShrinksBySizeOfTheMode) {
+    handler.set2DMode(false);
+    obj::GOEffect* e = pattern<act::EffectPatternDamageArea>().spawn(Vec3(), 1, 0);
+    for (int i = 0; i < 14; ++i) action.update();
+    EXPECT_NEAR(e->getSize(), 3.0f * 14 / 15, 1e-4);
+    for (int i = 14; i < 59; ++i) action.update();
+    EXPECT_NEAR(e->getSize(), 3.0f * 14 / 15, 1e-4);
+    EXPECT_NEAR(e->getAngle(), 59 * 0.034906585f, 1e-4);
+    action.update();  // frame 60: the shrinking starts in the same frame
+    EXPECT_EQ(e->getState(), 2);
+    for (int i = 0; i < 10; ++i) action.update();
+    EXPECT_NEAR(e->getSize(), 3.0f * 14 / 15 - 11 * 3.0f / 70, 1e-4);
+}
+
+TEST_F(Effects, HitCounterShowsFivePicturesThenHides) {
+    obj::GOEffect* e = pattern<act::EffectPatternHitCounter>().spawn(Vec3());
+    for (int i = 0; i < 13; ++i) action.update();
+    EXPECT_EQ(e->getState(), 4);
+    EXPECT_EQ(e->getAlpha(), 255);
+    action.update();
+    EXPECT_EQ(e->getState(), 5);
+    EXPECT_EQ(e->getAlpha(), 0);
+}
+
+TEST(EffectActionLookup, NoActionOrNoStartFindsNoPattern) {
+    GameMasterHandler handler(nullptr);
+    act::EffectAction idle(&handler);
+    EXPECT_EQ(act::findEffectPattern<act::EffectPatternBossBreak>(nullptr), nullptr);
+    EXPECT_EQ(act::findEffectPattern<act::EffectPatternBossBreak>(&idle), nullptr);
+}
+
+}  // namespace
