@@ -1,18 +1,14 @@
 #include "LogCapture.h"
 
-#include "Formats/Archive/DXALog.h"
-#include "Model/ModelLog.h"
+#include "Common/Log.h"
 
 namespace scenario {
 
-// The log reaches the capture through the sinks its writers offer today:
-// the archive's sink and the model runtime's list of recent lines.
-LogCapture::LogCapture() {
-    mv1::takeModelLogForTesting();
-    DXASetLogSink([this](const std::string& text) { add(text); });
-}
+// The log keeps its recent lines for readers like this one; the sink that
+// writes Log.txt stays in place. Lines from before the capture are dropped.
+LogCapture::LogCapture() { kwlog::takeForTesting(); }
 
-LogCapture::~LogCapture() { DXASetLogSink(nullptr); }
+LogCapture::~LogCapture() = default;
 
 void LogCapture::add(const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -26,7 +22,7 @@ void LogCapture::add(const std::string& text) {
 }
 
 std::vector<std::string> LogCapture::take() {
-    for (const std::string& line : mv1::takeModelLogForTesting()) add(line);
+    for (const kwlog::Line& line : kwlog::takeForTesting()) add(line.text);
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> out;
     out.swap(lines_);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Application/Collision/PlayerShootCollision.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletPlayerShoot.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
@@ -20,7 +21,8 @@ constexpr float kShotHeight3D = 250.0f;
 const char* const kPatternPath = "/Script/PlayerShootPattern/operator.lua";
 }  // namespace
 
-PlayerShootAction::PlayerShootAction(GameMasterHandler* handler) : ObjectAction(handler) {
+PlayerShootAction::PlayerShootAction(GameMasterHandler* handler)
+    : ObjectAction(handler), collision_(std::make_unique<collision::PlayerShootCollision>(handler, this)) {
     playerShots_.reserve(kPlayerShots);
     for (int i = 0; i < kPlayerShots; ++i) {
         playerShots_.push_back(std::make_shared<obj::GOBulletPlayerShoot>(handler));
@@ -35,6 +37,7 @@ void PlayerShootAction::start() {
     shootAngleAction_ = findSibling<Player3DShootAngleAction>();
     EffectAction* effects = findSibling<EffectAction>();
     for (auto& shot : playerShots_) shot->setEffectAction(effects);
+    collision_->start();
 }
 
 void PlayerShootAction::loadScript() {
@@ -93,6 +96,7 @@ void PlayerShootAction::update() {
             if (!shot.isActive()) continue;
         }
         shot.update();
+        collision_->update(shot);
     }
 }
 

@@ -13,6 +13,9 @@ class GOBulletPlayerShoot;
 namespace script {
 class PlayerShootPatternScript;
 }
+namespace collision {
+class PlayerShootCollision;
+}
 
 namespace act {
 
@@ -38,10 +41,12 @@ public:
     int shoot(const Vec3& offset, float angle, float speed, int type, int power, int moveType, int state);
 
     const std::vector<std::shared_ptr<obj::GOBulletPlayerShoot>>& getPlayerShots() const { return playerShots_; }
+    collision::PlayerShootCollision* getCollision() const { return collision_.get(); }
 
 private:
     std::vector<std::shared_ptr<obj::GOBulletPlayerShoot>> playerShots_;
     std::shared_ptr<script::PlayerShootPatternScript> patternScript_;
+    std::unique_ptr<collision::PlayerShootCollision> collision_;
     PlayerAction* playerAction_ = nullptr;
     Player3DShootAngleAction* shootAngleAction_ = nullptr;
 };
