@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "Application/Collision/PlayerShootCollision.h"
@@ -131,6 +132,30 @@ TEST_F(PlayerShots, A3DShotOffTheScreenVanishesWithoutEffect) {
     EXPECT_FALSE(shot.isActive());
     EXPECT_EQ(hitEffects(), 0);
     EXPECT_EQ(score->getScore(), 0);
+}
+
+TEST_F(PlayerShots, HomingTurnsToTheNearestMinionThenToAHurtableBoss) {
+    obj::GOBulletPlayerShoot& shot = shotAt(Vec3(0, 0, 0));
+    bosses->summonBoss(0, 0);  // at (960, 240): 1000 away
+    shot.setAngle(1.0f);
+    shots->retarget(shot);
+    EXPECT_EQ(shot.getAngle(), 1.0f) << "no attack: the boss is ignored";
+    attack->setState(2);
+    attack->setTimeDurability(true);
+    shots->retarget(shot);
+    EXPECT_EQ(shot.getAngle(), 1.0f) << "survive-the-timer: the boss is ignored";
+    attack->setTimeDurability(false);
+    shots->retarget(shot);
+    EXPECT_NEAR(shot.getAngle(), std::atan2(240.0, 960.0), 1e-6);
+    minionAt(Vec3(0, 500, 0));  // nearer than the boss
+    shots->retarget(shot);
+    EXPECT_NEAR(shot.getAngle(), std::atan2(500.0, 0.0), 1e-6);
+    bosses->desummonAll(false);
+    minions->clearMinions(false);
+    minionAt(Vec3(2000, 0, 0));  // 2000 away: ignored
+    shot.setAngle(1.0f);
+    shots->retarget(shot);
+    EXPECT_EQ(shot.getAngle(), 1.0f);
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletPlayerShoot.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Application/GameObjects/GOCharacter/GOCEBoss.h"
+#include "Application/GameObjects/GOCharacter/GOCEMinion.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Enemy/BossAction.h"
+#include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Player/Player3DShootAngleAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
@@ -35,6 +39,8 @@ PlayerShootAction::~PlayerShootAction() = default;
 void PlayerShootAction::start() {
     playerAction_ = findSibling<PlayerAction>();
     shootAngleAction_ = findSibling<Player3DShootAngleAction>();
+    minionAction_ = findSibling<MinionAction>();
+    bossAction_ = findSibling<BossAction>();
     EffectAction* effects = findSibling<EffectAction>();
     for (auto& shot : playerShots_) shot->setEffectAction(effects);
     collision_->start();
@@ -96,8 +102,33 @@ void PlayerShootAction::update() {
             if (!shot.isActive()) continue;
         }
         shot.update();
+        if (shot.getMoveType() == 1) retarget(shot);
         collision_->update(shot);
     }
+}
+
+void PlayerShootAction::retarget(obj::GOBulletPlayerShoot& shot) const {
+    double best = 2000.0;
+    const Vec3* target = nullptr;
+    const Vec3& at = shot.getPosition();
+    const auto consider = [&](const Vec3& p) {
+        const double dx = static_cast<double>(p.x) - at.x, dy = static_cast<double>(p.y) - at.y,
+                     dz = static_cast<double>(p.z) - at.z;
+        const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (d < best) {
+            best = d;
+            target = &p;
+        }
+    };
+    if (minionAction_ != nullptr)
+        for (const auto& minion : minionAction_->getMinions())
+            if (minion->isActive()) consider(minion->getPosition());
+    if (bossAction_ != nullptr && bossAction_->isVulnerable())
+        for (const auto& boss : bossAction_->getBosses())
+            if (boss->isActive()) consider(boss->getPosition());
+    if (target == nullptr) return;
+    const double dv = getHandler()->is2DMode() ? target->y - at.y : target->z - at.z;
+    shot.setAngle(static_cast<float>(std::atan2(dv, static_cast<double>(target->x) - at.x)));
 }
 
 void PlayerShootAction::draw() {

@@ -19,6 +19,8 @@ class PlayerShootCollision;
 
 namespace act {
 
+class BossAction;
+class MinionAction;
 class PlayerAction;
 class Player3DShootAngleAction;
 
@@ -42,6 +44,9 @@ public:
 
     const std::vector<std::shared_ptr<obj::GOBulletPlayerShoot>>& getPlayerShots() const { return playerShots_; }
     collision::PlayerShootCollision* getCollision() const { return collision_.get(); }
+    // Turns a homing shot straight at the nearest live minion closer than
+    // 2000, else at the nearest boss that can be hurt; no target: no turn.
+    void retarget(obj::GOBulletPlayerShoot& shot) const;
 
 private:
     std::vector<std::shared_ptr<obj::GOBulletPlayerShoot>> playerShots_;
@@ -49,6 +54,8 @@ private:
     std::unique_ptr<collision::PlayerShootCollision> collision_;
     PlayerAction* playerAction_ = nullptr;
     Player3DShootAngleAction* shootAngleAction_ = nullptr;
+    MinionAction* minionAction_ = nullptr;
+    BossAction* bossAction_ = nullptr;
 };
 
 }  // namespace act
