@@ -4,14 +4,13 @@
 
 namespace scenario {
 
-// The log keeps its recent lines for readers like this one; the sink that
-// writes Log.txt stays in place. Lines from before the capture are dropped.
+// The game's one log keeps the lines written since the last take; the
+// capture drains it at start so a trace holds only its own frames' lines.
 LogCapture::LogCapture() { kwlog::takeForTesting(); }
 
 LogCapture::~LogCapture() = default;
 
 void LogCapture::add(const std::string& text) {
-    std::lock_guard<std::mutex> lock(mutex_);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -22,8 +21,9 @@ void LogCapture::add(const std::string& text) {
 }
 
 std::vector<std::string> LogCapture::take() {
-    for (const kwlog::Line& line : kwlog::takeForTesting()) add(line.text);
     std::lock_guard<std::mutex> lock(mutex_);
+    for (const kwlog::Line& line : kwlog::takeForTesting())
+        add(std::string(kwlog::areaName(line.area)) + ": " + line.text);
     std::vector<std::string> out;
     out.swap(lines_);
     return out;
