@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
             uncompress(out.data(), &n, z.data(), uLong(z.size()));
         });
         const double mb = double(data.size()) / 1e6;
-        std::printf("%-28s %10.3f %10.3f %12.0f %12.0f %8.2f\n", name.c_str(), double(lz.size()) / data.size(),
-                    double(z.size()) / data.size(), mb / tLz, mb / tZ, tZ / tLz);
+        std::printf("%-28s %10.3f %10.3f %12.0f %12.0f %8.2f\n", name.c_str(), double(lz.size()) / double(data.size()),
+                    double(z.size()) / double(data.size()), mb / tLz, mb / tZ, tZ / tLz);
         sumRatio += tZ / tLz;
         ++count;
     }

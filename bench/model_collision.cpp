@@ -12,6 +12,7 @@
 #include "MV1Writer.h"
 #include "Model/ModelRuntime.h"
 #include "library/LibHelper/LibHelperModel.h"
+#include "library/LibHelper/Model/ModelRenderer.h"
 
 namespace {
 
@@ -23,12 +24,12 @@ tools::mv1w::Model terrain(int cells, float size) {
     tools::mv1w::Frame frame;
     frame.name = "terrain";
     tools::mv1w::Mesh mesh;
-    const float step = size / cells, half = size / 2;
+    const float step = size / static_cast<float>(cells), half = size / 2;
     for (int z = 0; z <= cells; ++z)
         for (int x = 0; x <= cells; ++x) {
             tools::mv1w::Vertex v;
-            v.pos[0] = -half + x * step;
-            v.pos[2] = -half + z * step;
+            v.pos[0] = -half + static_cast<float>(x) * step;
+            v.pos[2] = -half + static_cast<float>(z) * step;
             v.pos[1] = heightAt(v.pos[0], v.pos[2]);
             mesh.vertices.push_back(v);
         }
@@ -54,6 +55,7 @@ int main() {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;
     }
+    LibHelper::modelgl::installModelHost();
     const int model = mv1::MV1LoadModelFile(path);
     if (model < 0) {
         std::fprintf(stderr, "cannot load the model\n");

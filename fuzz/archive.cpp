@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Common/Log.h"
 #include "Formats/Archive/DXAArchive.h"
 #include "Formats/Archive/DXACodePage.h"
-#include "Formats/Archive/DXALog.h"
 #include "Formats/Archive/DXANames.h"
 #include "Formats/Archive/DXAStream.h"
 
@@ -45,7 +45,7 @@ void readTree(DXAArchive& a, const std::string& folder, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (DXASetLogSink([](const std::string&) {}), true);
+    static const bool quiet = (kwlog::setSink(nullptr), true);
     (void)quiet;
     std::vector<uint8_t> image(data, data + size);
     for (int pass = 0; pass < 2; ++pass) {

@@ -2,12 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Formats/Archive/DXALog.h"
+#include "Common/Log.h"
 #include "Formats/FontData/DFTFont.h"
 #include "Formats/FontData/DFTGlyph.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (DXASetLogSink([](const std::string&) {}), true);
+    static const bool quiet = (kwlog::setSink(nullptr), true);
     (void)quiet;
     DFTFont font;
     if (DFTParseFontData(font, data, size, 2) != 0) return 0;

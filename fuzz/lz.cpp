@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "Formats/Archive/DXALog.h"
+#include "Common/Log.h"
 #include "Formats/Archive/DXALz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (DXASetLogSink([](const std::string&) {}), true);
+    static const bool quiet = (kwlog::setSink(nullptr), true);
     (void)quiet;
     const int32_t n = DXALzDecode(data, size);
     if (n < 0 || n > (1 << 24)) return 0;

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Writes seed inputs for the fuzz targets into <dir>/{lz,huffman,archive,fontdata,mv1_reader}
+# Writes seed inputs for the fuzz targets into <dir>/{lz,huffman,archive,fontdata,mv1_reader,png_decode}
 # with the fixture tools of a normal build.
 #   fuzz/make_seeds.sh <build folder> <dir>
 set -euo pipefail
 build=$1
 out=$2
-mkdir -p "$out"/{lz,huffman,archive,fontdata,mv1_reader}
+mkdir -p "$out"/{lz,huffman,archive,fontdata,mv1_reader,png_decode}
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/image/gui" "$tree/json_data" "$tree/empty"
@@ -33,3 +33,17 @@ mv1=$build/tools/mv1write/mv1write
 "$mv1" quad "$out/mv1_reader/quad.body" --body
 "$mv1" room "$out/mv1_reader/room-quantised.body" --body --quantised --normals 0 --toon
 "$mv1" room "$out/mv1_reader/room-narrow.body" --body --byte-indices --u16-uv --shared-colour --normals 1
+# Small pictures in several colour types (RGBA, grey, palette with transparency).
+python3 - "$out/png_decode" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+def png(name, w, h, colour, bpp, extra=b""):
+    rows = b"".join(b"\0" + bytes((x * 37 + y * 11) % 256 for x in range(w * bpp)) for y in range(h))
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, colour, 0, 0, 0)) + extra
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+    open(sys.argv[1] + "/" + name, "wb").write(data)
+png("rgba.png", 4, 4, 6, 4)
+png("grey.png", 3, 2, 0, 1)
+png("palette.png", 2, 2, 3, 1, chunk(b"PLTE", bytes(range(48)) * 16) + chunk(b"tRNS", b"\x80\x40"))
+PY

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and generates the sample data tree.
-#   scripts/setup.sh release|asan   (build folder: build/<kind>)
+#   scripts/setup.sh release|asan|debug-switch   (build folder: build/<kind>)
 set -euo pipefail
 kind=${1:-release}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,12 +19,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-case "$kind" in
-  release) flags=(-DCMAKE_BUILD_TYPE=Release -DKW_SANITIZE=OFF -DKW_TESTS=OFF) ;;
-  asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON) ;;
-  *) echo "unknown build kind: $kind" >&2; exit 2 ;;
-esac
-cmake -S . -B "build/$kind" -G Ninja "${flags[@]}"
-cmake --build "build/$kind"
+# The build folders and their options are the presets of CMakePresets.json
+# (release, asan, debug-switch, fuzz).
+launcher=()
+if command -v ccache > /dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake --preset "$kind" "${launcher[@]}"
+cmake --build --preset "$kind"
 
 scripts/make-sample-data.sh "build/$kind" run

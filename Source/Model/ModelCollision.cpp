@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "Common/Log.h"
 #include "Model/ModelGeometry.h"
-#include "Model/ModelLog.h"
 #include "Model/ModelScope.h"
 
 namespace mv1 {
@@ -61,7 +61,8 @@ int build(const Scope& s, int dx, int dy, int dz) {
     const int polygons = s.slot(true, true).list->header.polygonCount;
     if (!c.grid || int64_t(c.grid->cellCount()) != int64_t(dx) * dy * dz) {
         if (!allocateGrid(c, dx, dy, dz, polygons)) {
-            modelLog("コリジョン情報を格納するメモリ領域の確保に失敗しました");
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Model,
+                         "コリジョン情報を格納するメモリ領域の確保に失敗しました");
             return -1;
         }
     }
@@ -337,7 +338,8 @@ MV1CollisionHit MV1CollideLine(int handle, int frame, const Float3& start, const
         float dist = 0;
         for (int k = 0; k < 3; ++k) {
             if (!(std::fabs(Dv[k]) > 1e-7f)) continue;
-            const float boundary = Dv[k] > 0 ? mn[k] + (cell[k] + 1) * size[k] : mn[k] + cell[k] * size[k];
+            const float boundary = Dv[k] > 0 ? mn[k] + static_cast<float>(cell[k] + 1) * size[k]
+                                             : mn[k] + static_cast<float>(cell[k]) * size[k];
             const float dk = (boundary - W[k]) / Dv[k];
             if (axis < 0 || dk < dist) axis = k, dist = dk;
         }

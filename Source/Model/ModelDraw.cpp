@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Model/ModelHost.h"
 #include "Model/ModelRuntime.h"
-#include "library/LibHelper/LibHelper3D.h"
-#include "library/LibHelper/Model/ModelRenderer.h"
 
 namespace mv1 {
 
@@ -162,7 +161,7 @@ bool frameOutOfView(const Model& m, int frame) {
         lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
         hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
     }
-    return LibHelper::isOutsideView(LibHelper::Vec3(lo.x, lo.y, lo.z), LibHelper::Vec3(hi.x, hi.y, hi.z));
+    return MV1Host().outsideView && MV1Host().outsideView(lo, hi);
 }
 
 std::vector<int> drawList(Model& m) {
@@ -207,12 +206,13 @@ int MV1RenderModel(int handle) {
     Model* m = MV1GetModel(handle);
     if (!m) return -1;
     if (!m->draw.visible) return 0;
-    LibHelper::modelgl::flush();
+    const ModelHost& host = MV1Host();
+    if (host.flush) host.flush();
     MV1UpdateFrameMatrices(*m);
     const std::vector<int> meshes = drawList(*m);
-    if (!LibHelper::modelgl::beginDraw()) return 0;
-    for (int mesh : meshes) LibHelper::modelgl::drawMesh(*m, mesh);
-    LibHelper::modelgl::endDraw();
+    if (!host.beginDraw || !host.drawMesh || !host.beginDraw()) return 0;
+    for (int mesh : meshes) host.drawMesh(*m, mesh);
+    if (host.endDraw) host.endDraw();
     return 0;
 }
 

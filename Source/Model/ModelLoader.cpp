@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "Common/Log.h"
 #include "Formats/MV1/MV1Format.h"
-#include "Model/ModelLog.h"
 
 namespace mv1 {
 
@@ -95,7 +95,8 @@ std::shared_ptr<ModelBase> buildModelBase(const std::vector<uint8_t>& bytes, con
             if (notModel) *notModel = true;
             return nullptr;
         case ReadStatus::Bad:
-            modelLog("Model File Open Error : " + req.path + " : " + error);
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Model,
+                         "Model File Open Error : " + req.path + " : " + error);
             return nullptr;
         case ReadStatus::Ok: break;
     }
@@ -116,7 +117,8 @@ std::shared_ptr<ModelBase> buildModelBase(const std::vector<uint8_t>& bytes, con
         r.maxTextureSize = req.maxTextureSize;
         TextureEntry& e = base->textures[i];
         if (loadTextureImages(r, e.images) != 0) {
-            modelLog("MV1 LoadModel Error : Txture Load Error : " + t.name);
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Model,
+                         "MV1 LoadModel Error : Txture Load Error : " + t.name);
             return nullptr;
         }
         if (e.images.fallbackUsed) t.colourPath.clear();  // forget what was not loaded

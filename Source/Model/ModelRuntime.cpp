@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Common/Log.h"
 #include "Formats/MV1/MV1Format.h"
 #include "Model/HandleTable.h"
 #include "Model/ModelCollision.h"
 #include "Model/ModelDraw.h"
+#include "Model/ModelHost.h"
 #include "Model/ModelLoader.h"
-#include "Model/ModelLog.h"
 #include "Model/ModelPhysics.h"
-#include "library/LibHelper/AsyncLoad.h"
-#include "library/LibHelper/DataFiles.h"
-#include "library/LibHelper/Model/ModelRenderer.h"
 
 namespace mv1 {
 
@@ -33,15 +31,15 @@ Runtime& rt() {
 
 void deleteBaseHandle(int baseHandle) {
     std::shared_ptr<ModelBase> base = rt().bases.release(baseHandle);
-    if (base) LibHelper::modelgl::releaseBase(*base);
+    if (base && MV1Host().releaseBase) MV1Host().releaseBase(*base);
 }
 
 // The part of a load that runs on a loading thread: read the file, build the base.
 std::shared_ptr<ModelBase> loadBody(const MV1LoadParams& params, const std::string& path, const std::string& folder,
                                     const std::string& name, int maxTextureSize) {
     std::vector<uint8_t> bytes;
-    if (!LibHelper::datafiles::read(path, bytes)) {
-        modelLog("Model File Open Error : " + path);
+    if (!MV1HostReadFile(path, bytes)) {
+        kwlog::write(kwlog::Level::Error, kwlog::Area::Model, "Model File Open Error : " + path);
         return nullptr;
     }
     BaseRequest req;
@@ -63,12 +61,12 @@ bool attachBase(int handle, const std::shared_ptr<ModelBase>& base) {
     std::string error;
     const int baseHandle = rt().bases.create(base, &error);
     if (baseHandle < 0) {
-        modelLog(error);
+        kwlog::write(kwlog::Level::Error, kwlog::Area::Model, error);
         return false;
     }
-    LibHelper::modelgl::uploadBase(*base);
+    if (MV1Host().uploadBase) MV1Host().uploadBase(*base);
     if (makeModel(handle, baseHandle) != 0) {
-        modelLog("MV1MakeModel Error : " + base->path);
+        kwlog::write(kwlog::Level::Error, kwlog::Area::Model, "MV1MakeModel Error : " + base->path);
         deleteBaseHandle(baseHandle);
         return false;
     }
@@ -119,7 +117,9 @@ int makeModel(int handle, int baseHandle) {
 
 Model* resolve(int handle) { return rt().models.get(handle); }
 
-void flush() { LibHelper::modelgl::flush(); }
+void flush() {
+    if (MV1Host().flush) MV1Host().flush();
+}
 
 }  // namespace
 
@@ -145,7 +145,7 @@ void MV1SplitPath(const std::string& path, std::string& folder, std::string& nam
 }
 
 int MV1LoadModelFile(const std::string& path, std::function<void(int)> onAsyncFailure) {
-    return MV1StartModelLoad(MV1DefaultLoadParams(), path, LibHelper::async::enabled(), std::move(onAsyncFailure));
+    return MV1StartModelLoad(MV1DefaultLoadParams(), path, MV1HostAsync(), std::move(onAsyncFailure));
 }
 
 int MV1StartModelLoad(const MV1LoadParams& params, const std::string& path, bool async,
@@ -156,26 +156,25 @@ int MV1StartModelLoad(const MV1LoadParams& params, const std::string& path, bool
     auto record = std::make_shared<Model>();
     const int handle = rt().models.create(record, &error);
     if (handle < 0) {
-        modelLog(error);
+        kwlog::write(kwlog::Level::Error, kwlog::Area::Model, error);
         return -1;
     }
-    const int maxTexture = LibHelper::modelgl::maxTextureSize();
+    const int maxTexture = MV1HostMaxTextureSize();
     if (async) {
         rt().models.setLoading(handle, true);
         auto result = std::make_shared<std::shared_ptr<ModelBase>>();
         std::weak_ptr<Model> weak = record;
-        LibHelper::async::submit(
-            [=] { *result = loadBody(params, path, folder, name, maxTexture); },
-            [=] {
-                // The handle may have been deleted (and its slot reused) meanwhile.
-                if (weak.expired() || rt().models.get(handle, true) != weak.lock().get()) return;
-                rt().models.setLoading(handle, false);
-                if (!attachBase(handle, *result)) {
-                    flush();
-                    MV1DeleteModel(handle);
-                    if (onAsyncFailure) onAsyncFailure(handle);
-                }
-            });
+        MV1HostSubmit([=] { *result = loadBody(params, path, folder, name, maxTexture); },
+                      [=] {
+                          // The handle may have been deleted (and its slot reused) meanwhile.
+                          if (weak.expired() || rt().models.get(handle, true) != weak.lock().get()) return;
+                          rt().models.setLoading(handle, false);
+                          if (!attachBase(handle, *result)) {
+                              flush();
+                              MV1DeleteModel(handle);
+                              if (onAsyncFailure) onAsyncFailure(handle);
+                          }
+                      });
         return handle;
     }
     if (attachBase(handle, loadBody(params, path, folder, name, maxTexture))) return handle;

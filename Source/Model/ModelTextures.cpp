@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Model/ModelLog.h"
-#include "library/LibHelper/DataFiles.h"
-#include "library/LibHelper/PngCodec.h"
+#include "Common/Log.h"
+#include "Model/ModelHost.h"
 
 namespace mv1 {
 
@@ -23,10 +22,10 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     // Paths written on other systems may use "\" between folders.
     std::string p = path;
     std::replace(p.begin(), p.end(), '\\', '/');
-    if (LibHelper::datafiles::read(p, out)) return true;
+    if (MV1HostReadFile(p, out)) return true;
     const auto slash = p.find_last_of('/');
     if (slash == std::string::npos) return false;
-    return LibHelper::datafiles::read(p.substr(slash + 1), out);
+    return MV1HostReadFile(p.substr(slash + 1), out);
 }
 
 std::string alphaNameOf(const std::string& colour) {
@@ -51,13 +50,15 @@ void scaleImage(Image& img, int w, int h) {
     out.height = h;
     out.rgba.resize(size_t(w) * h * 4);
     for (int y = 0; y < h; ++y) {
-        const float sy = std::clamp((y + 0.5f) * img.height / h - 0.5f, 0.0f, float(img.height - 1));
+        const float sy =
+            std::clamp((float(y) + 0.5f) * float(img.height) / float(h) - 0.5f, 0.0f, float(img.height - 1));
         const int y0 = int(sy), y1 = std::min(y0 + 1, img.height - 1);
-        const float fy = sy - y0;
+        const float fy = sy - float(y0);
         for (int x = 0; x < w; ++x) {
-            const float sx = std::clamp((x + 0.5f) * img.width / w - 0.5f, 0.0f, float(img.width - 1));
+            const float sx =
+                std::clamp((float(x) + 0.5f) * float(img.width) / float(w) - 0.5f, 0.0f, float(img.width - 1));
             const int x0 = int(sx), x1 = std::min(x0 + 1, img.width - 1);
-            const float fx = sx - x0;
+            const float fx = sx - float(x0);
             for (int c = 0; c < 4; ++c) {
                 auto at = [&](int xx, int yy) { return float(img.rgba[(size_t(yy) * img.width + xx) * 4 + c]); };
                 const float v = (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
@@ -130,7 +131,8 @@ int loadTextureImages(const TextureRequest& req, TextureImages& out) {
     }
     if (!req.alphaPath.empty()) {
         if (!readWholeFile(req.alphaPath, out.alphaFile)) {
-            modelLog("Load Texture Error : Alpha Channel Image : Read Error : " + req.alphaPath);
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Model,
+                         "Load Texture Error : Alpha Channel Image : Read Error : " + req.alphaPath);
             out.alphaFile = fallbackImageFile();
         }
     } else if (!req.colourPath.empty()) {
@@ -143,22 +145,20 @@ int loadTextureImages(const TextureRequest& req, TextureImages& out) {
     }
 
     auto failWith = [&](const char* step) {
-        modelLog(std::string("MV1CreateTextureColorBaseImage : ") + step);
-        modelLog("Load Texture Error : テクスチャ用の BASEIMAGE の作成に失敗しました");
+        kwlog::write(kwlog::Level::Error, kwlog::Area::Model, std::string("MV1CreateTextureColorBaseImage : ") + step);
+        kwlog::write(kwlog::Level::Error, kwlog::Area::Model,
+                     "Load Texture Error : テクスチャ用の BASEIMAGE の作成に失敗しました");
         out = TextureImages{};
         return -1;
     };
+    auto decode = [](const std::vector<uint8_t>& file, Image& image) {
+        const auto png = MV1Host().decodePng;
+        return png && png(file.data(), file.size(), image.width, image.height, image.rgba);
+    };
     Image colour, alpha;
-    LibHelper::png::Picture pic;
-    if (!out.colourFile.empty()) {
-        if (!LibHelper::png::decode(out.colourFile.data(), out.colourFile.size(), pic)) return failWith("Error 1");
-        colour = {pic.width, pic.height, std::move(pic.rgba)};
-    }
+    if (!out.colourFile.empty() && !decode(out.colourFile, colour)) return failWith("Error 1");
     const bool haveAlpha = !out.alphaFile.empty();
-    if (haveAlpha) {
-        if (!LibHelper::png::decode(out.alphaFile.data(), out.alphaFile.size(), pic)) return failWith("Error 2");
-        alpha = {pic.width, pic.height, std::move(pic.rgba)};
-    }
+    if (haveAlpha && !decode(out.alphaFile, alpha)) return failWith("Error 2");
     if (req.bump && !out.colourFile.empty()) heightToNormalMap(colour, req.bumpScale);
     if (!out.colourFile.empty()) {
         if (!toPowerOfTwo(colour, req.maxTextureSize)) return failWith("Error 5");

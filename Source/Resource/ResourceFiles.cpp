@@ -22,10 +22,8 @@ struct Watched {
 std::vector<Watched> g_watched;
 std::vector<std::string> g_failed;
 
-void reportFailure(const std::string& path) {
-    std::fprintf(stderr, "failed to load %s\n", LibHelper::resourcePath(path).c_str());
-    g_failed.push_back(path);
-}
+// The platform has logged the failure with its path already.
+void reportFailure(const std::string& path) { g_failed.push_back(path); }
 
 bool listing(Request r) {
     if (!g_listing) return false;
@@ -42,7 +40,7 @@ bool succeeded(Kind kind, int handle) {
         case Kind::Image:
         case Kind::SplitImage: return LibHelper::getImageSize(handle, nullptr, nullptr) == 0;
         case Kind::Font: return LibHelper::isFontReady(handle);
-        case Kind::Sound: return LibHelper::isSoundPlaying(handle) != -1;
+        case Kind::Sound: return LibHelper::isSoundReady(handle);
         default: return true;
     }
 }

@@ -24,7 +24,7 @@ namespace {
 std::string stamp() {
     std::error_code ec;
     std::string all;
-    for (const char* library : {KW_TOOL_SUPPORT_FILE, KW_CORE_FILE})
+    for (const char* library : {KW_TOOL_SUPPORT_FILE, KW_RESOURCE_FILE, KW_CORE_FILE})
         all += std::to_string(std::filesystem::last_write_time(library, ec).time_since_epoch().count()) + ";";
     for (const auto& r : res::listDataFiles())
         all += r.path + ":" + std::to_string(r.count * 1000 + r.across) + "x" + std::to_string(r.width * 1000 + r.height) + ";";

@@ -1,5 +1,6 @@
 #include "MV1Dump.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -7,9 +8,12 @@ namespace tools {
 
 namespace {
 
-std::string fmt(const char* f, auto... args) {
+__attribute__((format(printf, 1, 2))) std::string fmt(const char* f, ...) {
     char buf[512];
-    std::snprintf(buf, sizeof buf, f, args...);
+    va_list args;
+    va_start(args, f);
+    std::vsnprintf(buf, sizeof buf, f, args);
+    va_end(args);
     return buf;
 }
 

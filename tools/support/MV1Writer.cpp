@@ -312,7 +312,8 @@ std::vector<uint8_t> writeBody(const Model& model) {
         }
         if (o.normalFormat) {
             for (auto* v : verts) {
-                float vals[9] = {v->normal[0], v->normal[1], v->normal[2], 1, 0, 0, 0, 0, 1};
+                const float vals[9] = {v->normal[0],  v->normal[1],   v->normal[2],   v->tangent[0], v->tangent[1],
+                                       v->tangent[2], v->binormal[0], v->binormal[1], v->binormal[2]};
                 const int count = (vflags & kTangentsStored) ? 9 : 3;
                 for (int k = 0; k < count; ++k) {
                     if (o.normalFormat == 1) d.put<int8_t>(int8_t(std::lround(vals[k] * 127.0f)));
@@ -539,15 +540,15 @@ Model roomModel(float size, float height, int cells) {
     m.materials[0].name = "room";
     Frame fr;
     fr.name = "room";
-    const float h = size / 2, step = size / cells;
+    const float h = size / 2, step = size / static_cast<float>(cells);
     Mesh floor;
     for (int z = 0; z <= cells; ++z)
         for (int x = 0; x <= cells; ++x) {
             Vertex v;
-            v.pos[0] = -h + x * step;
-            v.pos[2] = -h + z * step;
-            v.uv[0] = float(x) / cells;
-            v.uv[1] = float(z) / cells;
+            v.pos[0] = -h + static_cast<float>(x) * step;
+            v.pos[2] = -h + static_cast<float>(z) * step;
+            v.uv[0] = float(x) / float(cells);
+            v.uv[1] = float(z) / float(cells);
             floor.vertices.push_back(v);
         }
     for (int z = 0; z < cells; ++z)

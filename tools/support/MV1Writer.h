@@ -15,6 +15,8 @@ struct BoneRef {
 struct Vertex {
     float pos[3] = {};
     float normal[3] = {0, 1, 0};
+    float tangent[3] = {1, 0, 0};  // stored only with Options::tangents
+    float binormal[3] = {0, 0, 1};
     float uv[2] = {};
     uint32_t diffuse = 0xFFFFFFFF;
     uint32_t specular = 0;

@@ -112,7 +112,7 @@ void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Colour c) {
     if (rx <= 0 || ry <= 0) return;
     const int y0 = static_cast<int>(std::floor(cy - ry)), y1 = static_cast<int>(std::ceil(cy + ry));
     for (int y = std::max(0, y0); y <= std::min(h_ - 1, y1); ++y) {
-        const float dy = (y + 0.5f - cy) / ry;
+        const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
         if (dy * dy > 1) continue;
         const float dx = rx * std::sqrt(1 - dy * dy);
         const int xa = static_cast<int>(std::lround(cx - dx)), xb = static_cast<int>(std::lround(cx + dx));
@@ -127,7 +127,7 @@ void Canvas::ring(float cx, float cy, float r, float t, Colour c) {
     const int x0 = static_cast<int>(cx - r - 1), x1 = static_cast<int>(cx + r + 1);
     for (int y = std::max(0, y0); y <= std::min(h_ - 1, y1); ++y)
         for (int x = std::max(0, x0); x <= std::min(w_ - 1, x1); ++x) {
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
             if (d <= r && d >= r - t) set(x, y, c);
         }
 }
@@ -149,7 +149,7 @@ void Canvas::fillPolygon(const std::vector<float>& xy, Colour c) {
     for (size_t i = 0; i < n; ++i) minY = std::min(minY, xy[2 * i + 1]), maxY = std::max(maxY, xy[2 * i + 1]);
     std::vector<float> xs;
     for (int y = std::max(0, static_cast<int>(minY)); y <= std::min(h_ - 1, static_cast<int>(maxY)); ++y) {
-        const float sy = y + 0.5f;
+        const float sy = static_cast<float>(y) + 0.5f;
         xs.clear();
         for (size_t i = 0; i < n; ++i) {
             const float ax = xy[2 * i], ay = xy[2 * i + 1];

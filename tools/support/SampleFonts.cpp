@@ -45,10 +45,10 @@ const std::vector<uint32_t>& sampleFontCharacters() {
         scanSources(std::filesystem::path(KW_SOURCE_DIR) / "Source", text);
         scanSources(std::filesystem::path(KW_SOURCE_DIR) / "tools", text);
 #endif
-        std::vector<uint32_t> codes;
+        std::vector<uint32_t> found;
         for (uint32_t c : codePointsOf(text))
-            if (c >= 0x20) codes.push_back(c);
-        return codes;
+            if (c >= 0x20) found.push_back(c);
+        return found;
     }();
     return codes;
 }

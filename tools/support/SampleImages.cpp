@@ -260,7 +260,8 @@ void drawJellyfish(Canvas& c, bool still) {
     const Colour body{170, 120, 255, 230};
     for (int i = 0; i < 5; ++i) {
         const float x = w * (0.3f + 0.1f * static_cast<float>(i));
-        c.line(x, h * 0.45f, x + (still ? 0 : (i - 2) * 8.0f), h * (0.62f + 0.06f * static_cast<float>(i)), 8, body);
+        c.line(x, h * 0.45f, x + (still ? 0 : static_cast<float>(i - 2) * 8.0f),
+               h * (0.62f + 0.06f * static_cast<float>(i)), 8, body);
     }
     c.fillEllipse(w / 2, h * 0.42f, w * 0.3f, h * 0.22f, body);
     c.fillRect(static_cast<int>(w * 0.2f), static_cast<int>(h * 0.42f), static_cast<int>(w * 0.6f), 4, body);
@@ -360,7 +361,7 @@ void drawPanel(Canvas& c, const std::string& path, bool translucent) {
     c.frameRect(0, 0, c.width(), c.height(), border, mix(fill, kWhite, 0.6f));
     const std::string name = captionOf(stem(path));
     const int scale = Canvas::fitScale(name, c.width() - 4 * border, std::max(1, c.height() / 12));
-    c.label(c.width() / 2.0f, c.height() / 2.0f, name, scale, kWhite);
+    c.label(static_cast<float>(c.width()) / 2.0f, static_cast<float>(c.height()) / 2.0f, name, scale, kWhite);
 }
 
 // A novel text window: a translucent panel with a plate where the speaker's
@@ -517,12 +518,15 @@ Canvas sampleSheet(const std::string& path, int count, int across, int down, int
         const int x0 = (i % across) * w, y0 = (i / across) * h;
         Canvas cell(w, h);
         if (digits) {
-            cell.label(w / 2.0f, h / 2.0f, std::to_string(i), Canvas::fitScale("0", w - 4, h / 8), {255, 240, 200, 255});
+            cell.label(static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f, std::to_string(i),
+                       Canvas::fitScale("0", w - 4, h / 8), {255, 240, 200, 255});
         } else if (has(path, "/Bullet/")) {
-            drawBulletShape(cell, kind, w / 2.0f, h / 2.0f, static_cast<float>(w), static_cast<float>(h), cellColour(i), i);
+            drawBulletShape(cell, kind, static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f,
+                            static_cast<float>(w), static_cast<float>(h), cellColour(i), i);
         } else {  // particle sheets: a burst that grows over the cells
             const float t = static_cast<float>(i + 1) / static_cast<float>(count);
-            star(cell, w / 2.0f, h / 2.0f, std::min(w, h) * 0.45f * t, 6, 0.5f, t, hsv(30.0f + 20.0f * t, 0.8f, 1.0f, 230));
+            star(cell, static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f,
+                 static_cast<float>(std::min(w, h)) * 0.45f * t, 6, 0.5f, t, hsv(30.0f + 20.0f * t, 0.8f, 1.0f, 230));
         }
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {

@@ -1,5 +1,6 @@
 #include "Application/Component/GOCAbnormalStateComponent.h"
 
+#include "Common/Log.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace component {
@@ -8,7 +9,7 @@ obj::GOCAbnormalState* GOCAbnormalStateComponent::get(const std::string& name) c
     // An unknown name must not fall back to the first state: that would switch on the wrong one.
     const auto it = names_.find(name);
     if (it == names_.end() || it->second < 0 || it->second >= static_cast<int>(states_.size())) {
-        LibHelper::writeLog("unknown abnormal state: " + name + "\n");
+        kwlog::write(kwlog::Level::Warning, kwlog::Area::Game, "unknown abnormal state: " + name + "\n");
         return nullptr;
     }
     return states_[static_cast<std::size_t>(it->second)].get();

@@ -1,7 +1,6 @@
 #include "Application/ObjectAction/StandardActionSet.h"
 
 #include "Application/Component/ObjectActionComponent.h"
-#include "Application/DebugSwitch.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
@@ -11,6 +10,7 @@
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
+#include "Common/DebugSwitch.h"
 
 namespace act {
 

@@ -47,10 +47,8 @@ void FrameRateController::draw() {
         for (int k = 0; k < i; ++k) digit /= 10;
         digit %= 10;
         const int handle = digitHandle(digit);
-        if (i == 0)
-            LibHelper::drawRotaGraph(1850.0f - 30.0f * i, 1045.0f, 0.5, 0.0, handle, 1);
-        else
-            LibHelper::drawRotaGraph(1850.0f - 30.0f * i, 1040.0f, 0.8, 0.0, handle, 1);
+        if (i == 0) LibHelper::drawRotaGraph(1850.0f - 30.0f * static_cast<float>(i), 1045.0f, 0.5, 0.0, handle, 1);
+        else LibHelper::drawRotaGraph(1850.0f - 30.0f * static_cast<float>(i), 1040.0f, 0.8, 0.0, handle, 1);
     }
 }
 

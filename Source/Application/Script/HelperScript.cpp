@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Application/DebugSwitch.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/Script/ScriptConstantTable.h"
 #include "Application/Script/ScriptSourceCache.h"
 #include "Application/Vocabulary/Motion2DDirections.h"
+#include "Common/DebugSwitch.h"
+#include "Common/Log.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
 namespace script {
@@ -184,7 +185,8 @@ void HelperScript::includeFile(lua_State* state, int kind) {
     const std::string path = stackOf(state).toString(-2);
     const int index = ScriptSourceCache::load(path, kind);
     if (index == -1) {
-        if (kDebugSwitch) LibHelper::writeLog("aflDoFile: could not load file \n" + path + "\n");
+        if (kDebugSwitch)
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "aflDoFile: could not load file \n" + path + "\n");
         return;
     }
     // A copy: the included file may load further files and grow the cache.
@@ -197,11 +199,12 @@ void HelperScript::aflDoFile(lua_State* state, const std::string& text, const st
     if (stack.loadBuffer(text, chunkName)) {
         if (kDebugSwitch) {
             std::printf("%s\n", text.c_str());
-            LibHelper::writeLog("luaL_loadbuffer failed! \n" + chunkName + "\n\n");
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "luaL_loadbuffer failed! \n" + chunkName + "\n\n");
         }
         return;
     }
-    if (stack.pcall() && kDebugSwitch) LibHelper::writeLog("lua_pcall failed! \n" + stack.toString(-1) + "\n");
+    if (stack.pcall() && kDebugSwitch)
+        kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "lua_pcall failed! \n" + stack.toString(-1) + "\n");
 }
 
 }  // namespace script

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
+#include "Common/Log.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
 namespace script {
@@ -38,6 +39,25 @@ load = function(chunk, name, mode, ...)
 end
 )lua";
 
+// Message handler of every protected call: a text error gets the Lua traceback,
+// so the error list shows the file and line chain. Other values pass unchanged.
+int withTraceback(lua_State* L) {
+    const char* message = lua_tostring(L, 1);
+    if (!message) return 1;
+    luaL_traceback(L, L, message, 1);
+    return 1;
+}
+
+// lua_pcall with the traceback handler under the function; the handler leaves again.
+int protectedCall(lua_State* L, int args, int results) {
+    const int base = lua_gettop(L) - args;
+    lua_pushcfunction(L, withTraceback);
+    lua_insert(L, base);
+    const int status = lua_pcallk(L, args, results, base, 0, nullptr);
+    lua_remove(L, base);
+    return status;
+}
+
 }  // namespace
 
 void ScriptWrapper::open() {
@@ -60,7 +80,7 @@ void ScriptWrapper::doString(const std::string& text) {
     // As a string chunk: the text is its own chunk name and ends at its first zero byte.
     const char* source = text.c_str();
     if (luaL_loadbufferx(state_, source, std::strlen(source), source, "t") != LUA_OK ||
-        lua_pcallk(state_, 0, LUA_MULTRET, 0, 0, nullptr) != LUA_OK) {
+        protectedCall(state_, 0, LUA_MULTRET) != LUA_OK) {
         recordTop();
         writeErrorFile(text);
     }
@@ -73,7 +93,7 @@ bool ScriptWrapper::loadBuffer(const std::string& buffer, const std::string& chu
 
 bool ScriptWrapper::pcall() {
     if (!state_ || lua_gettop(state_) < 1) return true;
-    return lua_pcallk(state_, 0, LUA_MULTRET, 0, 0, nullptr) != LUA_OK;
+    return protectedCall(state_, 0, LUA_MULTRET) != LUA_OK;
 }
 
 void ScriptWrapper::callFunctionOnTop(std::span<const int> args) {
@@ -82,7 +102,7 @@ void ScriptWrapper::callFunctionOnTop(std::span<const int> args) {
         return;
     }
     for (int value : args) lua_pushnumber(state_, static_cast<lua_Number>(value));
-    if (lua_pcallk(state_, static_cast<int>(args.size()), 0, 0, 0, nullptr) != LUA_OK) recordTop();
+    if (protectedCall(state_, static_cast<int>(args.size()), 0) != LUA_OK) recordTop();
     lua_settop(state_, 0);
 }
 
@@ -125,8 +145,10 @@ void ScriptWrapper::addError(std::string text) {
     if (same != errors_.end()) {
         entry.repeats = same->repeats + 1;
         errors_.erase(same);
-    } else if (errors_.size() >= kMaxErrors) {
-        errors_.erase(errors_.begin());
+    } else {
+        // Logged once per distinct text: an error repeated every frame does not flood the log.
+        kwlog::write(kwlog::Level::Error, kwlog::Area::Script, entry.text);
+        if (errors_.size() >= kMaxErrors) errors_.erase(errors_.begin());
     }
     errors_.push_back(std::move(entry));
 }

@@ -29,6 +29,7 @@ public:
     // Leaves the compiled chunk or the load error on top; true when loading failed. Records nothing.
     bool loadBuffer(const std::string& buffer, const std::string& chunkName);
     // Calls the value on top with no arguments, all results; true when the call failed. Records nothing.
+    // Every protected call adds the Lua traceback to a text error.
     bool pcall();
     // Calls a global function; a global that is nil is skipped. The stack is empty afterwards.
     void callGlobal(const std::string& name, std::span<const int> args);

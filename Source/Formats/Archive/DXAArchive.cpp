@@ -4,12 +4,11 @@
 #include <cstring>
 #include <new>
 
+#include "Common/Log.h"
 #include "Formats/Archive/DXACodePage.h"
 #include "Formats/Archive/DXAHuffman.h"
 #include "Formats/Archive/DXAKey.h"
-#include "Formats/Archive/DXALog.h"
 #include "Formats/Archive/DXALz.h"
-#include "Formats/Archive/DXANames.h"
 
 static_assert(std::endian::native == std::endian::little, "the archive records are read in place");
 
@@ -31,7 +30,7 @@ bool readHeader(DXAArchive& a, const uint8_t* bytes, size_t size) {
     std::memcpy(&version, bytes + 2, 2);
     if (magic != kDXAMagic || version != kDXAVersion) return false;
     if (size < sizeof(DXAHeader)) {
-        DXALog("Archive error: header cut short: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: header cut short: %s", a.path.c_str());
         return false;
     }
     std::memcpy(&a.header, bytes, sizeof(DXAHeader));
@@ -54,7 +53,8 @@ bool decodeHeaderBlock(DXAArchive& a, std::vector<uint8_t>& stored) {
         if (DXAHuffmanDecode(stored.data(), stored.size(), lz.data(), lz.size()) != huffman) return false;
         const int32_t decoded = DXALzDecode(lz.data(), lz.size());
         if (decoded < 0 || uint64_t(decoded) != blockSize) {
-            DXALog("Archive error: header block size mismatch: %s", a.path.c_str());
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: header block size mismatch: %s",
+                          a.path.c_str());
             return false;
         }
         a.headerBlock.resize(size_t(blockSize));
@@ -62,7 +62,8 @@ bool decodeHeaderBlock(DXAArchive& a, std::vector<uint8_t>& stored) {
     }
     const uint64_t size = a.headerBlock.size();
     if (a.header.fileTableOffset > size || !fits(a.header.directoryTableOffset, sizeof(DXADirectory), size)) {
-        DXALog("Archive error: table offsets outside the header block: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive,
+                      "Archive error: table offsets outside the header block: %s", a.path.c_str());
         return false;
     }
     a.currentDirectory = 0;
@@ -110,7 +111,8 @@ void unscrambleAll(DXAArchive& a, uint64_t directoryOffset, std::vector<uint64_t
         const uint64_t stored = DXAStoredLength(a, e);
         const uint64_t start = a.header.dataStart + e.dataOffset;
         if (stored == kDXANone || start < a.header.dataStart || !fits(start, stored, a.imageSize)) {
-            DXALog("Archive error: file data outside the archive: %s", a.path.c_str());
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: file data outside the archive: %s",
+                          a.path.c_str());
             continue;
         }
         uint8_t key[7];
@@ -148,7 +150,8 @@ int DXAOpenArchiveFile(DXAArchive& a, const std::string& path, const char* keySt
             stored.resize(size_t(a.fileSize - h.headerBlockOffset));
         }
         if (!readExactly(f, stored.data(), stored.size(), h.headerBlockOffset) || !decodeHeaderBlock(a, stored)) {
-            DXALog("Archive error: cannot read the header block: %s", path.c_str());
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: cannot read the header block: %s",
+                          path.c_str());
             return fail(a), -1;
         }
     } catch (const std::bad_alloc&) {
@@ -228,17 +231,6 @@ int DXAArchiveIdleCheck(DXAArchive&) { return 1; }
 
 const uint8_t* DXAGetFileImage(DXAArchive& a) { return a.inMemory ? a.image : nullptr; }
 
-int DXAGetFileInfo(DXAArchive& a, int pathCodePage, const std::string& path, uint64_t* position, uint64_t* size) {
-    std::string inside = path;
-    if (pathCodePage != a.codePage && !dxahost::convertText(path, pathCodePage, a.codePage, inside)) return -1;
-    DXAFileEntry e;
-    DXADirectory dir;
-    if (!DXAFindFileEntry(a, inside, &e, &dir)) return -1;
-    if (position) *position = a.header.dataStart + e.dataOffset;
-    if (size) *size = e.size;
-    return 0;
-}
-
 void DXAUnscrambleAll(DXAArchive& a, uint64_t directoryOffset) {
     std::vector<uint64_t> visited;
     unscrambleAll(a, directoryOffset, visited);
@@ -247,7 +239,8 @@ void DXAUnscrambleAll(DXAArchive& a, uint64_t directoryOffset) {
 bool DXAGetEntry(const DXAArchive& a, uint64_t entryOffset, DXAFileEntry& out) {
     const uint64_t table = a.header.fileTableOffset;
     if (entryOffset > a.headerBlock.size() || !fits(table + entryOffset, sizeof out, a.headerBlock.size())) {
-        DXALog("Archive error: file entry outside the header block: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive,
+                      "Archive error: file entry outside the header block: %s", a.path.c_str());
         return false;
     }
     std::memcpy(&out, a.headerBlock.data() + table + entryOffset, sizeof out);
@@ -257,7 +250,8 @@ bool DXAGetEntry(const DXAArchive& a, uint64_t entryOffset, DXAFileEntry& out) {
 bool DXAGetDirectory(const DXAArchive& a, uint64_t directoryOffset, DXADirectory& out) {
     const uint64_t table = a.header.directoryTableOffset;
     if (directoryOffset > a.headerBlock.size() || !fits(table + directoryOffset, sizeof out, a.headerBlock.size())) {
-        DXALog("Archive error: directory outside the header block: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive,
+                      "Archive error: directory outside the header block: %s", a.path.c_str());
         return false;
     }
     std::memcpy(&out, a.headerBlock.data() + table + directoryOffset, sizeof out);
@@ -267,14 +261,16 @@ bool DXAGetDirectory(const DXAArchive& a, uint64_t directoryOffset, DXADirectory
 bool DXAGetName(const DXAArchive& a, uint64_t nameOffset, DXAName& out) {
     const uint64_t size = a.headerBlock.size();
     if (!fits(nameOffset, 4, size)) {
-        DXALog("Archive error: name outside the header block: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: name outside the header block: %s",
+                      a.path.c_str());
         return false;
     }
     const uint8_t* p = a.headerBlock.data() + nameOffset;
     std::memcpy(&out.units, p, 2);
     std::memcpy(&out.checksum, p + 2, 2);
     if (!fits(nameOffset + 4, uint64_t(out.units) * 4, size)) {
-        DXALog("Archive error: name outside the header block: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: name outside the header block: %s",
+                      a.path.c_str());
         return false;
     }
     out.search = p + 4;

@@ -101,9 +101,6 @@ int DXACloseArchive(DXAArchive& archive);
 // Whole-file reads complete at once here: always idle.
 int DXAArchiveIdleCheck(DXAArchive& archive);
 const uint8_t* DXAGetFileImage(DXAArchive& archive);
-// The absolute position and size of a file named in `pathCodePage`.
-int DXAGetFileInfo(DXAArchive& archive, int pathCodePage, const std::string& path, uint64_t* position,
-                   uint64_t* size);
 // XORs every file's stored data of a directory and its sub-directories with its key.
 void DXAUnscrambleAll(DXAArchive& archive, uint64_t directoryOffset);
 

@@ -8,8 +8,8 @@
 #include <new>
 #include <vector>
 
+#include "Common/Log.h"
 #include "Formats/Archive/DXAArchive.h"
-#include "Formats/Archive/DXALog.h"
 #include "Formats/Archive/DXANames.h"
 #include "Formats/Archive/DXAStream.h"
 
@@ -261,7 +261,7 @@ uint32_t DXADirOpenFile(const std::string& path, int, bool async) {
     std::lock_guard<std::mutex> g(l.lock);
     initLocked(l);
     if (l.fileCount >= kDXADirMaxFiles) {
-        DXALog("同時に開けるファイルの数が限界を超えました\n");
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "同時に開けるファイルの数が限界を超えました");
         return 0;
     }
     int index = l.firstFree;
@@ -269,7 +269,7 @@ uint32_t DXADirOpenFile(const std::string& path, int, bool async) {
     if (index == kDXADirMaxFiles) return 0;
     std::unique_ptr<DirFile> f(new (std::nothrow) DirFile);
     if (!f) {
-        DXALog("ファイルの情報を格納するメモリの確保に失敗しました\n");
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "ファイルの情報を格納するメモリの確保に失敗しました");
         return 0;
     }
     int slot;

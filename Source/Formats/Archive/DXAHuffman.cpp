@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "Formats/Archive/DXALog.h"
+#include "Common/Log.h"
 
 namespace {
 
 int64_t fail(const char* why) {
-    DXALog("Huffman stream error: %s", why);
+    kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Huffman stream error: %s", why);
     return -1;
 }
 

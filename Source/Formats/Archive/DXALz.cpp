@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "Formats/Archive/DXALog.h"
+#include "Common/Log.h"
 
 namespace {
 
 uint32_t readU32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 
 int32_t fail(const char* why) {
-    DXALog("LZ stream error: %s", why);
+    kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "LZ stream error: %s", why);
     return -1;
 }
 

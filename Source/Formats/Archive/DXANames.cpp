@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "Common/Log.h"
 #include "Formats/Archive/DXACodePage.h"
-#include "Formats/Archive/DXALog.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ bool DXAMakeSearchName(const DXAArchive& a, const char* path, size_t size, DXASe
         const DXAChar c = DXAReadChar(a.codePage, p + n, size - n);
         if (DXAIsSeparator(c.value) || c.value == 0) break;
         if (n + c.bytes + 1 > sizeof out.name) {
-            DXALog("Archive error: name too long");
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: name too long");
             return false;
         }
         std::memcpy(out.name + n, p + n, c.bytes);
@@ -172,6 +172,17 @@ bool DXAFindFileEntry(DXAArchive& a, const std::string& path, DXAFileEntry* entr
     if (directory) *directory = dir;
     if (entryOffset) *entryOffset = offset;
     return true;
+}
+
+int DXAGetFileInfo(DXAArchive& a, int pathCodePage, const std::string& path, uint64_t* position, uint64_t* size) {
+    std::string inside = path;
+    if (pathCodePage != a.codePage && !dxahost::convertText(path, pathCodePage, a.codePage, inside)) return -1;
+    DXAFileEntry e;
+    DXADirectory dir;
+    if (!DXAFindFileEntry(a, inside, &e, &dir)) return -1;
+    if (position) *position = a.header.dataStart + e.dataOffset;
+    if (size) *size = e.size;
+    return 0;
 }
 
 void DXASplitSearchPath(const DXAArchive& a, const std::string& path, std::string& pattern, std::string& directory) {

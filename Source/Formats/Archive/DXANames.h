@@ -26,6 +26,9 @@ int DXAChangeDirectory(DXAArchive& archive, const std::string& path, bool restor
 bool DXAFindFileEntry(DXAArchive& archive, const std::string& path, DXAFileEntry* entry, DXADirectory* directory,
                       uint64_t* entryOffset = nullptr);
 
+// The absolute position and size of a file named in `pathCodePage`.
+int DXAGetFileInfo(DXAArchive& archive, int pathCodePage, const std::string& path, uint64_t* position, uint64_t* size);
+
 void DXASplitSearchPath(const DXAArchive& archive, const std::string& path, std::string& pattern,
                         std::string& directory);
 

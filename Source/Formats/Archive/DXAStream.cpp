@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
+#include "Common/Log.h"
 #include "Formats/Archive/DXAHuffman.h"
 #include "Formats/Archive/DXAKey.h"
-#include "Formats/Archive/DXALog.h"
 #include "Formats/Archive/DXALz.h"
 #include "Formats/Archive/DXANames.h"
 
@@ -39,7 +39,8 @@ bool decodeFile(DXAStream& s) {
     const uint64_t storedLength = DXAStoredLength(a, e);
     const uint64_t start = a.header.dataStart + e.dataOffset;
     if (storedLength == kDXANone || start < a.header.dataStart || !fits(start, storedLength, archiveSize(a))) {
-        DXALog("Archive error: file data outside the archive: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: file data outside the archive: %s",
+                      a.path.c_str());
         return false;
     }
     const bool lz = e.lzSize != kDXANone;
@@ -47,13 +48,15 @@ bool decodeFile(DXAStream& s) {
     const uint64_t input = lz ? e.lzSize : e.size;  // length of the Huffman stage's output
     if ((lz && (e.lzSize < 9 || e.size > e.lzSize * kLzMaxRatio)) ||
         (huffman && (e.huffmanSize > storedLength || input > storedLength * 8))) {
-        DXALog("Archive error: file sizes do not fit together: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: file sizes do not fit together: %s",
+                      a.path.c_str());
         return false;
     }
 
     std::vector<uint8_t> stored(static_cast<size_t>(storedLength));
     if (readStored(a, stored.data(), stored.size(), start) != stored.size()) {
-        DXALog("Archive error: file data cut short: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: file data cut short: %s",
+                      a.path.c_str());
         return false;
     }
     if (scrambledInStore(s)) DXAApplyKey(stored.data(), stored.size(), e.size, s.key);
@@ -67,7 +70,8 @@ bool decodeFile(DXAStream& s) {
         const size_t streamSize = size_t(e.huffmanSize);
         if (DXAHuffmanDecode(stored.data(), streamSize) != int64_t(coded) ||
             DXAHuffmanDecode(stored.data(), streamSize, staged.data(), size_t(coded)) != int64_t(coded)) {
-            DXALog("Archive error: bad Huffman data: %s", a.path.c_str());
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: bad Huffman data: %s",
+                          a.path.c_str());
             return false;
         }
         if (!whole) {
@@ -87,7 +91,7 @@ bool decodeFile(DXAStream& s) {
     s.decoded.resize(size_t(e.size));
     if (DXALzDecode(staged.data(), staged.size()) != int64_t(e.size) ||
         DXALzDecode(staged.data(), staged.size(), s.decoded.data(), s.decoded.size()) != int64_t(e.size)) {
-        DXALog("Archive error: bad LZ data: %s", a.path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: bad LZ data: %s", a.path.c_str());
         return false;
     }
     return true;
@@ -109,7 +113,8 @@ int DXAStreamOpen(DXAStream& s, DXAArchive& a, const std::string& path, bool asy
         try {
             ok = decodeFile(s);
         } catch (const std::bad_alloc&) {
-            DXALog("Archive error: out of memory: %s", a.path.c_str());
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: out of memory: %s",
+                          a.path.c_str());
         }
         if (!ok) {
             s = DXAStream{};

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "Common/Log.h"
 #include "Formats/Archive/DXADir.h"
-#include "Formats/Archive/DXALog.h"
 #include "Formats/Archive/DXALz.h"
 
 namespace {
@@ -45,7 +45,7 @@ std::string utf16ToUtf8(const uint8_t* p, size_t units) {
 }
 
 int reject(DFTFont& font, const char* why) {
-    DXALog("Font Data Error : %s", why);
+    kwlog::writef(kwlog::Level::Error, kwlog::Area::FontData, "Font Data Error : %s", why);
     font = DFTFont{};
     return -1;
 }
@@ -121,7 +121,7 @@ int DFTParseFontData(DFTFont& font, const uint8_t* image, size_t size, int edgeS
 int DFTReadFontFile(DFTFont& font, const std::string& path, int edgeSize) {
     const uint32_t handle = DXADirOpenFile(path);
     if (!handle) {
-        DXALog("Font Data File Open Error : %s", path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::FontData, "Font Data File Open Error : %s", path.c_str());
         return -1;
     }
     DXADirSeek(handle, 0, 2);
@@ -131,14 +131,16 @@ int DFTReadFontFile(DFTFont& font, const std::string& path, int edgeSize) {
     try {
         image.resize(size_t(size > 0 ? size : 0));
     } catch (const std::bad_alloc&) {
-        DXALog("Font Data File Load : Memory Alloc Error : %s", path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::FontData, "Font Data File Load : Memory Alloc Error : %s",
+                      path.c_str());
         DXADirCloseFile(handle);
         return -1;
     }
     const int64_t got = image.empty() ? 0 : DXADirRead(image.data(), 1, image.size(), handle);
     DXADirCloseFile(handle);
     if (got != int64_t(image.size())) {
-        DXALog("Font Data File Load : Read Error : %s", path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::FontData, "Font Data File Load : Read Error : %s",
+                      path.c_str());
         return -1;
     }
     return DFTParseFontData(font, image.data(), image.size(), edgeSize);

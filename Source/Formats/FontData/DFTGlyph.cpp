@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Formats/Archive/DXALog.h"
+#include "Common/Log.h"
 #include "Formats/Archive/DXALz.h"
 
 namespace {
@@ -113,7 +113,8 @@ int DFTFetchGlyphs(DFTFont& font, DFTGlyphCache& cache, size_t count, const uint
         if (!e) continue;
         const uint64_t need = uint64_t(e->pitch) * e->height;
         if (e->pitch < rowBytes(font.imageType, e->width)) {
-            DXALog("Font Data Error : glyph %u rows too short", code);
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::FontData, "Font Data Error : glyph %u rows too short",
+                          code);
             continue;
         }
         const uint64_t at = uint64_t(font.glyphArea) + e->imageOffset;
@@ -125,13 +126,15 @@ int DFTFetchGlyphs(DFTFont& font, DFTGlyphCache& cache, size_t count, const uint
             if (size < 0 || uint64_t(size) > font.glyphWorkSize || uint64_t(size) < need ||
                 DXALzDecode(font.image.data() + at, font.image.size() - size_t(at), font.work.data(),
                             font.work.size()) != size) {
-                DXALog("Font Data Error : glyph %u does not fit the glyph work buffer", code);
+                kwlog::writef(kwlog::Level::Error, kwlog::Area::FontData,
+                              "Font Data Error : glyph %u does not fit the glyph work buffer", code);
                 continue;
             }
             bitmap = font.work.data();
         } else {
             if (!fits(at, need, font.image.size())) {
-                DXALog("Font Data Error : glyph %u outside the file", code);
+                kwlog::writef(kwlog::Level::Error, kwlog::Area::FontData, "Font Data Error : glyph %u outside the file",
+                              code);
                 continue;
             }
             bitmap = font.image.data() + at;

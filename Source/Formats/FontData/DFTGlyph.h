@@ -23,7 +23,7 @@ struct DFTGlyphSlot {
 };
 
 struct DFTGlyphCache {
-    explicit DFTGlyphCache(size_t capacity = 256, bool texture = true) : slots(capacity), texture(texture) {}
+    explicit DFTGlyphCache(size_t capacity = 256, bool useTexture = true) : slots(capacity), texture(useTexture) {}
     std::vector<DFTGlyphSlot> slots;
     size_t ring = 0;                            // the next slot to fill
     bool texture;                               // coverage scale of a texture cache, else of a memory cache

@@ -218,8 +218,11 @@ void Reader::run() {
     readPhysics();
     readSkinBones();
     readTriangleLists();
-    if (anyFrameWithoutNormals_ || opt_.recomputeNormals) recomputeNormals();
-    for (auto& m : f_.meshes) buildTangents(m);
+    // Tangents are built only along with generated normals; stored ones stay as stored.
+    if (anyFrameWithoutNormals_ || opt_.recomputeNormals) {
+        recomputeNormals();
+        for (auto& m : f_.meshes) buildTangents(m);
+    }
     readAnimations();
     checkTotals();
 }

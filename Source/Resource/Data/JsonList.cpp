@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Common/Log.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace res {
@@ -12,8 +13,8 @@ nlohmann::json parseJsonList(int* file, const std::string& path) {
     if (!text.empty()) {
         document = nlohmann::json::parse(text, nullptr, false);
         if (document.is_discarded() || !document.is_object()) {
-            std::fprintf(stderr, "data list %s is not a JSON object; left empty\n",
-                         LibHelper::resourcePath(path).c_str());
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource, "data list %s is not a JSON object; left empty",
+                          LibHelper::resourcePath(path).c_str());
             document = nullptr;
         }
     }

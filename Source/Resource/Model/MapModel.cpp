@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Application/Vocabulary/StageModelPaths.h"
+#include "Common/Log.h"
 #include "Resource/ResourceFiles.h"
 
 namespace res {
@@ -19,7 +20,7 @@ void MapModel::loadStageModels(const std::vector<int>& numbers) {
     for (int n : numbers) {
         const StageModelPath* r = findStageModelPath(n);
         if (!r) {
-            std::fprintf(stderr, "no stage model %d\n", n);
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource, "no stage model %d", n);
             continue;
         }
         const auto i = static_cast<std::size_t>(r->number);

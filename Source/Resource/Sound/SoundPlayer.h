@@ -3,7 +3,7 @@
 // at the user's two volumes.
 #include <memory>
 
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace res {
 class ResourceList;

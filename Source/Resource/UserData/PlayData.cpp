@@ -1,4 +1,5 @@
 #include "Resource/UserData/PlayData.h"
+#include "Common/Log.h"
 
 #include <cstdio>
 #include <string>
@@ -27,7 +28,7 @@ const nlohmann::json& PlayData::getSlot(int slot) const {
 
 bool PlayData::save(const nlohmann::json& document, int slot) {
     if (slot < 0 || slot >= kSlots) {
-        std::fprintf(stderr, "no play slot %d\n", slot);
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource, "no play slot %d", slot);
         return false;
     }
     const bool written = writeDocument(slotName(slot), document);

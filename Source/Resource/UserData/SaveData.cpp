@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
+#include "Common/Log.h"
 #include "Resource/UserData/ScrambleKey.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -15,7 +16,8 @@ constexpr size_t kKeyLength = sizeof(kUserDataKey) - 1;
 void keepBadFile(const std::string& name, const std::string& bytes) {
     std::string path = LibHelper::userDataPath(name);
     path.replace(path.size() - 4, 4, ".bad");  // "<name>.dat" -> "<name>.bad"
-    std::fprintf(stderr, "user data \"%s\" is damaged; using defaults, kept as %s\n", name.c_str(), path.c_str());
+    kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
+                  "user data \"%s\" is damaged; using defaults, kept as %s", name.c_str(), path.c_str());
     LibHelper::writeWholeFile(path, bytes);
 }
 

@@ -12,9 +12,9 @@
 #include <map>
 #include <mutex>
 
+#include "Common/Log.h"
 #include "Formats/Archive/DXADir.h"
 #include "Formats/Archive/DXAHost.h"
-#include "Formats/Archive/DXALog.h"
 
 namespace LibHelper::datafiles {
 
@@ -39,7 +39,8 @@ bool read(const std::string& path, std::vector<uint8_t>& out) {
     }
     DXADirCloseFile(handle);
     if (size < 0 || got != size) {
-        DXALog("Data file read cut short: %s (%lld of %lld bytes)", path.c_str(), (long long)got, (long long)size);
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "Data file read cut short: %s (%lld of %lld bytes)",
+                      path.c_str(), (long long)got, (long long)size);
         out.clear();
         return false;
     }

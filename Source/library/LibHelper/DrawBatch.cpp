@@ -154,9 +154,9 @@ void screenMatrix(float* m, int width, int height) {
     std::memcpy(m, values, sizeof values);
 }
 
-const bool g_registered = (platform::addBeforeEnd(release), true);
-
 }  // namespace
+
+void shutDown() { release(); }
 
 bool available() { return init(); }
 

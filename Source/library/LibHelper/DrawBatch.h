@@ -34,6 +34,8 @@ struct Key {
 
 // False while there is no GL context to draw with.
 bool available();
+// Releases the batch's GL objects (the context is about to go).
+void shutDown();
 void add(const Key& key, const Vertex* vertices, size_t count);
 void flush();
 

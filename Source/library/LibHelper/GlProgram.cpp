@@ -1,4 +1,5 @@
 #include "library/LibHelper/GlProgram.h"
+#include "Common/Log.h"
 
 #include <epoxy/gl.h>
 
@@ -16,7 +17,7 @@ unsigned compileShader(unsigned kind, const std::string& source, const std::stri
     if (!ok) {
         char log[2048];
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader %s: %s\n", name.c_str(), log);
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "shader %s: %s", name.c_str(), log);
         glDeleteShader(s);
         return 0;
     }
@@ -33,7 +34,7 @@ unsigned linkProgram(unsigned vertexShader, unsigned fragmentShader, const std::
     if (!linked) {
         char log[2048];
         glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader link %s: %s\n", name.c_str(), log);
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "shader link %s: %s", name.c_str(), log);
         glDeleteProgram(p);
         return 0;
     }

@@ -7,12 +7,13 @@
 #include <memory>
 #include <unordered_map>
 
+#include "Common/Log.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/LibHelperSystem.h"
-#include "library/LibHelper/PngCodec.h"
 #include "library/LibHelper/Platform.h"
+#include "library/LibHelper/PngCodec.h"
 
 namespace LibHelper::images {
 
@@ -81,15 +82,21 @@ void decodeFile(const std::string& path, png::Picture& picture, bool& ok) {
     std::vector<uint8_t> bytes;
     std::string why;
     ok = datafiles::read(resourcePath(path), bytes) && png::decode(bytes.data(), bytes.size(), picture, &why);
-    if (!ok) std::fprintf(stderr, "image %s: %s\n", path.c_str(), why.empty() ? "cannot read" : why.c_str());
+    if (!ok)
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "image %s: %s", path.c_str(),
+                      why.empty() ? "cannot read" : why.c_str());
 }
 
 // Main thread: hands the decoded picture to the handles still waiting for it.
 void finishLoad(const std::vector<int>& handles, const std::vector<Tile>& tiles, const std::string& path,
                 png::Picture& picture, bool ok) {
     for (const Tile& t : tiles)
-        if (t.w <= 0 || t.h <= 0 || t.x < 0 || t.y < 0 || t.x + t.w > picture.width || t.y + t.h > picture.height)
+        if (ok &&
+            (t.w <= 0 || t.h <= 0 || t.x < 0 || t.y < 0 || t.x + t.w > picture.width || t.y + t.h > picture.height)) {
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "image %s: tiles outside the picture",
+                          path.c_str());
             ok = false;
+        }
     auto& images = table().images;
     if (!ok) {
         for (int h : handles) images.erase(h);
@@ -128,8 +135,6 @@ std::vector<int> startLoad(const std::string& path, std::vector<Tile> tiles) {
         if (!table().images.count(h)) h = -1;
     return handles;
 }
-
-const bool g_registered = (platform::addBeforeEnd(release), true);
 
 Image* find(int handle) {
     auto& images = table().images;

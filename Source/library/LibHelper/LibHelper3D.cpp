@@ -112,7 +112,13 @@ bool region(int handle, Region& r) {
     images::View v;
     if (!images::view(handle, v)) return false;
     const float tw = static_cast<float>(v.textureWidth), th = static_cast<float>(v.textureHeight);
-    r = {v.texture, v.x / tw, v.y / th, (v.x + v.w) / tw, (v.y + v.h) / th, v.w, v.h};
+    r = {v.texture,
+         static_cast<float>(v.x) / tw,
+         static_cast<float>(v.y) / th,
+         static_cast<float>(v.x + v.w) / tw,
+         static_cast<float>(v.y + v.h) / th,
+         v.w,
+         v.h};
     return true;
 }
 

@@ -42,7 +42,12 @@ bool region(int handle, Region& out) {
     images::View v;
     if (!images::view(handle, v)) return false;
     const float tw = static_cast<float>(v.textureWidth), th = static_cast<float>(v.textureHeight);
-    out = {v.texture, v.x / tw, v.y / th, (v.x + v.w) / tw, (v.y + v.h) / th, static_cast<float>(v.w),
+    out = {v.texture,
+           static_cast<float>(v.x) / tw,
+           static_cast<float>(v.y) / th,
+           static_cast<float>(v.x + v.w) / tw,
+           static_cast<float>(v.y + v.h) / th,
+           static_cast<float>(v.w),
            static_cast<float>(v.h)};
     return true;
 }
@@ -359,7 +364,8 @@ void drawRegion(int handle, float sx, float sy, float sw, float sh, float dx, fl
     View v;
     if (!view(handle, v)) return;
     const float tw = static_cast<float>(v.textureWidth), th = static_cast<float>(v.textureHeight);
-    const float u0 = (v.x + sx) / tw, v0 = (v.y + sy) / th, u1 = (v.x + sx + sw) / tw, v1 = (v.y + sy + sh) / th;
+    const float left = static_cast<float>(v.x), top = static_cast<float>(v.y);
+    const float u0 = (left + sx) / tw, v0 = (top + sy) / th, u1 = (left + sx + sw) / tw, v1 = (top + sy + sh) / th;
     const DrawSettings& s = settings();
     auto mul = [](uint32_t a, int b) { return static_cast<int>(a * static_cast<uint32_t>(b) / 255u); };
     const uint32_t colour = gfx::packColour(mul(argb >> 16 & 255, s.bright[0]), mul(argb >> 8 & 255, s.bright[1]),

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Formats/Archive/DXALog.h"
+#include "Common/Log.h"
 #include "Formats/FontData/DFTFont.h"
 #include "Formats/FontData/DFTGlyph.h"
 #include "library/LibHelper/AsyncLoad.h"
@@ -185,7 +185,8 @@ int loadFontData(const std::string& path, int edgeSize) {
                       if (*ok) {
                           install(it->second, data);
                       } else {
-                          DXALog("Font load failed : %s", full.c_str());
+                          kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "Font load failed : %s",
+                                        full.c_str());
                       }
                   });
     if (!async::enabled() && !*ok) {

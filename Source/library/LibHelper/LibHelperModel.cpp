@@ -4,6 +4,7 @@
 #include "Model/ModelDraw.h"
 #include "Model/ModelRuntime.h"
 #include "library/LibHelper/LibHelperSystem.h"
+#include "library/LibHelper/Model/ModelRenderer.h"
 
 namespace LibHelper {
 
@@ -16,6 +17,7 @@ Vec3 vec(const mv1::Float3& v) { return Vec3(v.x, v.y, v.z); }
 
 void loadModel(const std::string& path, int* handle) {
     if (!handle || (*handle != 0 && *handle != -1)) return;
+    modelgl::installModelHost();
     // A failed asynchronous load leaves -1 behind, so the caller sees it and may try again.
     *handle = mv1::MV1LoadModelFile(resourcePath(path), [handle](int failed) {
         if (*handle == failed) *handle = -1;

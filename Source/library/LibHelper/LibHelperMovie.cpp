@@ -17,6 +17,7 @@ extern "C" {
 #include <memory>
 #include <vector>
 
+#include "Common/Log.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/ImageTable.h"
 #include "library/LibHelper/LibHelperDraw.h"
@@ -115,7 +116,8 @@ public:
                                                audio_->sample_fmt, audio_->sample_rate, 0, nullptr) < 0 ||
                 swr_init(swr_) < 0) {
                 // The picture plays on without its sound.
-                std::fprintf(stderr, "movie: sound stream unusable, playing without it\n");
+                kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform,
+                              "movie: sound stream unusable, playing without it");
                 avcodec_free_context(&audio_);
                 swr_free(&swr_);
                 audioIndex_ = -1;
@@ -351,7 +353,7 @@ int loadMovie(const std::string& path) {
     auto movie = std::make_unique<Movie>();
     std::string error;
     if (!movie->open(std::move(bytes), error)) {
-        std::fprintf(stderr, "movie %s: %s\n", full.c_str(), error.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "movie %s: %s", full.c_str(), error.c_str());
         return -1;
     }
     const int image = images::create(movie->width(), movie->height());

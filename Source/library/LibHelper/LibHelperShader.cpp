@@ -7,14 +7,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/Log.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/GlProgram.h"
 #include "library/LibHelper/ImageTable.h"
 #include "library/LibHelper/LibHelperDraw.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Platform.h"
 #include "library/LibHelper/ShaderTable.h"
-#include "library/LibHelper/GlProgram.h"
 
 namespace LibHelper {
 
@@ -123,7 +124,7 @@ int loadShader(const std::string& path, Kind kind) {
     if (!isLibraryStarted()) return -1;
     std::vector<uint8_t> bytes;
     if (!datafiles::read(resourcePath(path), bytes)) {
-        std::fprintf(stderr, "shader %s: cannot read\n", path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "shader %s: cannot read", path.c_str());
         return -1;
     }
     const GLuint object = gl::compileShader(kind == Kind::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER,
@@ -189,8 +190,6 @@ void releaseShaders() {
     t.next = next;
 }
 
-[[maybe_unused]] const bool g_registered = (platform::addBeforeEnd(releaseShaders), true);
-
 }  // namespace
 
 namespace shaders {
@@ -226,6 +225,8 @@ void bindStageTextures() {
     }
     glActiveTexture(GL_TEXTURE0);
 }
+
+void shutDown() { releaseShaders(); }
 
 }  // namespace shaders
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 
+#include "Common/Log.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/LibHelperSystem.h"
@@ -220,7 +221,8 @@ void startMixer() {
         SDL_PauseAudioDevice(mx.device, 0);
         return;
     }
-    std::fprintf(stderr, "no sound device (%s); sounds play silently\n", SDL_GetError());
+    kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "no sound device (%s); sounds play silently",
+                  SDL_GetError());
     if (mx.audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mx.audioInit = false;
     // Play states still move on, paced by the silent driver.
@@ -318,7 +320,10 @@ using sound::Voice;
 
 int loadSound(const std::string& path) {
     const std::string full = resourcePath(toUtf8(path));
-    if (!datafiles::exists(full)) return -1;
+    if (!datafiles::exists(full)) {
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "sound %s: cannot read", full.c_str());
+        return -1;
+    }
     Mixer& mx = sound::mixer();
     int handle = 0;
     {
@@ -352,7 +357,8 @@ int loadSound(const std::string& path) {
             Sound* s = sound::findSound(m, handle);
             if (!s) return;  // deleted while it loaded
             if (!job->clip) {
-                std::fprintf(stderr, "sound %s: %s\n", full.c_str(), job->error.c_str());
+                kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "sound %s: %s", full.c_str(),
+                              job->error.c_str());
                 s->state = Sound::State::Failed;
                 return;
             }
@@ -421,6 +427,12 @@ int stopSound(int handle) {
         v.primed = false;  // keeps its position for a resume
     }
     return 0;
+}
+
+bool isSoundReady(int handle) {
+    Mixer& mx = sound::mixer();
+    std::lock_guard<std::mutex> lock(mx.m);
+    return sound::readySound(mx, handle) != nullptr;
 }
 
 int isSoundPlaying(int handle) {

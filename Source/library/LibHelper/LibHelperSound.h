@@ -17,6 +17,8 @@ int loadSound(const std::string& path);
 // fromTop 0 resumes where the sound was stopped.
 void playSound(int handle, int kind, int fromTop = 1);
 int stopSound(int handle);
+// Whether the sound's load has completed and succeeded.
+bool isSoundReady(int handle);
 // 1 playing, 0 not, -1 bad handle.
 int isSoundPlaying(int handle);
 // 0 silent .. 255 full, on a decibel curve; values outside are clamped.

@@ -16,11 +16,17 @@
 #include <random>
 #include <thread>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
+#include "Common/Log.h"
+#include "Model/ModelRuntime.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/DataFiles.h"
+#include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/ImageTable.h"
 #include "library/LibHelper/InputEvents.h"
+#include "library/LibHelper/Model/ModelRenderer.h"
 #include "library/LibHelper/Platform.h"
+#include "library/LibHelper/ShaderTable.h"
 #include "library/LibHelper/SoundMixer.h"
 
 namespace LibHelper {
@@ -52,7 +58,6 @@ struct PlatformState {
     bool started = false;
     bool closed = false;
     void (*beforeFlip)() = nullptr;
-    std::vector<void (*)()> beforeEnd;
 };
 
 PlatformState& state() {
@@ -102,9 +107,19 @@ bool createBackScreen(PlatformState& s) {
     return ok;
 }
 
+// While the GL context still exists: the models, then what draws them, the
+// user shaders, the images and last the 2D batch.
+void releaseGlObjects() {
+    mv1::MV1TerminateModelRuntime();
+    modelgl::shutDown();
+    shaders::shutDown();
+    images::release();
+    gfx::shutDown();
+}
+
 void destroyWindow(PlatformState& s) {
     if (s.context) {
-        for (auto fn : s.beforeEnd) fn();
+        releaseGlObjects();
         if (s.backFbo) glDeleteFramebuffers(1, &s.backFbo);
         if (s.backTexture) glDeleteTextures(1, &s.backTexture);
         if (s.backDepth) glDeleteRenderbuffers(1, &s.backDepth);
@@ -127,6 +142,20 @@ void shutDown() {
     s.started = false;
 }
 
+// The log's sink: Log.txt while the debug switch is on (the library's log is
+// off outside debug), and warnings and errors on stderr.
+void logSink(kwlog::Level level, kwlog::Area area, const std::string& text) {
+    const bool lineEnd = !text.empty() && text.back() == '\n';
+    if (level != kwlog::Level::Info)
+        std::fprintf(stderr, "%s: %s%s", kwlog::areaName(area), text.c_str(), lineEnd ? "" : "\n");
+    if (!kDebugSwitch) return;
+    FILE* f = std::fopen("Log.txt", "ab");
+    if (!f) return;
+    std::fwrite(text.data(), 1, text.size(), f);
+    if (!lineEnd) std::fputc('\n', f);
+    std::fclose(f);
+}
+
 void writeStartupLog() {
     FILE* f = std::fopen("Log.txt", "wb");
     if (!f) return;
@@ -145,11 +174,6 @@ bool windowClosed() { return state().closed; }
 unsigned int backScreenFramebuffer() { return state().backFbo; }
 unsigned int backScreenTexture() { return state().backTexture; }
 void setBeforeFlip(void (*fn)()) { state().beforeFlip = fn; }
-
-void addBeforeEnd(void (*fn)()) {
-    auto& list = state().beforeEnd;
-    if (std::find(list.begin(), list.end(), fn) == list.end()) list.push_back(fn);
-}
 
 Viewport windowViewport() {
     int w = 0, h = 0;
@@ -191,7 +215,11 @@ int64_t nowMillis() {
 
 // ---- set-up ----
 
-int setupLibrary() { return 0; }
+int setupLibrary() {
+    kwlog::setSink(logSink);
+    modelgl::installModelHost();
+    return 0;
+}
 
 int setAlwaysRun(unsigned char) { return 0; }
 
@@ -233,8 +261,10 @@ int setupDataRoot(const std::string& extension) {
 int startLibrary() {
     PlatformState& s = state();
     if (s.started) return 0;
+    kwlog::setSink(logSink);
+    modelgl::installModelHost();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "SDL start failed: %s", SDL_GetError());
         return -1;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -248,7 +278,7 @@ int startLibrary() {
                                 s.settings.height, flags);
     if (s.window) s.context = SDL_GL_CreateContext(s.window);
     if (!s.window || !s.context) {
-        std::fprintf(stderr, "window start failed: %s\n", SDL_GetError());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "window start failed: %s", SDL_GetError());
         destroyWindow(s);
         SDL_Quit();
         return -1;
@@ -256,7 +286,7 @@ int startLibrary() {
     SDL_GL_MakeCurrent(s.window, s.context);
     SDL_GL_SetSwapInterval(1);  // asked for; pacing is ours either way
     if (!createBackScreen(s)) {
-        std::fprintf(stderr, "back screen creation failed\n");
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "back screen creation failed");
         destroyWindow(s);
         SDL_Quit();
         return -1;
@@ -309,13 +339,7 @@ DateTime getDateTime() {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-void writeLog(const std::string& text) {
-    if (!kDebugSwitch) return;  // the library's log is off outside debug
-    FILE* f = std::fopen("Log.txt", "ab");
-    if (!f) return;
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-}
+void writeLog(const std::string& text) { kwlog::write(kwlog::Level::Info, kwlog::Area::Game, text); }
 
 int getAllocCount() { return 0; }
 int64_t getAllocSize() { return 0; }
@@ -360,11 +384,13 @@ std::string resourcePath(const std::string& path) {
 int openResource(const std::string& path) {
     const std::string full = resourcePath(path);
     auto file = std::make_shared<OpenFile>();
+    if (!async::enabled() ? !datafiles::read(full, file->bytes) : !datafiles::exists(full)) {
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "data file %s: cannot read", full.c_str());
+        return 0;
+    }
     if (!async::enabled()) {
-        if (!datafiles::read(full, file->bytes)) return 0;
         file->ready = true;
     } else {
-        if (!datafiles::exists(full)) return 0;
         async::submit([file, full] { datafiles::read(full, file->bytes); }, [file] { file->ready = true; });
     }
     std::lock_guard<std::mutex> lock(g_filesMutex);
@@ -418,7 +444,8 @@ bool writeUserData(const std::string& name, const std::string& bytes) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
-        std::fprintf(stderr, "cannot create %s: %s\n", path.parent_path().c_str(), ec.message().c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "cannot create %s: %s", path.parent_path().c_str(),
+                      ec.message().c_str());
         return false;
     }
     return writeWholeFile(path.string(), bytes);
@@ -444,14 +471,14 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
     const std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {
-        std::fprintf(stderr, "cannot write %s\n", tmp.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "cannot write %s", tmp.c_str());
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
     const bool closed = std::fclose(f) == 0;
     if (!written || !flushed || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "cannot write %s", path.c_str());
         std::remove(tmp.c_str());
         return false;
     }

@@ -21,9 +21,6 @@ struct Viewport {
 Viewport windowViewport();
 // Called by the drawing layer before the back screen is presented.
 void setBeforeFlip(void (*fn)());
-// Called once, in registration order, while the GL context still exists at the
-// library's end, so GL objects can be released and their tables cleared.
-void addBeforeEnd(void (*fn)());
 // Draws the back screen into the window and swaps.
 void present();
 

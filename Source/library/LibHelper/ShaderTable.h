@@ -12,6 +12,8 @@ unsigned glShader(int handle);
 unsigned program(unsigned vertexShader, unsigned pixelShader);
 // Binds the images of the texture stages to their units (images missing are skipped).
 void bindStageTextures();
+// Releases every shader, program and buffer (the context is about to go).
+void shutDown();
 // Uniform-buffer bindings at and above this number are free for other GL code.
 constexpr int kFirstFreeBinding = 16;
 

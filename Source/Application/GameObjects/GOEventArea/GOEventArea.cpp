@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
 #include "Resource/Images/FontImage.h"
 #include "Resource/ResourceList.h"
 #include "library/LibHelper/LibHelper3D.h"

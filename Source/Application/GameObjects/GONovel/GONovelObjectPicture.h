@@ -3,7 +3,7 @@
 // centred at its position; it fades in over 30 frames and out once closed.
 // Its index is the object-picture id.
 #include "Application/GameObjects/GameObject/GameObject.h"
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace obj {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Application/GameObjects/GameObject/GameObject.h"
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace obj {
 

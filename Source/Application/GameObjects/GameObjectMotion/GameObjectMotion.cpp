@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Common/Log.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
 namespace obj {
@@ -9,7 +10,8 @@ namespace obj {
 void GameObjectMotion::setMotion(int index) {
     motion_ = index;
     if (table_ == nullptr || index < 0 || static_cast<std::size_t>(index) >= table_->size()) {
-        LibHelper::writeLog("GameObjectMotion: no motion " + std::to_string(index) + "\n");
+        kwlog::write(kwlog::Level::Warning, kwlog::Area::Game,
+                     "GameObjectMotion: no motion " + std::to_string(index) + "\n");
         return;
     }
     const res::CharacterMotion* chosen = &(*table_)[static_cast<std::size_t>(index)];

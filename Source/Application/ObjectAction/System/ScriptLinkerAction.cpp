@@ -1,7 +1,7 @@
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 
 #include "Application/Component/GOScriptComponent.h"
-#include "Application/DebugSwitch.h"
+#include "Common/DebugSwitch.h"
 #include "Application/Script/HelperScript.h"
 #include "Application/Script/ScriptWrapper.h"
 

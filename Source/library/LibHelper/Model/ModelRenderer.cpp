@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "Model/ModelData.h"
+#include "Model/ModelHost.h"
 #include "Model/ModelRuntime.h"
+#include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/GlProgram.h"
 #include "library/LibHelper/LibHelper3D.h"
 #include "library/LibHelper/Platform.h"
+#include "library/LibHelper/PngCodec.h"
 #include "library/LibHelper/ShaderTable.h"
-#include "library/LibHelper/GlProgram.h"
 
 namespace LibHelper::modelgl {
 
@@ -169,9 +173,7 @@ void uploadTextures(mv1::ModelBase& base) {
     }
 }
 
-// The GL context is about to go: every model goes with it.
 void release() {
-    mv1::MV1TerminateModelRuntime();
     Renderer& s = r();
     if (s.program) {
         glDeleteProgram(s.program);
@@ -182,9 +184,39 @@ void release() {
     s.meshDraws = draws;
 }
 
-const bool g_registered = (platform::addBeforeEnd(release), true);
+bool decodePng(const uint8_t* data, size_t size, int& width, int& height, std::vector<uint8_t>& rgba) {
+    png::Picture picture;
+    if (!png::decode(data, size, picture)) return false;
+    width = picture.width;
+    height = picture.height;
+    rgba = std::move(picture.rgba);
+    return true;
+}
+
+bool outsideView(const mv1::Float3& lo, const mv1::Float3& hi) {
+    return isOutsideView(Vec3(lo.x, lo.y, lo.z), Vec3(hi.x, hi.y, hi.z));
+}
 
 }  // namespace
+
+void installModelHost() {
+    mv1::ModelHost host;
+    host.readFile = datafiles::read;
+    host.decodePng = decodePng;
+    host.asyncEnabled = async::enabled;
+    host.submit = async::submit;
+    host.maxTextureSize = maxTextureSize;
+    host.uploadBase = uploadBase;
+    host.releaseBase = releaseBase;
+    host.flush = flush;
+    host.beginDraw = beginDraw;
+    host.drawMesh = drawMesh;
+    host.endDraw = endDraw;
+    host.outsideView = outsideView;
+    mv1::MV1SetHost(host);
+}
+
+void shutDown() { release(); }
 
 bool available() { return gfx::available(); }
 

@@ -20,6 +20,12 @@ struct Model;
 
 namespace LibHelper::modelgl {
 
+// Hands the model runtime its host: data files, PNG decoding, the
+// asynchronous loader and this renderer. Done at the library's start.
+void installModelHost();
+// Releases the renderer's GL objects (the models are gone by then).
+void shutDown();
+
 bool available();
 // The largest texture side the device takes.
 int maxTextureSize();

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "Application/Application.h"
+#include "Common/DebugSwitch.h"
+#include "Application/Scene/SceneController.h"
+#include "Resource/ResourceLoader.h"
+#include "TestSupport.h"
+#include "library/LibHelper/LibHelper.h"
+#include "library/LibHelper/Platform.h"
+
+namespace {
+
+std::string readFile(const char* path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The colour of a window pixel (x, y from the top left) as last presented. Mesa's software
+// driver keeps the swapped picture in the back buffer, where Xvfb's front buffer reads black.
+uint32_t windowPixel(int x, int y) {
+    int h = 0;
+    SDL_GL_GetDrawableSize(LibHelper::platform::window(), nullptr, &h);
+    unsigned char p[4] = {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, h - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    glBindFramebuffer(GL_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
+    return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+}
+
+// Closes the window from outside once the library is up.
+void closeWindowSoon() {
+    std::thread([] {
+        while (!LibHelper::isLibraryStarted()) SDL_Delay(5);
+        SDL_Delay(50);
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }).detach();
+}
+
+}  // namespace
+
+TEST(Application, StartsIntoA1280x720WindowAndWritesTheStartupLog) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(LibHelper::platform::window(), &w, &h);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    EXPECT_STREQ(SDL_GetWindowTitle(LibHelper::platform::window()), "Karuveni Nadoro");
+    const std::string expected =
+        "Karuveni\x82\xcd\x96\xb3\x8e\x96\x82\xc9\x8b\x4e\x93\xae\x82\xc5\x82\xab\x82\xdc\x82\xb5\x82\xbd\x81\x42"
+        "\x82\xe6\x82\xa9\x82\xc1\x82\xbd\x82\xcb\x81\x42";
+    EXPECT_EQ(expected.size(), 44u);
+    if (kDebugSwitch)  // the log is the library's own then: the start-up line is not written
+        EXPECT_EQ(readFile("Log.txt").find(expected), std::string::npos);
+    else
+        EXPECT_EQ(readFile("Log.txt"), expected);
+}
+
+TEST(Application, FlipScalesTheBackScreenIntoTheWindowAndEachFrameClearsIt) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    // Red over the back screen's left half, green over its bottom right quarter.
+    LibHelper::drawBox(0, 0, 960, 1080, LibHelper::getColor(255, 0, 0), 1);
+    LibHelper::drawBox(960, 540, 1920, 1080, LibHelper::getColor(0, 255, 0), 1);
+    LibHelper::flipScreen();
+    // The 1280x720 window shows it at two thirds.
+    EXPECT_EQ(windowPixel(10, 10), 0xff0000u);
+    EXPECT_EQ(windowPixel(630, 710), 0xff0000u);
+    EXPECT_EQ(windowPixel(1270, 10), 0x000000u);
+    EXPECT_EQ(windowPixel(650, 370), 0x00ff00u);
+    EXPECT_EQ(windowPixel(1270, 710), 0x00ff00u);
+    // A frame of the game clears the back screen before drawing and flipping.
+    driver.runFrames(1);
+    EXPECT_EQ(windowPixel(10, 10), 0x000000u);
+    EXPECT_EQ(windowPixel(1270, 710), 0x000000u);
+}
+
+TEST(Application, LetterboxKeepsTheBackScreenAt16By9) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    auto v = LibHelper::platform::windowViewport();
+    EXPECT_EQ(v.w * 9, v.h * 16);
+    SDL_SetWindowSize(LibHelper::platform::window(), 1000, 1000);
+    LibHelper::processMessage();
+    v = LibHelper::platform::windowViewport();
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(LibHelper::platform::window(), &dw, &dh);
+    if (dw == 1000 && dh == 1000) {  // some window managers refuse the size
+        EXPECT_EQ(v.w, 1000);
+        EXPECT_EQ(v.h, 562);
+        EXPECT_EQ(v.y, 219);
+    }
+}
+
+TEST(Application, StartupLoadingEndsAndFramesRunPaced) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    const int steps = driver.finishStartupLoading();
+    EXPECT_GE(steps, 1);
+    EXPECT_FALSE(driver.application().getResourceLoader()->isStartupLoading());
+    driver.clock().clearSleeps();
+    driver.runFrames(120, 4);
+    // Frames of 4 ms of work are stretched to the 60-a-second slots.
+    EXPECT_GE(driver.clock().sleeps().size(), 100u);
+}
+
+TEST(ApplicationDeathTest, ExitCodes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The library cannot start: -1.
+    EXPECT_EXIT(
+        {
+            kwtest::ScratchDir dir;
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            std::exit(app::runGame());
+        },
+        testing::ExitedWithCode(255), "");
+    // The window is closed: 0, and the wait for a key returns at once.
+    EXPECT_EXIT(
+        {
+            kwtest::ScratchDir dir;
+            closeWindowSoon();
+            std::exit(app::runGame());
+        },
+        testing::ExitedWithCode(0), "");
+    // The quit scene: 1.
+    EXPECT_EXIT(
+        {
+            kwtest::ScratchDir dir;
+            kwtest::FrameDriver driver;
+            driver.finishStartupLoading();
+            driver.application().getSceneController()->getCurrentScene()->setNext(app::SCENE_QUIT);
+            class Quit : public app::Scene {
+            public:
+                using Scene::Scene;
+                int update() override { return app::SCENE_QUIT; }
+            };
+            auto* sc = driver.application().getSceneController();
+            sc->setScene(0, std::make_shared<Quit>(sc->getHandler()));
+            driver.runFrames(2);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "");
+}
+
+TEST(Application, ClosingDuringStartupLoadingEndsTheRunAtOnce) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    driver.application().beginStartupLoading();
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(driver.application().step());
+    EXPECT_TRUE(driver.application().getResourceLoader()->isStartupLoading());
+}

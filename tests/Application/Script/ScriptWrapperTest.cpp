@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Application/Script/ScriptWrapper.h"
+#include "Common/Log.h"
+
+using script::ScriptWrapper;
+
+namespace {
+
+// An error text without the traceback that follows it.
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+class ScriptWrapperTest : public ::testing::Test {
+protected:
+    void SetUp() override { lua.open(); }
+    void TearDown() override { lua.close(); }
+
+    lua_State* L() { return lua.getState(); }
+    // Reads a global (nil reads as 0) and leaves the stack as it was.
+    double global(const char* name) {
+        lua_getglobal(L(), name);
+        const double value = lua_tonumberx(L(), -1, nullptr);
+        lua_settop(L(), -2);
+        return value;
+    }
+    bool isNil(const char* expression) {
+        lua_settop(L(), 0);
+        lua.doString(std::string("return ") + expression + " == nil");
+        const bool nil = lua.toBoolean(-1);
+        lua_settop(L(), 0);
+        return nil;
+    }
+
+    ScriptWrapper lua;
+};
+
+TEST_F(ScriptWrapperTest, RunningTextsRecordsLoadAndRunErrors) {
+    lua.doString("");
+    EXPECT_TRUE(lua.getErrors().empty());
+
+    lua.doString("x = 1 x x");  // syntax error: nothing runs
+    ASSERT_EQ(lua.getErrors().size(), 1u);
+    EXPECT_EQ(lua.getErrors()[0].back(), '\n');
+    EXPECT_TRUE(isNil("x"));
+
+    lua.doString("a = 1 error('boom') b = 2");  // the statements before the error stay done
+    ASSERT_EQ(lua.getErrors().size(), 2u);
+    EXPECT_NE(lua.getErrors()[1].find("boom"), std::string::npos);
+    EXPECT_NE(lua.getErrors()[1].find("stack traceback:"), std::string::npos) << "with the Lua traceback";
+    EXPECT_TRUE(kwlog::containsForTesting("boom")) << "and in the log";
+    EXPECT_EQ(global("a"), 1.0);
+    EXPECT_TRUE(isNil("b"));
+
+    lua.doString("error({})");  // an error value that is no text records an empty line
+    EXPECT_EQ(lua.getErrors().back(), "\n");
+
+    lua.doString("return 5, 6");  // results stay on the stack
+    EXPECT_EQ(lua.toInteger(-1), 6);
+}
+
+TEST_F(ScriptWrapperTest, CallsByNameAndReferencePassArgumentsAndEmptyTheStack) {
+    lua.doString("function f(...) n = select('#', ...) a, b = ... end function bad() error('bad') end");
+    lua.callGlobal("f");
+    EXPECT_EQ(global("n"), 0.0);
+    lua.callGlobal("f", {3, 7});
+    EXPECT_EQ(global("n"), 2.0);
+    EXPECT_EQ(global("a"), 3.0);
+    EXPECT_EQ(global("b"), 7.0);
+    EXPECT_EQ(lua_gettop(L()), 0);
+
+    const int ref = lua.refGlobal("f");
+    EXPECT_GE(ref, 0);
+    lua.callRef({9}, ref);
+    EXPECT_EQ(global("a"), 9.0);
+    EXPECT_EQ(lua_gettop(L()), 0);
+
+    lua.callGlobal("bad");
+    lua.callRef({}, lua.refGlobal("bad"));
+    ASSERT_EQ(lua.getErrors().size(), 1u);  // the same message twice folds into one entry
+    EXPECT_EQ(lua.getErrorRepeats()[0], 2);
+    EXPECT_EQ(lua_gettop(L()), 0);
+}
+
+TEST_F(ScriptWrapperTest, MissingFunctionsAreSkippedWithoutErrors) {
+    const int ref = lua.refGlobal("undefined");
+    EXPECT_EQ(ref, -1);
+    lua_pushnumber(L(), 1);
+    for (int frame = 0; frame < 3; ++frame) {
+        lua.callRef({1, 2}, ref);
+        lua.callRef({}, LUA_NOREF);
+        lua.callGlobal("undefined", {1});
+    }
+    EXPECT_TRUE(lua.getErrors().empty());
+    EXPECT_EQ(lua_gettop(L()), 0);
+}
+
+TEST_F(ScriptWrapperTest, StackReadsConvertAndOutOfRangeReadsAsNil) {
+    lua_settop(L(), 0);
+    lua_pushnil(L());
+    lua.pushNumber(2.9);
+    lua.pushNumber(-2.9);
+    lua.pushInteger(0);
+    lua_pushstring(L(), "12.5");
+    lua.pushNumber(1e300);
+    lua.pushNumber(-1e300);
+    lua_pushnumber(L(), 0.0 / 0.0);
+    EXPECT_EQ(lua.toInteger(-7), 2);
+    EXPECT_EQ(lua.toInteger(-6), -2);
+    EXPECT_EQ(lua.toInteger(-8), 0);
+    EXPECT_TRUE(lua.toBoolean(-5));  // 0 is true in Lua
+    EXPECT_FALSE(lua.toBoolean(-8));
+    EXPECT_FLOAT_EQ(lua.toFloat(-4), 12.5f);
+    EXPECT_EQ(lua.toInteger(-4), 12);
+    EXPECT_EQ(lua.toString(-8), "");
+    EXPECT_EQ(lua.toString(-4), "12.5");
+    EXPECT_EQ(lua.toInteger(-3), 2147483647);
+    EXPECT_EQ(lua.toInteger(-2), -2147483647 - 1);
+    EXPECT_TRUE(std::isinf(lua.toFloat(-3)));
+    EXPECT_EQ(lua.toInteger(-1), 0);
+    // Beyond the stack: nothing is read.
+    EXPECT_EQ(lua.toInteger(-9), 0);
+    EXPECT_EQ(lua.toString(-40), "");
+    EXPECT_FALSE(lua.toBoolean(9));
+    lua.pushBoolean(true);
+    EXPECT_TRUE(lua.toBoolean(-1));
+    lua.pushFloat(0.5f);
+    EXPECT_EQ(lua.toString(-1), "0.5");
+}
+
+TEST_F(ScriptWrapperTest, ErrorsOfCallsCarryTheTraceback) {
+    kwlog::takeForTesting();
+    lua.doString("local function inner() error('deep') end\nfunction outer(n) inner() end");
+    lua.callGlobal("outer", {1});
+    ASSERT_EQ(lua.getErrors().size(), 1u);
+    const std::string text = lua.getErrors()[0];
+    EXPECT_NE(text.find(":1: deep"), std::string::npos) << text;
+    EXPECT_NE(text.find("stack traceback:"), std::string::npos) << text;
+    EXPECT_NE(text.find("'inner'"), std::string::npos) << text;
+    EXPECT_NE(text.find(":2: in function 'outer'"), std::string::npos) << text;
+    const auto logged = kwlog::takeForTesting();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].area, kwlog::Area::Script);
+    EXPECT_NE(logged[0].text.find("stack traceback:"), std::string::npos);
+
+    lua.callGlobal("outer", {1});  // a repeat is counted, not logged again
+    EXPECT_EQ(lua.getErrorRepeats()[0], 2);
+    EXPECT_TRUE(kwlog::takeForTesting().empty());
+}
+
+TEST_F(ScriptWrapperTest, CollectErrorRecordsOnlyWithFourValues) {
+    const char* texts[] = {"a", "b", "c", "d", "e"};
+    for (int count : {3, 5, 4}) {
+        lua_settop(L(), 0);
+        for (int i = 0; i < count; ++i) lua_pushstring(L(), texts[i]);
+        lua.collectError("label->\n");
+    }
+    ASSERT_EQ(lua.getErrors().size(), 1u);
+    EXPECT_EQ(lua.getErrors()[0], "d\n");
+    lua.clearErrors();
+    EXPECT_TRUE(lua.getErrors().empty());
+}
+
+TEST_F(ScriptWrapperTest, ErrorListKeepsTheNewestAndFoldsRepeats) {
+    const int total = static_cast<int>(ScriptWrapper::kMaxErrors) + 10;
+    for (int i = 0; i < total; ++i) lua.doString("error('e" + std::to_string(i) + "', 0)");
+    auto errors = lua.getErrors();
+    ASSERT_EQ(errors.size(), ScriptWrapper::kMaxErrors);
+    EXPECT_EQ(firstLine(errors.front()), "e10");
+    EXPECT_EQ(firstLine(errors.back()), "e" + std::to_string(total - 1));
+
+    // A repeat of an older text moves it to the end with its count; nothing is dropped.
+    lua.doString("error('e10', 0)");
+    errors = lua.getErrors();
+    ASSERT_EQ(errors.size(), ScriptWrapper::kMaxErrors);
+    EXPECT_EQ(firstLine(errors.front()), "e11");
+    EXPECT_EQ(firstLine(errors.back()), "e10");
+    EXPECT_EQ(lua.getErrorRepeats().back(), 2);
+}
+
+TEST_F(ScriptWrapperTest, ScriptsCannotReachTheShellOrTheFileSystem) {
+    for (const char* gone : {"io", "debug", "loadfile", "dofile", "os.execute", "os.remove", "os.rename", "os.exit",
+                             "os.tmpname", "package.loadlib", "package.loaded.io", "package.loaded.debug"})
+        EXPECT_TRUE(isNil(gone)) << gone;
+    for (const char* kept : {"string.format", "math.floor", "table.insert", "os.time", "os.clock", "coroutine.wrap",
+                             "require", "pcall", "load"})
+        EXPECT_FALSE(isNil(kept)) << kept;
+
+    lua.doString("r = (pcall(require, 'io') or pcall(require, 'debug') or pcall(require, 'x')) and 1 or 0");
+    EXPECT_EQ(global("r"), 0.0);
+
+    // Text chunks load; binary chunks do not, with or without an environment.
+    lua.doString("local f = load('return 4') v = f()"
+                 " local g = load('return y', 'c', 't', {y = 5}) w = g()"
+                 " local bin = string.dump(function() return 1 end)"
+                 " b1 = load(bin) == nil and 1 or 0 b2 = load(bin, 'b', 'b', {}) == nil and 1 or 0");
+    EXPECT_EQ(global("v"), 4.0);
+    EXPECT_EQ(global("w"), 5.0);
+    EXPECT_EQ(global("b1"), 1.0);
+    EXPECT_EQ(global("b2"), 1.0);
+    EXPECT_TRUE(lua.getErrors().empty());
+
+    EXPECT_TRUE(lua.loadBuffer(std::string("\x1bLua", 4), "bin"));  // binary rejected by the wrapper too
+}
+
+TEST_F(ScriptWrapperTest, LoadBufferAndPcallRecordNothing) {
+    EXPECT_TRUE(lua.loadBuffer("x = = 1", "broken"));
+    EXPECT_NE(lua.toString(-1).find("broken"), std::string::npos);
+    EXPECT_FALSE(lua.loadBuffer("return 1, 2", "ok"));
+    EXPECT_FALSE(lua.pcall());
+    EXPECT_EQ(lua.toInteger(-1), 2);
+    EXPECT_FALSE(lua.loadBuffer("error('x', 0)", "raise"));
+    EXPECT_TRUE(lua.pcall());
+    EXPECT_EQ(firstLine(lua.toString(-1)), "x");
+    EXPECT_TRUE(lua.getErrors().empty());
+}
+
+TEST(ScriptWrapperState, RegisteredFunctionsAndBorrowedStates) {
+    ScriptWrapper owner;
+    EXPECT_EQ(owner.getState(), nullptr);
+    owner.doString("x = 1");  // no state: nothing happens
+    owner.open();
+    owner.registerFunction("Twice", [](lua_State* state) {
+        lua_pushnumber(state, 2 * lua_tonumberx(state, 1, nullptr));
+        return 1;
+    });
+    {
+        ScriptWrapper borrowed;
+        borrowed.setState(owner.getState());
+        borrowed.doString("y = Twice(21)");
+    }  // destroying the borrower leaves the state open
+    owner.doString("return y");
+    EXPECT_EQ(owner.toInteger(-1), 42);
+    owner.close();
+    owner.close();
+    EXPECT_EQ(owner.getState(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Common/DebugSwitch.h"
+#include "Resource/UserData/ConfigData.h"
+#include "Resource/UserData/GlobalData.h"
+#include "Resource/UserData/PlayData.h"
+#include "TestSupport.h"
+#include "library/LibHelper/LibHelper.h"
+#include "ResourceTestUtil.h"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A document's file as the build stores it: scrambled, or plain with the debug switch.
+std::string stored(const std::string& text) { return kDebugSwitch ? text : res::SaveData::scramble(text); }
+std::filesystem::path fileOf(const std::string& name) { return LibHelper::userDataPath(name); }
+std::filesystem::path badFileOf(const std::string& name) {
+    std::string p = LibHelper::userDataPath(name);
+    return p.replace(p.size() - 4, 4, ".bad");
+}
+
+using kwtest::loaded;
+
+TEST(UserData, ScrambleIsItsOwnInverseAndRepeatsTheKeyEvery15Bytes) {
+    const std::string text(40, 'a');
+    const std::string once = res::SaveData::scramble(text);
+    EXPECT_NE(once, text);
+    EXPECT_EQ(res::SaveData::scramble(once), text);
+    EXPECT_EQ(once.substr(0, 15), once.substr(15, 15));
+    EXPECT_EQ(once.substr(0, 10), once.substr(30, 10));
+}
+
+TEST(UserData, NoHexDumpOnStandardOutputOutsideDebug) {
+    if (kDebugSwitch) GTEST_SKIP() << "the debug switch prints it";
+    testing::internal::CaptureStdout();
+    res::SaveData::scramble("{\"bgm_vol\": 10}");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(UserData, WithNoFilesEverythingHasItsDefaults) {
+    kwtest::ScratchDir dir;
+    EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
+    auto global = loaded<res::GlobalData>();
+    EXPECT_EQ(global->getInfo()->unlock_help_list.to_string(), "0111111111");
+    for (const auto& s : global->getInfo()->score_data_list) {
+        EXPECT_FALSE(s.is_saved);
+        EXPECT_EQ(s.date, "");
+        EXPECT_EQ(s.total_score, 0u);
+    }
+    auto play = loaded<res::PlayData>();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(play->getSlot(i).is_null());
+    EXPECT_FALSE(std::filesystem::exists("userdata"));
+}
+
+TEST(UserData, ConfigurationRoundTripsThroughItsScrambledFile) {
+    kwtest::ScratchDir dir;
+    const nlohmann::json doc = {{"bgm_vol", 40},    {"se_vol", 70},        {"window_size", 2},
+                                {"enable_post_effect", 1}, {"key_config", {{"z", 3}, {"esc", 9}}}};
+    auto config = loaded<res::ConfigData>();
+    ASSERT_TRUE(config->save(doc));
+    EXPECT_TRUE(config->getDocument().is_null());  // save does not replace the document
+
+    const std::string bytes = readFile(fileOf("config"));
+    EXPECT_EQ(bytes, stored(doc.dump(4)));
+    if (!kDebugSwitch) {
+        EXPECT_EQ(bytes.find("bgm_vol"), std::string::npos);
+    }
+    EXPECT_EQ(loaded<res::ConfigData>()->getDocument(), doc);
+}
+
+TEST(UserData, GlobalProgressRoundTrips) {
+    kwtest::ScratchDir dir;
+    auto global = loaded<res::GlobalData>();
+    global->getInfo()->unlock_help_list.set(9);
+    global->getInfo()->unlock_help_list.reset(2);
+    global->getInfo()->score_data_list[3] = {true, "2024/01/02 03:04", 4294967295u};
+    ASSERT_TRUE(global->save());
+
+    auto again = loaded<res::GlobalData>();
+    EXPECT_EQ(again->getInfo()->unlock_help_list, global->getInfo()->unlock_help_list);
+    const auto& e = again->getInfo()->score_data_list[3];
+    EXPECT_TRUE(e.is_saved);
+    EXPECT_EQ(e.date, "2024/01/02 03:04");
+    EXPECT_EQ(e.total_score, 4294967295u);
+    EXPECT_EQ(again->getInfo()->toJson(), global->getInfo()->toJson());
+}
+
+TEST(UserData, PartialGlobalDocumentKeepsTheOtherDefaults) {
+    kwtest::ScratchDir dir;
+    const nlohmann::json doc = {{"unlock_help_list", {{"0", false}, {"1", false}, {"2", false}}}};
+    dir.write(fileOf("global").string(), stored(doc.dump(4)));
+    auto global = loaded<res::GlobalData>();
+    EXPECT_EQ(global->getInfo()->unlock_help_list.to_string(), "0111111000");
+    EXPECT_FALSE(global->getInfo()->score_data_list[0].is_saved);
+    EXPECT_FALSE(std::filesystem::exists(badFileOf("global")));
+}
+
+TEST(UserData, PlaySlotSavedIsVisibleAtOnceAndReadBack) {
+    kwtest::ScratchDir dir;
+    auto play = loaded<res::PlayData>();
+    const nlohmann::json doc = {{"stage_id", 3}, {"name", "ミラ"}};
+    ASSERT_TRUE(play->save(doc, 1));
+    EXPECT_EQ(play->getSlot(1), doc);
+    EXPECT_FALSE(play->save(doc, 3));
+    EXPECT_FALSE(std::filesystem::exists(fileOf("play_3")));
+
+    auto again = loaded<res::PlayData>();
+    EXPECT_TRUE(again->getSlot(0).is_null());
+    EXPECT_EQ(again->getSlot(1), doc);
+    EXPECT_TRUE(again->getSlot(2).is_null());
+}
+
+// A file that does not parse, or has the wrong shape, gives the defaults and
+// is kept beside as <name>.bad.
+TEST(UserData, DamagedFileGivesDefaultsAndIsKept) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool scrambled;
+    };
+    const Case cases[] = {
+        {"config", "{\"bgm_vol\": 40", true},
+        {"config", "{\"bgm_vol\": 40}", false},  // plain text is noise once unscrambled
+        {"config", "[1, 2]", true},
+        {"config", "{\"bgm_vol\": \"loud\"}", true},
+        {"config", "{\"key_config\": 5}", true},
+        {"global", "{\"unlock_help_list\": {\"0\": 1}}", true},
+        {"global", "{\"unlock_help_list\": {\"1\": true}}", true},
+        {"global", "{\"score_data_list\": {\"0\": {\"is_saved\": true, \"date\": \"x\", \"total_score\": -5}}}", true},
+        {"global", "{\"score_data_list\": {\"0\": {\"is_saved\": true, \"total_score\": 5}}}", true},
+        {"play_1", "\"a text\"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.scrambled && kDebugSwitch) continue;  // plain files are what the debug switch reads
+        kwtest::ScratchDir dir;
+        const std::string bytes = c.scrambled ? stored(c.text) : c.text;
+        dir.write(fileOf(c.name).string(), bytes);
+        if (std::string(c.name) == "config") {
+            EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
+        } else if (std::string(c.name) == "global") {
+            EXPECT_EQ(loaded<res::GlobalData>()->getInfo()->toJson(), res::GrobalDataInfo().toJson());
+        } else {
+            EXPECT_TRUE(loaded<res::PlayData>()->getSlot(1).is_null());
+        }
+        EXPECT_EQ(readFile(badFileOf(c.name)), bytes);
+    }
+}
+
+}  // namespace
