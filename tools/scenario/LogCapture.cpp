@@ -1,21 +1,16 @@
 #include "LogCapture.h"
 
-#include "Formats/Archive/DXALog.h"
-#include "Model/ModelLog.h"
+#include "Common/Log.h"
 
 namespace scenario {
 
-// The log reaches the capture through the sinks its writers offer today:
-// the archive's sink and the model runtime's list of recent lines.
-LogCapture::LogCapture() {
-    mv1::takeModelLogForTesting();
-    DXASetLogSink([this](const std::string& text) { add(text); });
-}
+// The game's one log keeps the lines written since the last take; the
+// capture drains it at start so a trace holds only its own frames' lines.
+LogCapture::LogCapture() { kwlog::takeForTesting(); }
 
-LogCapture::~LogCapture() { DXASetLogSink(nullptr); }
+LogCapture::~LogCapture() = default;
 
 void LogCapture::add(const std::string& text) {
-    std::lock_guard<std::mutex> lock(mutex_);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -26,8 +21,9 @@ void LogCapture::add(const std::string& text) {
 }
 
 std::vector<std::string> LogCapture::take() {
-    for (const std::string& line : mv1::takeModelLogForTesting()) add(line);
     std::lock_guard<std::mutex> lock(mutex_);
+    for (const kwlog::Line& line : kwlog::takeForTesting())
+        add(std::string(kwlog::areaName(line.area)) + ": " + line.text);
     std::vector<std::string> out;
     out.swap(lines_);
     return out;

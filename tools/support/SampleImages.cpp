@@ -460,7 +460,7 @@ void drawNoise(Canvas& c) {
 
 // The soft dark oval the characters stand on in 3D.
 void drawShadow(Canvas& c) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+    const float cx = static_cast<float>(c.width()) / 2.0f, cy = static_cast<float>(c.height()) / 2.0f;
     for (int i = 0; i < 4; ++i) {
         const float k = 1.0f - 0.2f * static_cast<float>(i);
         c.fillEllipse(cx, cy, cx * k, cy * k, {0, 0, 0, static_cast<uint8_t>(70 + 40 * i)});
@@ -469,7 +469,7 @@ void drawShadow(Canvas& c) {
 
 // An area-change ground: a ring with an arrow towards the named side.
 void drawAreaChange(Canvas& c, const std::string& name) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(cx, cy);
+    const float cx = static_cast<float>(c.width()) / 2.0f, cy = static_cast<float>(c.height()) / 2.0f, r = std::min(cx, cy);
     const float angle = has(name, "_up") ? kPi / 2 : has(name, "_down") ? -kPi / 2 : has(name, "_left") ? kPi : 0.0f;
     c.fillCircle(cx, cy, r * 0.95f, {40, 120, 200, 140});
     c.ring(cx, cy, r * 0.9f, r * 0.08f, {220, 240, 255, 255});

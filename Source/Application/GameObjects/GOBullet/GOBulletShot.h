@@ -6,7 +6,7 @@
 
 #include "Application/Collision/GameObjectCircleCollider.h"
 #include "Application/GameObjects/GOBullet/GOBullet.h"
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace obj {
 

@@ -6,7 +6,7 @@
 #include "Application/GameObjects/GOCharacter/GOCEnemy.h"
 #include "Application/GameObjects/GameObjectMotion/GameObjectMotion.h"
 #include "Application/GameObjects/GameObjectMover/GameObjectMover2D.h"
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace obj {
 

@@ -9,7 +9,7 @@
 #include "Application/GameObjects/GameObjectMotion/GameObjectMotion.h"
 #include "Application/GameObjects/GameObjectMover/GameObjectMover2D.h"
 #include "Application/GameObjects/GameObjectMover/GameObjectMover3D.h"
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace obj {
 

@@ -4,7 +4,7 @@
 
 #include "Application/GameObjects/GOCharacter/GOCEHealthPoint.h"
 #include "Application/GameObjects/GOCharacter/GOCharacter.h"
-#include "Application/Utility/Tween.h"
+#include "Common/Tween.h"
 
 namespace obj {
 
