@@ -124,6 +124,7 @@ TEST_F(PlayerShots, AShotSpentOnAMinionSkipsTheBosses) {
 
 TEST_F(PlayerShots, A3DShotOffTheScreenVanishesWithoutEffect) {
     handler.set2DMode(false);
+    LibHelper::setCameraPositionAndTarget(Vec3(0, 500, -1000), Vec3(0, 0, 0));
     const Vec3 far(100000, 0, 0);
     const Vec3 seen = LibHelper::worldToScreen(far);
     ASSERT_TRUE(seen.x < 0 || seen.x > 1920 || seen.y < 0 || seen.y > 1080);
