@@ -6,7 +6,12 @@
 #include "Trace.h"
 
 #include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOCharacter/GOCEBoss.h"
+#include "Application/GameObjects/GOCharacter/GOCEMinion.h"
 #include "Application/KeyInput.h"
+#include "Application/ObjectAction/Enemy/BossAction.h"
+#include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/Scene/SceneController.h"
 
 namespace scenario {
@@ -35,6 +40,23 @@ Json gameActionCount(const TraceContext& c) {
     return actions ? Json(actions->size()) : Json();
 }
 
+// The score while it counts (null before the event script starts it).
+Json score(const TraceContext& c) {
+    const auto* action = c.action<act::ScoreAction>();
+    return action && action->isCounting() ? Json(action->getScore()) : Json();
+}
+
+// Live bosses and live minions.
+Json liveEnemies(const TraceContext& c) {
+    const auto* bosses = c.action<act::BossAction>();
+    const auto* minions = c.action<act::MinionAction>();
+    if (!bosses || !minions) return Json();
+    int liveBosses = 0, liveMinions = 0;
+    for (const auto& boss : bosses->getBosses()) liveBosses += boss->isActive() ? 1 : 0;
+    for (const auto& minion : minions->getMinions()) liveMinions += minion->isActive() ? 1 : 0;
+    return Json::array({liveBosses, liveMinions});
+}
+
 }  // namespace
 
 const std::vector<TraceField>& traceFields() {
@@ -45,6 +67,8 @@ const std::vector<TraceField>& traceFields() {
         {"mode2d", mode2D},
         {"keys", keyCounters},
         {"actions", gameActionCount},
+        {"score", score},
+        {"enemies", liveEnemies},
     };
     return fields;
 }

@@ -9,6 +9,8 @@
 
 namespace component {
 
+class ObjectActionComponent;
+
 class GOScriptComponent {
 public:
     GOScriptComponent() = default;
@@ -26,7 +28,11 @@ public:
         return binding;
     }
 
-    // Every binding's Lua text, in list order.
+    // Shot, laser, bend laser and player shot bindings on the list's bullet action.
+    void addBulletScripts(ObjectActionComponent* actions);
+
+    // Every binding's Lua text, in list order, each in its own do ... end block: the local code
+    // constants of all bindings together would pass Lua's limit of locals in one function.
     std::string getText() const;
     // Registers every binding with the state, in list order.
     void callAll(lua_State* state);

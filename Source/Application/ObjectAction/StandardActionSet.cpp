@@ -6,6 +6,11 @@
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/System/InvokeListAction.h"
+#include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/ObjectAction/System/ScriptLinkerAction.h"
+#include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
 #include "Common/DebugSwitch.h"
 
@@ -48,13 +53,13 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 24 GameOverMenuAction
     // 25 ScoreBoardAction (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction,
     //    PlayerUIAction, SoundNameAction, DifficultyUIAction)
-    // 26 ScoreAction (+ ScoreBonusAction)
-    // 27 ScriptLinkerAction
+    component->addAction<ScoreAction>();  // 26 (+ ScoreBonusAction)
+    component->addAction<ScriptLinkerAction>();  // 27
     // 28 ModeChangeAction
     // 29 AreaChangeAction
     // 30 NovelAction
     // 31 FaderAction
-    // 32 RoodAction
+    component->addAction<RoodAction>();  // 32
     // 33 GiveWeaponAction
     // 34 LevelUpDisplayAction
     // 35 SaveMenuAction
@@ -70,9 +75,9 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 43 ScoreHistorySaveMenuAction
     // 44 StageLoadAction
     // 45 AllObjectCooldownAction
-    // 46 SoundPlayerAction
+    component->addAction<SoundPlayerAction>();  // 46
     // 47 AutoSaveAction
-    // 48 InvokeListAction
+    component->addAction<InvokeListAction>();  // 48
     if constexpr (kDebugSwitch) {
         // 49 DebugAction
     }

@@ -29,7 +29,7 @@ TEST(GOScriptComponent, ListsBindingsInOrderAndOwnsThem) {
         c.addScript<Binding>("B");
         EXPECT_EQ(first->getOwner(), &c);
         EXPECT_EQ(c.size(), 2u);
-        EXPECT_EQ(c.getText(), "A = 1\nB = 1\n");
+        EXPECT_EQ(c.getText(), "do\nA = 1\nend\ndo\nB = 1\nend\n");  // each binding in a block of its own
         c.callAll(state);
     }
     lua_close(state);

@@ -87,9 +87,9 @@ void GOCEMinion::clear() {
     farDistance_ = 0.0f;
 }
 
-void GOCEMinion::defeat(std::vector<int>& freeList, bool withEffect) {
+bool GOCEMinion::defeat(bool withEffect) {
     // A second defeat would put the slot on the free list twice.
-    if (!isActive()) return;
+    if (!isActive()) return false;
     if (withEffect) {
         const Vec3 at = getHandler()->is2DMode() ? getPosition() : LibHelper::worldToScreen(drawPosition_);
         if (auto sound = getSoundPlayer()) sound->playSe(10);
@@ -97,7 +97,7 @@ void GOCEMinion::defeat(std::vector<int>& freeList, bool withEffect) {
             pattern->spawn(at);
     }
     clear();
-    freeList.push_back(poolIndex_);
+    return true;
 }
 
 bool GOCEMinion::isOutOfField() const {

@@ -33,7 +33,11 @@ public:
     // A fresh health record and every field back, but the pool index and the drop item stay.
     void clear();
     // Clears the minion and hands its pool index back; nothing for an inactive minion.
-    void defeat(std::vector<int>& freeList, bool withEffect);
+    void defeat(std::vector<int>& freeList, bool withEffect) {
+        if (defeat(withEffect)) freeList.push_back(poolIndex_);
+    }
+    // Clears the minion; false (and nothing done) for an inactive one.
+    bool defeat(bool withEffect);
 
     // The raw position beyond the 100-pixel margin; the border line is inside.
     bool isOutOfField() const;

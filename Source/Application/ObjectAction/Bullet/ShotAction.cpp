@@ -1,14 +1,107 @@
 #include "Application/ObjectAction/Bullet/ShotAction.h"
 
+#include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletShot.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/System/RoodAction.h"
+#include "library/LibHelper/LibHelperDraw.h"
 
 namespace act {
 
-ShotAction::ShotAction(GameMasterHandler* handler) : ObjectAction(handler) {
+namespace {
+constexpr float kSpawnHeight3D = 280.0f;
+}
+
+ShotAction::ShotAction(GameMasterHandler* handler) : ObjectAction(handler), freeSlots_(kShots) {
     shots_.reserve(kShots);
-    for (int i = 0; i < kShots; ++i) shots_.push_back(std::make_shared<obj::GOBulletShot>(handler));
+    for (int i = 0; i < kShots; ++i) {
+        shots_.push_back(std::make_shared<obj::GOBulletShot>(handler));
+        shots_.back()->setPoolIndex(i);
+    }
+    for (auto& list : drawLists_) list.reserve(kShots);
+    for (auto& list : shineDrawLists_) list.reserve(kShots);
+    vanished_.reserve(kShots);
 }
 
 ShotAction::~ShotAction() = default;
+
+void ShotAction::start() {
+    playerAction_ = findSibling<PlayerAction>();
+    roodAction_ = findSibling<RoodAction>();
+    EffectAction* effects = findSibling<EffectAction>();
+    for (auto& shot : shots_) shot->setEffectAction(effects);
+}
+
+int ShotAction::acquire() {
+    const int slot = freeSlots_.pop();
+    if (slot < 0) return -1;
+    obj::GOBulletShot& shot = *shots_[static_cast<std::size_t>(slot)];
+    shot.activate();
+    shot.setActive(true);
+    if (!getHandler()->is2DMode()) shot.setY(kSpawnHeight3D);
+    return slot;
+}
+
+void ShotAction::erase(int slot, bool withEffect) {
+    if (slot < 0 || slot >= kShots) return;
+    shots_[static_cast<std::size_t>(slot)]->vanish(vanished_, withEffect);
+    freeVanished();
+}
+
+void ShotAction::setLive(int slot, bool live) {
+    if (slot < 0 || slot >= kShots) return;
+    shots_[static_cast<std::size_t>(slot)]->setActive(live);
+    if (live)
+        freeSlots_.remove(slot);
+    else
+        freeSlots_.push(slot);
+}
+
+void ShotAction::clear(bool withEffect) {
+    for (auto& shot : shots_) shot->vanish(vanished_, withEffect);
+    freeVanished();
+}
+
+void ShotAction::freeVanished() {
+    for (int slot : vanished_) freeSlots_.push(slot);
+    vanished_.clear();
+}
+
+void ShotAction::update() {
+    for (auto& list : drawLists_) list.clear();
+    for (auto& list : shineDrawLists_) list.clear();
+    const int stage = getHandler()->getStage();
+    for (int i = 0; i < kShots; ++i) {
+        obj::GOBulletShot& shot = *shots_[static_cast<std::size_t>(i)];
+        if (!shot.isActive()) {
+            // A shot switched off behind the pool's back still gets its slot back.
+            freeSlots_.push(i);
+            continue;
+        }
+        const int kind = shot.getIndex();
+        if (kind >= 0 && kind < kKinds)
+            (shot.isShine() ? shineDrawLists_ : drawLists_)[static_cast<std::size_t>(kind)].push_back(i);
+        if (shot.getState() != -1 && roodAction_ != nullptr && roodAction_->hasScript()) {
+            roodAction_->launchedShot(stage, i);
+            // The script may have cleared its own shot.
+            if (!shot.isActive()) continue;
+        }
+        shot.update();
+        if (shot.isActive() && shot.isOutOfField()) {
+            shot.vanish(vanished_, false);
+            freeVanished();
+        }
+    }
+}
+
+void ShotAction::draw() {
+    for (const auto& list : drawLists_)
+        for (int slot : list) shots_[static_cast<std::size_t>(slot)]->draw();
+    LibHelper::setDrawBlendMode(2, 255);
+    for (const auto& list : shineDrawLists_)
+        for (int slot : list) shots_[static_cast<std::size_t>(slot)]->draw();
+    LibHelper::setDrawBlendMode(0, 0);
+}
 
 }  // namespace act

@@ -11,6 +11,7 @@ public:
     void animate(std::shared_ptr<obj::GOEffect> effect) override;
 
     obj::GOEffect* spawn(const Vec3& position);
+    int getFrameIndex() const { return frameIndex_; }
 
 private:
     // One picture index shared by every live fire effect.

@@ -7,6 +7,10 @@
 #include "Application/ObjectAction/ObjectAction.h"
 #include "library/LibHelper/Vec3.h"
 
+namespace obj {
+class GOCEnemy;
+}
+
 namespace act {
 
 class EnemyAction : public ObjectAction {
@@ -24,6 +28,9 @@ public:
     }
     void clearDamageAreas() { damageAreas_.clear(); }
     const std::vector<DamageArea>& getDamageAreas() const { return damageAreas_; }
+    // The enemy takes the damage of every area whose centre is closer than
+    // its radius, measured on the screen in x and y.
+    void applyDamageAreas(obj::GOCEnemy& enemy) const;
 
 private:
     std::vector<DamageArea> damageAreas_;

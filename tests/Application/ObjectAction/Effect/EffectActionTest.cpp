@@ -19,6 +19,12 @@
 #include "Application/ObjectAction/Effect/EffectPatternRipples.h"
 #include "Application/ObjectAction/Effect/EffectPatternThunder.h"
 #include "Resource/ResourceLoader.h"
+#include "Resource/Sound/SoundData.h"
+#include "Resource/Sound/SoundPlayer.h"
+#include "SampleTree.h"
+#include "TestSupport.h"
+#include "library/LibHelper/LibHelper.h"
+#include "library/LibHelper/SoundMixer.h"
 
 namespace {
 
@@ -209,6 +215,82 @@ TEST_F(Effects, HitCounterShowsFivePicturesThenHides) {
     action.update();
     EXPECT_EQ(e->getState(), 5);
     EXPECT_EQ(e->getAlpha(), 0);
+}
+
+TEST_F(Effects, FinalLooksPerKind) {
+    struct Case {
+        int kind;
+        int updates;  // the update on which it ends
+        int alpha;    // on its last drawn frame
+        float scale;
+    } cases[] = {
+        {1, 20, 190, 0.05f}, {2, 20, 255, 0.05f}, {3, 31, 15, 2.0f}, {11, 40, 5, 3.0f},
+    };
+    for (const Case& c : cases) {
+        obj::GOEffect* e = action.spawn(c.kind, 0, Vec3());
+        for (int i = 1; i < c.updates; ++i) action.update();
+        ASSERT_EQ(action.getEffects().size(), 1u) << c.kind;
+        EXPECT_EQ(e->getAlpha(), c.alpha) << c.kind;
+        EXPECT_NEAR(e->getSize(), c.scale, 1e-4) << c.kind;
+        action.update();
+        EXPECT_TRUE(action.getEffects().empty()) << c.kind;
+    }
+}
+
+TEST_F(Effects, DamageAreaIn2DGrowsToOne) {
+    handler.set2DMode(true);
+    obj::GOEffect* e = pattern<act::EffectPatternDamageArea>().spawn(Vec3(), 2, 0);
+    for (int i = 0; i < 119; ++i) action.update();
+    EXPECT_NEAR(e->getSize(), 14.0f / 15, 1e-4);
+    EXPECT_EQ(lifetime(action, e), 70);
+}
+
+TEST_F(Effects, FireEffectsShareOneFrameIndex) {
+    auto& fire = pattern<act::EffectPatternFire>();
+    fire.spawn(Vec3());
+    for (int i = 0; i < 5; ++i) action.update();
+    fire.spawn(Vec3());  // resets the shared index
+    for (int i = 0; i < 10; ++i) action.update();
+    // The first one stepped at its frame 10, the second at its frame 10 too.
+    EXPECT_EQ(fire.getFrameIndex(), 2);
+}
+
+// The sounds the patterns play and the frames they play them on, heard
+// through the sample tree's effects on a held mixer.
+struct EffectSounds : Effects {
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        LibHelper::sound::startMixer();
+        LibHelper::sound::holdDeviceForTesting(true);
+    }
+    static void TearDownTestSuite() { LibHelper::sound::endMixer(); }
+    void SetUp() override {
+        restest::linkSampleTree();
+        sounds = loader->get<res::SoundData>();
+        handler.setSoundPlayer(std::make_shared<app::SoundPlayer>(loader->getResourceList()));
+        Effects::SetUp();
+    }
+    // The update on which the effect first sets the sound going; 0 when never.
+    int frameOfSe(int se, int limit) {
+        for (int n = 1; n <= limit; ++n) {
+            LibHelper::stopSound(sounds->getSe(se));
+            action.update();
+            if (LibHelper::isSoundPlaying(sounds->getSe(se)) == 1) return n;
+        }
+        return 0;
+    }
+    kwtest::ScratchDir dir;
+    std::shared_ptr<res::ResourceLoader> loader = handler.getResourceLoader();
+    res::SoundData* sounds = nullptr;
+};
+
+TEST_F(EffectSounds, EachSoundOnItsFrame) {
+    pattern<act::EffectPatternBossBreak>().spawn(Vec3());
+    EXPECT_EQ(frameOfSe(11, 60), 1);
+    pattern<act::EffectPatternThunder>().spawn(Vec3());
+    EXPECT_EQ(frameOfSe(5, 40), 1);
+    pattern<act::EffectPatternHitCounter>().spawn(Vec3());
+    EXPECT_EQ(frameOfSe(18, 60), 5);
 }
 
 TEST(EffectActionLookup, NoActionOrNoStartFindsNoPattern) {

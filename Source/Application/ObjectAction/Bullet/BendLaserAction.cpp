@@ -1,0 +1,51 @@
+#include "Application/ObjectAction/Bullet/BendLaserAction.h"
+
+#include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+
+namespace act {
+
+BendLaserAction::BendLaserAction(GameMasterHandler* handler) : ObjectAction(handler) {
+    bendLasers_.reserve(kBendLasers);
+    freeSlots_.reserve(kBendLasers);
+    for (int i = 0; i < kBendLasers; ++i) {
+        bendLasers_.push_back(std::make_shared<obj::GOBulletBendLaser>(handler));
+        bendLasers_.back()->setPoolIndex(i);
+        freeSlots_.push_back(i);
+    }
+}
+
+BendLaserAction::~BendLaserAction() = default;
+
+void BendLaserAction::start() {
+    EffectAction* effects = findSibling<EffectAction>();
+    for (auto& laser : bendLasers_) laser->setEffectAction(effects);
+}
+
+int BendLaserAction::acquire() {
+    // Taking from the front moves a cursor instead of shifting the list.
+    while (freeFront_ < freeSlots_.size()) {
+        const int slot = freeSlots_[freeFront_++];
+        obj::GOBulletBendLaser& laser = *bendLasers_[static_cast<std::size_t>(slot)];
+        // A listed laser a script switched on since the last update is not free any more.
+        if (laser.isActive()) continue;
+        laser.activate();
+        laser.setActive(true);
+        return slot;
+    }
+    return -1;
+}
+
+void BendLaserAction::update() {
+    freeSlots_.clear();
+    freeFront_ = 0;
+    for (int i = 0; i < kBendLasers; ++i)
+        if (!bendLasers_[static_cast<std::size_t>(i)]->isActive()) freeSlots_.push_back(i);
+    for (auto& laser : bendLasers_) laser->update();
+}
+
+void BendLaserAction::draw() {
+    for (auto& laser : bendLasers_) laser->draw();
+}
+
+}  // namespace act

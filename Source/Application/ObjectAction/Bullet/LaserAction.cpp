@@ -1,0 +1,88 @@
+#include "Application/ObjectAction/Bullet/LaserAction.h"
+
+#include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOBullet/GOBulletLaser.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/System/RoodAction.h"
+#include "library/LibHelper/LibHelperDraw.h"
+
+namespace act {
+
+LaserAction::LaserAction(GameMasterHandler* handler) : ObjectAction(handler), freeSlots_(kLasers) {
+    lasers_.reserve(kLasers);
+    for (int i = 0; i < kLasers; ++i) {
+        lasers_.push_back(std::make_shared<obj::GOBulletLaser>(handler));
+        lasers_.back()->setPoolIndex(i);
+    }
+    released_.reserve(kLasers);
+}
+
+LaserAction::~LaserAction() = default;
+
+void LaserAction::start() {
+    roodAction_ = findSibling<RoodAction>();
+    EffectAction* effects = findSibling<EffectAction>();
+    for (auto& laser : lasers_) laser->setEffectAction(effects);
+}
+
+int LaserAction::acquire() {
+    const int slot = freeSlots_.pop();
+    if (slot < 0) return -1;
+    obj::GOBulletLaser& laser = *lasers_[static_cast<std::size_t>(slot)];
+    laser.activate();
+    laser.setActive(true);
+    return slot;
+}
+
+void LaserAction::erase(int slot) {
+    if (slot < 0 || slot >= kLasers) return;
+    lasers_[static_cast<std::size_t>(slot)]->release(released_);
+    freeReleased();
+}
+
+void LaserAction::setLive(int slot, bool live) {
+    if (slot < 0 || slot >= kLasers) return;
+    lasers_[static_cast<std::size_t>(slot)]->setActive(live);
+    if (live)
+        freeSlots_.remove(slot);
+    else
+        freeSlots_.push(slot);
+}
+
+void LaserAction::clear() {
+    for (auto& laser : lasers_) laser->release(released_);
+    freeReleased();
+}
+
+void LaserAction::freeReleased() {
+    for (int slot : released_) freeSlots_.push(slot);
+    released_.clear();
+}
+
+void LaserAction::update() {
+    const int stage = getHandler()->getStage();
+    for (int i = 0; i < kLasers; ++i) {
+        obj::GOBulletLaser& laser = *lasers_[static_cast<std::size_t>(i)];
+        if (!laser.isActive()) {
+            freeSlots_.push(i);
+            continue;
+        }
+        if (laser.getState() != -1 && roodAction_ != nullptr && roodAction_->hasScript()) {
+            roodAction_->launchedLaser(stage, i);
+            if (!laser.isActive()) continue;
+        }
+        laser.update();
+        if (laser.isActive() && laser.isOutOfField()) {
+            laser.release(released_);
+            freeReleased();
+        }
+    }
+}
+
+void LaserAction::draw() {
+    LibHelper::setDrawBlendMode(2, 255);
+    for (auto& laser : lasers_) laser->draw();
+    LibHelper::setDrawBlendMode(0, 0);
+}
+
+}  // namespace act

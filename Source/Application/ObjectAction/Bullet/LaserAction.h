@@ -1,0 +1,48 @@
+#pragma once
+// The pool of straight lasers, handed out from a free stack.
+#include <memory>
+#include <vector>
+
+#include "Application/ObjectAction/Bullet/BulletFreeStack.h"
+#include "Application/ObjectAction/ObjectAction.h"
+
+namespace obj {
+class GOBulletLaser;
+}
+
+namespace act {
+
+class RoodAction;
+
+class LaserAction : public ObjectAction {
+public:
+    static constexpr int kLasers = 4000;
+
+    explicit LaserAction(GameMasterHandler* handler);
+    ~LaserAction() override;
+
+    void start() override;
+    void update() override;
+    void draw() override;
+
+    // A free slot with its laser switched on; -1 when the pool is full.
+    int acquire();
+    // Releases a live laser and frees its slot; a slot that is not live is left alone.
+    void erase(int slot);
+    // The live flag as a script sets it: off frees a live slot, on takes a free slot.
+    void setLive(int slot, bool live);
+    void clear();
+
+    const std::vector<std::shared_ptr<obj::GOBulletLaser>>& getLasers() const { return lasers_; }
+    const BulletFreeStack& getFreeSlots() const { return freeSlots_; }
+
+private:
+    void freeReleased();
+
+    std::vector<std::shared_ptr<obj::GOBulletLaser>> lasers_;
+    BulletFreeStack freeSlots_;
+    std::vector<int> released_;
+    RoodAction* roodAction_ = nullptr;
+};
+
+}  // namespace act

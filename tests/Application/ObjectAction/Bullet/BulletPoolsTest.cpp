@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
+#include "Application/GameObjects/GOBullet/GOBulletLaser.h"
+#include "Application/GameObjects/GOBullet/GOBulletPlayerShoot.h"
+#include "Application/GameObjects/GOBullet/GOBulletShot.h"
+#include "Application/ObjectAction/Bullet/BendLaserAction.h"
+#include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Bullet/BulletFreeStack.h"
+#include "Application/ObjectAction/Bullet/LaserAction.h"
+#include "Application/ObjectAction/Bullet/PlayerShootAction.h"
+#include "Application/ObjectAction/Bullet/ShotAction.h"
+#include "Resource/ResourceLoader.h"
+
+namespace {
+
+class BulletPools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        handler.set2DMode(true);
+        bullets = actions.addAction<act::BulletAction>();
+        actions.startAll();
+    }
+    act::ShotAction& shots() { return *bullets->getShotAction(); }
+    act::LaserAction& lasers() { return *bullets->getLaserAction(); }
+    act::BendLaserAction& bends() { return *bullets->getBendLaserAction(); }
+    act::PlayerShootAction& playerShots() { return *bullets->getPlayerShootAction(); }
+    obj::GOBulletShot& shot(int i) { return *shots().getShots()[static_cast<std::size_t>(i)]; }
+
+    GameMasterHandler handler{std::make_shared<res::ResourceLoader>()};
+    component::ObjectActionComponent actions{&handler};
+    act::BulletAction* bullets = nullptr;
+};
+
+TEST_F(BulletPools, HandOutOrderAndFullPools) {
+    EXPECT_EQ(shots().acquire(), 7999);
+    EXPECT_EQ(shots().acquire(), 7998);
+    EXPECT_EQ(lasers().acquire(), 3999);
+    EXPECT_EQ(lasers().acquire(), 3998);
+    EXPECT_EQ(bends().acquire(), 0);
+    EXPECT_EQ(bends().acquire(), 1);
+    while (shots().acquire() >= 0) {
+    }
+    EXPECT_EQ(shots().acquire(), -1);
+    EXPECT_EQ(shots().getFreeSlots().size(), 0u);
+    while (lasers().acquire() >= 0) {
+    }
+    EXPECT_EQ(lasers().acquire(), -1);
+}
+
+TEST_F(BulletPools, A3DShotStartsAtHeight280) {
+    handler.set2DMode(false);
+    const int slot = shots().acquire();
+    EXPECT_EQ(shot(slot).getY(), 280.0f);
+    EXPECT_TRUE(shot(slot).isActive());
+}
+
+TEST_F(BulletPools, ABendLaserDeadThisFrameWaitsForTheNextUpdate) {
+    const int a = bends().acquire();
+    const int b = bends().acquire();
+    bends().getBendLasers()[static_cast<std::size_t>(a)]->setActive(false);
+    EXPECT_EQ(bends().acquire(), b + 1);
+    bullets->update();
+    EXPECT_EQ(bends().acquire(), a);
+}
+
+TEST_F(BulletPools, ClearBulletsKeepsBendLasersAndPlayerShots) {
+    const int s = shots().acquire(), l = lasers().acquire(), b = bends().acquire();
+    const int p = playerShots().shoot(Vec3(0, 0, 0), 0, 0, 0, 0, 0, 0);
+    bullets->clearBullets(true);
+    EXPECT_FALSE(shot(s).isActive());
+    EXPECT_FALSE(lasers().getLasers()[static_cast<std::size_t>(l)]->isActive());
+    EXPECT_TRUE(bends().getBendLasers()[static_cast<std::size_t>(b)]->isActive());
+    EXPECT_TRUE(playerShots().getPlayerShots()[static_cast<std::size_t>(p)]->isActive());
+    EXPECT_EQ(shots().getFreeSlots().size(), 8000u);
+    EXPECT_EQ(lasers().getFreeSlots().size(), 4000u);
+}
+
+TEST_F(BulletPools, BombEraseTakesOnlyExtinctionShotsInside) {
+    const int near = shots().acquire(), kept = shots().acquire(), far = shots().acquire();
+    shot(near).setPosition(Vec3(500, 500, 0));
+    shot(near).setExtinction(true);
+    shot(kept).setPosition(Vec3(510, 500, 0));
+    shot(far).setPosition(Vec3(900, 500, 0));
+    shot(far).setExtinction(true);
+    bullets->eraseShotsInside(Vec3(500, 500, 0), 200, true, true);
+    EXPECT_FALSE(shot(near).isActive());
+    EXPECT_TRUE(shot(kept).isActive());
+    EXPECT_TRUE(shot(far).isActive());
+    bullets->eraseShotsInside(Vec3(500, 500, 0), 200, true, false);
+    EXPECT_FALSE(shot(kept).isActive());
+}
+
+TEST_F(BulletPools, ShotsAreListedByKindAndOutsideKindsJoinNoList) {
+    const int a = shots().acquire(), b = shots().acquire(), c = shots().acquire();
+    shot(a).setIndex(5);
+    shot(b).setIndex(40);
+    shot(c).setIndex(5);
+    shot(c).setShine(true);
+    for (int s : {a, b, c}) shot(s).setPosition(Vec3(500, 500, 0));
+    bullets->update();
+    EXPECT_EQ(shots().getDrawList(5), std::vector<int>{a});
+    EXPECT_EQ(shots().getShineDrawList(5), std::vector<int>{c});
+    std::size_t listed = 0;
+    for (int k = 0; k < act::ShotAction::kKinds; ++k)
+        listed += shots().getDrawList(k).size() + shots().getShineDrawList(k).size();
+    EXPECT_EQ(listed, 2u);
+    EXPECT_EQ(shot(b).getIndex(), 40);  // stored as given
+}
+
+struct OffsetCase {
+    int direction;
+    Vec3 offset;
+    Vec3 expected;  // relative to the player
+};
+
+TEST_F(BulletPools, PlayerShotOffsetsTurnWithTheView) {
+    // Without a player action in the list the shots start from the origin.
+    const OffsetCase table[] = {
+        {0, Vec3(10, 0, 0), Vec3(-10, 0, 0)},
+        {0, Vec3(0, 10, 0), Vec3(0, 10, 0)},
+        {1, Vec3(10, 0, 0), Vec3(0, -10, 0)},
+    };
+    for (const OffsetCase& row : table) {
+        handler.set2DDirection(row.direction);
+        const int slot = playerShots().shoot(row.offset, 0, 0, 0, 0, 0, 0);
+        ASSERT_GE(slot, 0);
+        const Vec3& p = playerShots().getPlayerShots()[static_cast<std::size_t>(slot)]->getPosition();
+        EXPECT_NEAR(p.x, row.expected.x, 1e-3) << row.direction;
+        EXPECT_NEAR(p.y, row.expected.y, 1e-3) << row.direction;
+    }
+}
+
+TEST_F(BulletPools, PlayerShotsIn3DFlyAtHeight250WithScale15AndTheLowestSlot) {
+    handler.set2DMode(false);
+    EXPECT_EQ(playerShots().shoot(Vec3(0, 0, 0), 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(playerShots().shoot(Vec3(0, 0, 0), 0, 0, 0, 0, 0, 0), 1);
+    auto& first = *playerShots().getPlayerShots()[0];
+    EXPECT_EQ(first.getY(), 250.0f);
+    EXPECT_EQ(first.getSize(), 1.5f);
+    playerShots().getPlayerShots()[0]->setActive(false);
+    EXPECT_EQ(playerShots().shoot(Vec3(0, 0, 0), 0, 0, 0, 0, 0, 0), 0);
+    for (int i = 2; i < act::PlayerShootAction::kPlayerShots; ++i)
+        ASSERT_EQ(playerShots().shoot(Vec3(0, 0, 0), 0, 0, 0, 0, 0, 0), i);
+    EXPECT_EQ(playerShots().shoot(Vec3(0, 0, 0), 0, 0, 0, 0, 0, 0), -1);
+}
+
+// The free stack's invariant: every slot is either live and off the stack, or free and on it once.
+void expectStackMatchesLive(act::ShotAction& pool) {
+    std::vector<int> seen(act::ShotAction::kShots, 0);
+    for (int slot : pool.getFreeSlots().slots()) {
+        ASSERT_EQ(seen[static_cast<std::size_t>(slot)]++, 0) << "slot twice on the stack: " << slot;
+        ASSERT_FALSE(pool.getShots()[static_cast<std::size_t>(slot)]->isActive()) << "live slot on the stack: " << slot;
+    }
+    for (int i = 0; i < act::ShotAction::kShots; ++i) {
+        if (!pool.getShots()[static_cast<std::size_t>(i)]->isActive()) {
+            ASSERT_EQ(seen[static_cast<std::size_t>(i)], 1) << "free slot lost: " << i;
+        }
+    }
+}
+
+TEST_F(BulletPools, RandomUseNeverBreaksTheShotStack) {
+    std::mt19937 random(12345);
+    std::vector<int> handedOut;
+    for (int step = 0; step < 4000; ++step) {
+        const int slot = static_cast<int>(random() % act::ShotAction::kShots);
+        switch (random() % 6) {
+            case 0:
+            case 1: {
+                const int got = shots().acquire();
+                if (got >= 0) {
+                    shot(got).setPosition(Vec3(500, 500, 0));
+                    handedOut.push_back(got);
+                }
+                break;
+            }
+            case 2: shots().erase(slot, random() % 2 == 0); break;
+            case 3: shots().setLive(slot, random() % 2 == 0); break;
+            case 4:
+                if (random() % 50 == 0) bullets->clearBullets(false);
+                break;
+            case 5: shots().erase(handedOut.empty() ? slot : handedOut[random() % handedOut.size()], false); break;
+        }
+        if (step % 97 == 0) bullets->update();
+        if (step % 13 == 0) expectStackMatchesLive(shots());
+    }
+    expectStackMatchesLive(shots());
+}
+
+TEST(BulletFreeStack, PushTwiceAndRemoveKeepOrder) {
+    act::BulletFreeStack stack(4);
+    EXPECT_EQ(stack.pop(), 3);
+    stack.push(2);
+    EXPECT_EQ(stack.size(), 3u);
+    stack.push(3);
+    stack.push(3);
+    EXPECT_EQ(stack.size(), 4u);
+    stack.remove(1);
+    stack.remove(1);
+    EXPECT_EQ(stack.slots(), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(stack.pop(), 3);
+    EXPECT_EQ(stack.pop(), 2);
+    EXPECT_EQ(stack.pop(), 0);
+    EXPECT_EQ(stack.pop(), -1);
+}
+
+}  // namespace
