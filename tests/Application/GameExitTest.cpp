@@ -71,7 +71,7 @@ TEST(GameProgram, ACleanCloseExitsWithZero) {
         if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended before its window was up: " << status;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::this_thread::sleep_for(std::chrono::seconds(3));  // frames of drawing and loading
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // some frames drawn
     ::kill(pid, SIGTERM);
     int status = waitFor(pid, std::chrono::seconds(60));
     if (status == -1) {

@@ -166,9 +166,9 @@ TEST(UserData, DamagedFileWhoseCopyCannotBeWrittenSaysSo) {
     // A folder with something in it where the copy goes: the copy cannot be renamed into place
     // (a read-only folder would do too, but the tests may run as root).
     std::filesystem::create_directories(badFileOf("config") / "inside");
-    testing::internal::CaptureStderr();
+    kwtest::takeLogText();
     EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = kwtest::takeLogText();
     EXPECT_EQ(log.find("kept as"), std::string::npos) << log;
     EXPECT_NE(log.find("config.bad could not be written"), std::string::npos) << log;
     EXPECT_EQ(readFile(fileOf("config")), bytes);  // the damaged file itself stays
@@ -188,9 +188,9 @@ TEST(UserData, AFileThatIsNoRegularFileGivesTheDefaults) {
         kwtest::ScratchDir dir;
         std::filesystem::create_directories(fileOf("config").parent_path());
         make(fileOf("config"));
-        testing::internal::CaptureStderr();
+        kwtest::takeLogText();
         EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = kwtest::takeLogText();
         EXPECT_NE(log.find("cannot read " + fileOf("config").string() + ": "), std::string::npos) << log;
         EXPECT_FALSE(std::filesystem::exists(badFileOf("config")));  // nothing to keep
     }

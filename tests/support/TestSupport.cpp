@@ -12,6 +12,7 @@
 #include "Application/KeyInput.h"
 #include "Application/Scene/FrameRateController.h"
 #include "Application/Scene/SceneController.h"
+#include "Common/Log.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "Resource/ResourceLoader.h"
 #include "PngWriter.h"
@@ -180,3 +181,13 @@ void* keepGlDriver() {
 }
 [[maybe_unused]] void* const g_keepGl = keepGlDriver();
 }  // namespace
+
+namespace kwtest {
+
+std::string takeLogText() {
+    std::string text;
+    for (const kwlog::Line& line : kwlog::takeForTesting()) text += line.text + "\n";
+    return text;
+}
+
+}  // namespace kwtest

@@ -104,5 +104,7 @@ private:
 std::filesystem::path sourceDir();
 // True when a display is there to open windows on.
 bool haveDisplay();
+// The log's lines since the last take, one a line.
+std::string takeLogText();
 
 }  // namespace kwtest

@@ -189,8 +189,8 @@ private:
 void logLimitsOnce(const ScriptWrapper::Limits& limits) {
     static std::once_flag once;
     std::call_once(once, [&] {
-        std::fprintf(stderr, "scripts: at most %lld instructions a call and %zu MB of memory\n",
-                     limits.instructions, limits.memoryBytes >> 20);
+        kwlog::writef(kwlog::Level::Info, kwlog::Area::Script, "scripts: at most %lld instructions a call and %zu MB of memory",
+                      limits.instructions, limits.memoryBytes >> 20);
     });
 }
 
@@ -207,7 +207,7 @@ void ScriptWrapper::open(const Limits& limits) {
         return;
     }
     lua_atpanic(state_, [](lua_State* state) -> int {
-        std::fprintf(stderr, "script panic: %s\n", lua_tostring(state, -1));
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Script, "script panic: %s", lua_tostring(state, -1));
         return 0;
     });
     luaL_openlibs(state_);
@@ -243,7 +243,7 @@ void ScriptWrapper::report(const std::string& text, bool traceback) const {
         const std::size_t from = guard->traceback.find("stack traceback:");
         if (from != std::string::npos) line += guard->traceback.substr(from) + "\n";
     }
-    std::fputs(line.c_str(), stderr);
+    kwlog::write(kwlog::Level::Error, kwlog::Area::Script, line);
 }
 
 void ScriptWrapper::doString(const std::string& text) {
@@ -320,14 +320,13 @@ void ScriptWrapper::recordTop() { addError(toString(-1) + "\n"); }
 void ScriptWrapper::addError(std::string text) {
     // Repeats fold into one entry that moves to the newest place; the oldest entries go first.
     auto same = std::find_if(errors_.begin(), errors_.end(), [&](const ErrorEntry& e) { return e.text == text; });
-    if (same == errors_.end()) report(text);  // once, not every frame it repeats
+    // Logged once per distinct text: an error repeated every frame does not flood the log.
+    if (same == errors_.end()) report(text);
     ErrorEntry entry{std::move(text), 1};
     if (same != errors_.end()) {
         entry.repeats = same->repeats + 1;
         errors_.erase(same);
     } else {
-        // Logged once per distinct text: an error repeated every frame does not flood the log.
-        kwlog::write(kwlog::Level::Error, kwlog::Area::Script, entry.text);
         if (errors_.size() >= kMaxErrors) errors_.erase(errors_.begin());
     }
     errors_.push_back(std::move(entry));

@@ -55,7 +55,8 @@ bool setupArchive(const std::string& baseName, const std::string& extension) {
     struct stat st {};
     if (::stat(name.c_str(), &st) != 0) return false;
     if (!S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "%s is not a regular file: the data is read from ./resource instead\n", name.c_str());
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform,
+                      "%s is not a regular file: the data is read from ./resource instead", name.c_str());
         return false;
     }
     // Tried once here, so a damaged archive is reported once rather than by every file.
@@ -67,7 +68,8 @@ bool setupArchive(const std::string& baseName, const std::string& extension) {
         DXACloseArchive(archive);
     }
     if (!why.empty()) {
-        std::fprintf(stderr, "%s cannot be read: %s. The game's data cannot load from it.\n", name.c_str(), why.c_str());
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "%s cannot be read: %s. The game's data cannot load from it.",
+                      name.c_str(), why.c_str());
         g_archiveBroken = true;
     }
     return true;
@@ -81,7 +83,7 @@ bool read(const std::string& path, std::vector<uint8_t>& out) {
     const uint32_t handle = DXADirOpenFile(path);
     if (!handle) {
         if (const std::string why = unusable(path); !why.empty())
-            std::fprintf(stderr, "data file %s cannot be read: %s\n", path.c_str(), why.c_str());
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "data file %s cannot be read: %s", path.c_str(), why.c_str());
         return false;
     }
     DXADirSeek(handle, 0, 2);

@@ -542,19 +542,19 @@ std::string readWholeFile(const std::string& path) {
     // a FIFO or a huge file in the file's place cannot stop or stall the game.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+        if (errno != ENOENT) kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "cannot read %s: %s", path.c_str(), std::strerror(errno));
         return {};
     }
     std::string out;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "cannot read %s: %s", path.c_str(), std::strerror(errno));
     } else if (!S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(),
-                     S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file");
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "cannot read %s: %s", path.c_str(),
+                      S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file");
     } else if (st.st_size > kMaxWholeFileBytes) {
-        std::fprintf(stderr, "cannot read %s: it is too large (%lld bytes)\n", path.c_str(),
-                     static_cast<long long>(st.st_size));
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "cannot read %s: it is too large (%lld bytes)", path.c_str(),
+                      static_cast<long long>(st.st_size));
     } else {
         out.resize(static_cast<size_t>(st.st_size));
         size_t done = 0;
@@ -565,7 +565,7 @@ std::string readWholeFile(const std::string& path) {
             done += static_cast<size_t>(n);
         }
         if (done != out.size()) {
-            std::fprintf(stderr, "cannot read %s: read cut short\n", path.c_str());
+            kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "cannot read %s: read cut short", path.c_str());
             out.clear();
         }
     }

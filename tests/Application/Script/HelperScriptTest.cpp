@@ -156,9 +156,9 @@ TEST_F(HelperScriptTest, BrokenIncludesAreReportedWithPathAndLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        testing::internal::CaptureStderr();
+        kwtest::takeLogText();
         lua.doString(std::string(c.script) + " went_on = 1");
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = kwtest::takeLogText();
         for (const std::string& part : c.expected) EXPECT_NE(log.find(part), std::string::npos) << log;
         EXPECT_EQ(eval("went_on"), 1.0);
         lua.doString("went_on = nil");
@@ -178,9 +178,9 @@ TEST_F(HelperScriptTest, IncludePathsStayInsideTheDataFolder) {
     };
     for (const char* path : refused) {
         SCOPED_TRACE(path);
-        testing::internal::CaptureStderr();
+        kwtest::takeLogText();
         lua.doString(std::string("dofile('") + path + "') went_on = 1");
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = kwtest::takeLogText();
         EXPECT_NE(log.find(std::string("cannot include \"") + path + "\": "), std::string::npos) << log;
         EXPECT_EQ(log.find("missing"), std::string::npos) << log;  // the reason is the path itself
         EXPECT_EQ(eval("went_on"), 1.0);

@@ -6,6 +6,7 @@
 
 #include "Application/Script/ScriptWrapper.h"
 #include "Common/Log.h"
+#include "TestSupport.h"
 
 using script::ScriptWrapper;
 
@@ -260,9 +261,9 @@ TEST_F(ScriptLimitsTest, RunawayCallsEndAsScriptErrorsWithTheirTraceback) {
         lua.clearErrors();
         lua.doString(text);
         ASSERT_TRUE(lua.getErrors().empty());
-        testing::internal::CaptureStderr();
+        kwtest::takeLogText();
         lua.callGlobal("f");
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = kwtest::takeLogText();
         ASSERT_EQ(lua.getErrors().size(), 1u);
         const std::string error = lua.getErrors()[0];
         EXPECT_NE(error.find("instructions in one call"), std::string::npos) << error;
@@ -275,9 +276,9 @@ TEST_F(ScriptLimitsTest, RunawayCallsEndAsScriptErrorsWithTheirTraceback) {
     // Finalisers run with the count off: scripts cannot set them.
     lua.clearErrors();
     lua.doString("function f() setmetatable({}, {__gc = function() while true do end end}) collectgarbage() end");
-    testing::internal::CaptureStderr();
+    kwtest::takeLogText();
     lua.callGlobal("f");
-    testing::internal::GetCapturedStderr();
+    kwtest::takeLogText();
     ASSERT_EQ(lua.getErrors().size(), 1u);
     EXPECT_NE(lua.getErrors()[0].find("__gc is not available to scripts"), std::string::npos);
     // A message handler still handles errors that are no stop.
@@ -306,9 +307,9 @@ TEST_F(ScriptLimitsTest, MemoryBombsEndAsScriptErrors) {
         SCOPED_TRACE(text);
         lua.clearErrors();
         lua.doString(text);
-        testing::internal::CaptureStderr();
+        kwtest::takeLogText();
         lua.callGlobal("f");
-        testing::internal::GetCapturedStderr();
+        kwtest::takeLogText();
         ASSERT_EQ(lua.getErrors().size(), 1u);
         const std::string error = lua.getErrors()[0];
         EXPECT_TRUE(error.find("MB of script memory") != std::string::npos ||

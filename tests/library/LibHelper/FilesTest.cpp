@@ -81,9 +81,9 @@ TEST(DataFiles, AFileThatIsNoRegularFileOpensAsZeroWithAReason) {
     fs::resize_file("resource/huge.json", LibHelper::datafiles::kMaxFileBytes + 1);  // sparse
     for (const char* name : {"folder.json", "fifo.json", "huge.json"}) {
         SCOPED_TRACE(name);
-        testing::internal::CaptureStderr();
+        kwtest::takeLogText();
         EXPECT_EQ(LibHelper::openResource(std::string("/") + name), 0);
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = kwtest::takeLogText();
         EXPECT_NE(log.find(std::string("./resource/") + name + " cannot be read: "), std::string::npos) << log;
     }
 }
@@ -91,9 +91,9 @@ TEST(DataFiles, AFileThatIsNoRegularFileOpensAsZeroWithAReason) {
 TEST(DataRoot, AnArchiveThatIsNoRegularFileIsNotTheRoot) {
     kwtest::ScratchDir dir;
     ASSERT_EQ(::mkfifo("kw_58.dat", 0644), 0);
-    testing::internal::CaptureStderr();
+    kwtest::takeLogText();
     LibHelper::setupDataRoot("dat");  // must not block on the FIFO
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = kwtest::takeLogText();
     EXPECT_FALSE(LibHelper::isArchiveMode());
     EXPECT_NE(log.find("kw_58.dat is not a regular file"), std::string::npos) << log;
 }
@@ -113,11 +113,11 @@ TEST(DataRoot, AnUnreadableArchiveIsNamedOnceWithWhatIsWrong) {
         SCOPED_TRACE(c.why);
         kwtest::ScratchDir dir;
         dir.write("kw_58.dat", c.bytes);
-        testing::internal::CaptureStderr();
+        kwtest::takeLogText();
         LibHelper::setupDataRoot("dat");
         for (const char* path : {"/image/a.png", "/json_data/list.json", "/Script/a.lua"})
             EXPECT_EQ(LibHelper::openResource(path), 0);
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = kwtest::takeLogText();
         EXPECT_TRUE(LibHelper::isArchiveMode());
         EXPECT_TRUE(LibHelper::isArchiveBroken());
         EXPECT_NE(log.find("kw_58.dat cannot be read: "), std::string::npos) << log;
