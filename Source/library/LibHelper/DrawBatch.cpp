@@ -74,11 +74,27 @@ struct Renderer {
     bool depthOn = false;
     float world[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     uint64_t drawCalls = 0;
+    uint64_t batches = 1;
 };
 
 Renderer& r() {
     static Renderer s;
     return s;
+}
+
+}  // namespace
+
+QuadWindow g_quadWindow;
+
+namespace {
+
+// Takes the quads written through the window into the batch's counts and closes it.
+inline void closeWindow(Renderer& s) {
+    QuadWindow& w = g_quadWindow;
+    if (!w.end) return;
+    s.vertexCount = static_cast<size_t>(w.next - s.vertices.data());
+    s.indexCount = s.vertexCount / 4 * 6;
+    w = QuadWindow{};
 }
 
 void flushHook() { flush(); }
@@ -190,6 +206,7 @@ inline void reserveBatch(Renderer& s, size_t count, size_t indices) {
 
 // Starts a batch for the key, flushing one with another key.
 bool begin(Renderer& s, const Key& key) {
+    closeWindow(s);
     if (!s.ready && !init()) return false;
     if (s.vertexCount != 0 && !(key == s.key)) flush();
     s.key = key;
@@ -243,16 +260,23 @@ void add(const Key& key, const Vertex* vertices, size_t count) {
     s.indexCount += count;
 }
 
-Vertex* addQuad(const Key& key) {
+Vertex* addQuadSlow(const Key& key) {
     Renderer& s = r();
     if (!begin(s, key)) return nullptr;
     reserveBatch(s, 4, 6);
     const uint32_t first = static_cast<uint32_t>(s.vertexCount);
-    if (!s.quadsOnly) {
-        uint32_t* index = &s.indices[s.indexCount];
-        index[0] = first, index[1] = first + 1, index[2] = first + 2;
-        index[3] = first, index[4] = first + 2, index[5] = first + 3;
+    if (s.quadsOnly) {
+        // Room for the indices of every quad the window may take, should the batch
+        // stop being quads only (writeQuadIndices fills them).
+        const size_t quads = std::min(s.vertices.size() / 4, s.indices.size() / 6);
+        g_quadWindow = {s.vertices.data() + first + 4, s.vertices.data() + quads * 4, s.key};
+        s.vertexCount += 4;  // closeWindow sets the counts from the window
+        s.indexCount += 6;
+        return &s.vertices[first];
     }
+    uint32_t* index = &s.indices[s.indexCount];
+    index[0] = first, index[1] = first + 1, index[2] = first + 2;
+    index[3] = first, index[4] = first + 2, index[5] = first + 3;
     s.vertexCount += 4;
     s.indexCount += 6;
     return &s.vertices[first];
@@ -260,6 +284,7 @@ Vertex* addQuad(const Key& key) {
 
 void flush() {
     Renderer& s = r();
+    closeWindow(s);
     if (s.vertexCount == 0 || !s.ready) {
         s.vertexCount = s.indexCount = 0;
         s.quadsOnly = true;
@@ -310,6 +335,7 @@ void flush() {
     glBindVertexArray(0);
     glBindSampler(0, 0);
     ++s.drawCalls;
+    ++s.batches;
     s.vertexCount = s.indexCount = 0;
     s.quadsOnly = true;
 }
@@ -368,6 +394,7 @@ bool depth() { return r().depthOn; }
 void setWorldMatrix(const float* viewProjection) {
     Renderer& s = r();
     if (std::memcmp(viewProjection, s.world, sizeof s.world) == 0) return;
+    closeWindow(s);
     if (s.vertexCount != 0 && s.key.space == Space::World) flush();
     std::memcpy(s.world, viewProjection, sizeof s.world);
 }
@@ -382,6 +409,7 @@ void applyState(Space space) {
 void countDrawCall() { ++r().drawCalls; }
 unsigned sampler() { return init() ? r().samplers[r().filterMode] : 0; }
 uint64_t drawCallCount() { return r().drawCalls; }
+uint64_t pendingBatch() { return r().batches; }
 
 void release() {
     Renderer& s = r();
@@ -394,9 +422,11 @@ void release() {
         glDeleteTextures(1, &s.white);
         glDeleteSamplers(3, s.samplers);
     }
-    const uint64_t calls = s.drawCalls;
+    g_quadWindow = QuadWindow{};
+    const uint64_t calls = s.drawCalls, batches = s.batches;
     s = Renderer{};
     s.drawCalls = calls;
+    s.batches = batches + 1;
 }
 
 }  // namespace LibHelper::gfx

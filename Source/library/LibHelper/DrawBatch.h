@@ -37,9 +37,28 @@ bool available();
 // Releases the batch's GL objects (the context is about to go).
 void shutDown();
 void add(const Key& key, const Vertex* vertices, size_t count);
+Vertex* addQuadSlow(const Key& key);
+
+// While a batch holds quads alone, the room left in it: a quad with the batch's
+// key is then written straight in with no call (sprites by the thousand).
+struct QuadWindow {
+    Vertex* next = nullptr;
+    Vertex* end = nullptr;  // null while closed
+    Key key;
+};
+extern QuadWindow g_quadWindow;
+
 // Two triangles over corners 0-1-2 and 0-2-3: returns the four vertices to fill
 // (before any other call here), or null when there is nothing to draw with.
-Vertex* addQuad(const Key& key);
+inline Vertex* addQuad(const Key& key) {
+    QuadWindow& w = g_quadWindow;
+    if (w.end - w.next >= 4 && key == w.key) [[likely]] {
+        Vertex* quad = w.next;
+        w.next += 4;
+        return quad;
+    }
+    return addQuadSlow(key);
+}
 void flush();
 
 // Blend mode as the game numbers it: 0 normal, 1 alpha, 2 additive.
@@ -68,6 +87,8 @@ void countDrawCall();
 // The sampler object of the current filter mode.
 unsigned sampler();
 uint64_t drawCallCount();
+// The batch being collected: changes whenever a flush sends one out.
+uint64_t pendingBatch();
 
 // Releases the GL objects (the context is about to go).
 void release();

@@ -214,7 +214,7 @@ int create(int width, int height) {
     return handle;
 }
 
-bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba) {
+bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba, bool flushFirst) {
     Image* image = find(handle);
     if (!image || !image->texture || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > image->w ||
         y + h > image->h)
@@ -228,7 +228,7 @@ bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba) {
         return true;
     }
     if (!t.upload()) return false;
-    gfx::flush();  // quads queued before this call still see the old pixels
+    if (flushFirst) gfx::flush();  // quads queued before this call still see the old pixels
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);

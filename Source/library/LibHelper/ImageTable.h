@@ -11,7 +11,8 @@ namespace LibHelper::images {
 // A blank (transparent) RGBA8 image; handle > 0, or -1.
 int create(int width, int height);
 // Uploads a sub-rectangle, rows top to bottom, tightly packed (main thread).
-bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba);
+// flushFirst false: the caller knows no queued quad samples the area written.
+bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba, bool flushFirst = true);
 // Draws a sub-rectangle of an image as a quad, colour-multiplied (0xAARRGGBB),
 // in the current blend mode, brightness, target and clip.
 void drawRegion(int handle, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,

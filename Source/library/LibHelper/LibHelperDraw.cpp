@@ -189,26 +189,34 @@ int reloadAllImages() {
 int drawRotaGraph(float x, float y, double scale, double angle, int handle, int transparent, int flipX, int flipY) {
     Region r;
     if (!region(handle, r)) return -1;
+    // The hot path of every sprite: the quad is written straight into the batch.
+    gfx::Key key;
+    key.texture = r.texture;
+    key.textureAlpha = transparent != 0;
+    gfx::Vertex* quad = gfx::addQuad(key);
+    if (!quad) return 0;
+    const uint32_t colour = drawstate::imageColour();
+    const float u0 = flipX ? r.u1 : r.u0, u1 = flipX ? r.u0 : r.u1;
+    const float v0 = flipY ? r.v1 : r.v0, v1 = flipY ? r.v0 : r.v1;
     const double hw = r.w * scale * 0.5, hh = r.h * scale * 0.5;
-    float px[4], py[4];
     if (angle == 0.0) {
-        px[0] = px[3] = static_cast<float>(x - hw);
-        px[1] = px[2] = static_cast<float>(x + hw);
-        py[0] = py[1] = static_cast<float>(y - hh);
-        py[2] = py[3] = static_cast<float>(y + hh);
-    } else {
-        // Turned sprites (bullets by the thousand) in floats: a float sine and cosine.
-        const float a = static_cast<float>(angle);
-        const float c = std::cos(a), s = std::sin(a);
-        const float w = static_cast<float>(hw), h = static_cast<float>(hh);
-        const float cornerX[4] = {-w, w, w, -w}, cornerY[4] = {-h, -h, h, h};
-        for (int i = 0; i < 4; ++i) {
-            // y grows downwards, so a positive angle turns clockwise on screen.
-            px[i] = x + cornerX[i] * c - cornerY[i] * s;
-            py[i] = y + cornerX[i] * s + cornerY[i] * c;
-        }
+        const float left = static_cast<float>(x - hw), right = static_cast<float>(x + hw);
+        const float top = static_cast<float>(y - hh), bottom = static_cast<float>(y + hh);
+        quad[0] = {left, top, 0, u0, v0, colour};
+        quad[1] = {right, top, 0, u1, v0, colour};
+        quad[2] = {right, bottom, 0, u1, v1, colour};
+        quad[3] = {left, bottom, 0, u0, v1, colour};
+        return 0;
     }
-    emitImage(r, transparent != 0, px, py, flipX != 0, flipY != 0);
+    // Turned sprites (bullets by the thousand) in floats: a float sine and cosine.
+    // y grows downwards, so a positive angle turns clockwise on screen.
+    const float a = static_cast<float>(angle);
+    const float c = std::cos(a), s = std::sin(a);
+    const float w = static_cast<float>(hw), h = static_cast<float>(hh);
+    quad[0] = {x + -w * c - -h * s, y + -w * s + -h * c, 0, u0, v0, colour};
+    quad[1] = {x + w * c - -h * s, y + w * s + -h * c, 0, u1, v0, colour};
+    quad[2] = {x + w * c - h * s, y + w * s + h * c, 0, u1, v1, colour};
+    quad[3] = {x + -w * c - h * s, y + -w * s + h * c, 0, u0, v1, colour};
     return 0;
 }
 

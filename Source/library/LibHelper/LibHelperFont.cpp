@@ -12,6 +12,7 @@
 #include "Formats/FontData/DFTGlyph.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/DataFiles.h"
+#include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/ImageTable.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
@@ -35,6 +36,9 @@ struct Font {
     int atlas = 0;
     int atlasRows = 0;
     int cellW = 0, cellH = 0, columns = 1;
+    // By slot, the batch that last drew it (gfx::pendingBatch): a new glyph in a slot
+    // the pending batch does not draw goes into the atlas without flushing it.
+    std::vector<uint64_t> drawnIn;
 };
 
 std::map<int, Font>& fonts() {
@@ -90,6 +94,7 @@ void install(Font& font, std::shared_ptr<DFTFont> data) {
     const int rows = kAtlasMaxHeight / font.cellH;
     const int slots = std::max(1, std::min(kMaxGlyphSlots, font.columns * rows / cellsPerGlyph));
     font.cache = std::make_unique<DFTGlyphCache>(size_t(slots), true);
+    font.drawnIn.assign(size_t(slots), 0);
     font.data = std::move(data);
 }
 
@@ -108,7 +113,7 @@ void upload(Font& f, int x, int y, const std::vector<uint8_t>& levels, int w, in
         for (int col = 0; col < cw; ++col)
             rgba[(size_t(row) * size_t(cw) + size_t(col)) * 4 + 3] =
                 uint8_t(std::min(255, levels[size_t(row) * size_t(w) + size_t(col)] * 255 / full));
-    images::update(f.atlas, x, y, cw, ch, rgba.data());
+    images::update(f.atlas, x, y, cw, ch, rgba.data(), false);
 }
 
 // Atlas rows that hold slots 0 .. slots - 1.
@@ -139,6 +144,12 @@ bool prepare(Font& f, const std::vector<uint32_t>& codes) {
         if (f.atlas <= 0) return false;
         for (auto& s : cache.slots) s.dirty = s.used;
     }
+    // Quads queued on a slot about to be overwritten go out with the old glyph first.
+    for (size_t i = 0; i < cache.slots.size(); ++i)
+        if (cache.slots[i].dirty && f.drawnIn[i] == gfx::pendingBatch()) {
+            gfx::flush();
+            break;
+        }
     for (size_t i = 0; i < cache.slots.size(); ++i) {
         DFTGlyphSlot& s = cache.slots[i];
         if (!s.dirty) continue;
@@ -188,6 +199,7 @@ void drawText(int x, int y, const std::string& text, unsigned int colour, int ha
                 const float dx = float(penX + s->drawX - (edge ? s->edge : 0));
                 const float dy = float(penY + s->drawY - (edge ? s->edge : 0));
                 images::drawRegion(f->atlas, float(sx), float(sy), w, h, dx, dy, w, h, argb);
+                f->drawnIn[size_t(slot)] = gfx::pendingBatch();
             }
             penX += s->advance;
         }

@@ -162,6 +162,22 @@ TEST_F(TextDraw, LineBreaksStartNewLines) {
     EXPECT_EQ(box(0, 0, 640, 360, white)[0], -1);
 }
 
+TEST_F(TextDraw, NewGlyphsOnLaterLinesKeepOneDrawCall) {
+    if (!start()) GTEST_SKIP() << "no display";
+    const int font = LibHelper::loadFontData("/image/Font/test.dft", 2);
+    const unsigned whiteColour = LibHelper::getColor(255, 255, 255);
+    LibHelper::gfx::flush();
+    const uint64_t before = LibHelper::gfx::drawCallCount();
+    // Each line brings glyphs the atlas has not seen: they go to free slots, so the
+    // first line's queued quads need not go out first.
+    LibHelper::drawString(100, 100, "漢字日", whiteColour, font);
+    LibHelper::drawString(100, 150, "本語あ", whiteColour, font);
+    LibHelper::drawString(100, 200, "いうカナ", whiteColour, font);
+    LibHelper::gfx::flush();
+    EXPECT_EQ(LibHelper::gfx::drawCallCount() - before, 1u);
+    for (int line = 0; line < 3; ++line) EXPECT_NE(box(90, 100 + 50 * line, 200, 40, white)[0], -1) << line;
+}
+
 TEST_F(TextDraw, MeasuresWithoutAWindow) {
     const int font = LibHelper::loadFontData("/image/Font/test.dft", 2);
     const int plain = LibHelper::loadFontData("/image/Font/test.dft", 0);
