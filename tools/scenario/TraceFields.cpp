@@ -6,6 +6,15 @@
 #include "Trace.h"
 
 #include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
+#include "Application/GameObjects/GOBullet/GOBulletLaser.h"
+#include "Application/GameObjects/GOBullet/GOBulletPlayerShoot.h"
+#include "Application/GameObjects/GOBullet/GOBulletShot.h"
+#include "Application/ObjectAction/Bullet/BendLaserAction.h"
+#include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Bullet/LaserAction.h"
+#include "Application/ObjectAction/Bullet/PlayerShootAction.h"
+#include "Application/ObjectAction/Bullet/ShotAction.h"
 #include "Application/KeyInput.h"
 #include "Application/Scene/SceneController.h"
 
@@ -35,6 +44,23 @@ Json gameActionCount(const TraceContext& c) {
     return actions ? Json(actions->size()) : Json();
 }
 
+template <class Pool>
+int liveCount(const Pool& pool) {
+    int n = 0;
+    for (const auto& bullet : pool) n += bullet->isActive() ? 1 : 0;
+    return n;
+}
+
+// Live bullets by kind: shots, lasers, bend lasers, player shots.
+Json liveBullets(const TraceContext& c) {
+    const auto* bullets = c.action<act::BulletAction>();
+    if (bullets == nullptr) return Json();
+    return Json::array({liveCount(bullets->getShotAction()->getShots()),
+                        liveCount(bullets->getLaserAction()->getLasers()),
+                        liveCount(bullets->getBendLaserAction()->getBendLasers()),
+                        liveCount(bullets->getPlayerShootAction()->getPlayerShots())});
+}
+
 }  // namespace
 
 const std::vector<TraceField>& traceFields() {
@@ -45,6 +71,7 @@ const std::vector<TraceField>& traceFields() {
         {"mode2d", mode2D},
         {"keys", keyCounters},
         {"actions", gameActionCount},
+        {"bullets", liveBullets},
     };
     return fields;
 }
