@@ -1,6 +1,7 @@
 // Reading every file of a data tree through the directory layer, from the
 // archive against from the folder.
 //   bench_archive_vs_folder [folder]   (default: a generated tree of ~600 files)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -55,21 +56,18 @@ int main(int argc, char** argv) {
     fs::rename(tree, "plain/kw_58");
 
     DXASetArchiveExtension("dat");
+    // One pass over every file through the directory layer, in seconds.
     auto readAll = [&](const std::string& root) {
-        double best = 1e9;
-        for (int r = 0; r < 5; ++r) {
-            const auto t0 = std::chrono::steady_clock::now();
-            std::vector<uint8_t> out;
-            for (const auto& f : files)
-                if (!LibHelper::datafiles::read(root + f, out)) std::printf("missing %s\n", f.c_str());
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        }
-        return best;
+        const auto t0 = std::chrono::steady_clock::now();
+        std::vector<uint8_t> out;
+        for (const auto& f : files)
+            if (!LibHelper::datafiles::read(root + f, out)) std::printf("missing %s\n", f.c_str());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
-    const double tFolder = readAll("./plain/kw_58/");
-    std::printf("%zu files, %.1f MB; folder %.1f ms (%.0f MB/s)\n", files.size(), double(bytes) / 1e6,
-                tFolder * 1e3, double(bytes) / 1e6 / tFolder);
-    // The game's archive (LZ where it helps, scrambled), and one without coding.
+    // The game's archive (LZ where it helps, scrambled), and one without coding. The
+    // folder and the archive take turns, each going first in every other round, so
+    // neither has the warmer caches; the best of five rounds counts for each.
+    std::printf("%zu files, %.1f MB\n", files.size(), double(bytes) / 1e6);
     for (bool lz : {true, false}) {
         tools::ArchiveOptions options;
         options.lz = lz;
@@ -79,10 +77,16 @@ int main(int argc, char** argv) {
             std::printf("cannot pack: %s\n", error.c_str());
             return 1;
         }
-        const double tArchive = readAll("./kw_58/");
-        std::printf("%s archive (%.1f MB): %.1f ms (%.0f MB/s), archive/folder time ratio %.2f\n",
+        double tFolder = 1e9, tArchive = 1e9;
+        for (int r = 0; r < 10; ++r) {
+            if ((r / 2 + r) % 2 == 0)
+                tFolder = std::min(tFolder, readAll("./plain/kw_58/"));
+            else
+                tArchive = std::min(tArchive, readAll("./kw_58/"));
+        }
+        std::printf("%s archive (%.1f MB): %.1f ms (%.0f MB/s); folder %.1f ms (%.0f MB/s); archive/folder time ratio %.2f\n",
                     lz ? "LZ-coded" : "uncoded", double(fs::file_size("kw_58.dat")) / 1e6, tArchive * 1e3,
-                    double(bytes) / 1e6 / tArchive, tArchive / tFolder);
+                    double(bytes) / 1e6 / tArchive, tFolder * 1e3, double(bytes) / 1e6 / tFolder, tArchive / tFolder);
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(work);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -69,6 +70,12 @@ int main() {
     std::vector<double> perFrame;
     std::vector<LibHelper::ModelHit> hits;
     long total = 0;
+    uint64_t order = 1469598103934665603ull;  // FNV-1a over every hit (position, corners), in order
+    auto mix = [&order](float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        order = (order ^ bits) * 1099511628211ull;
+    };
     for (int f = 0; f < frames; ++f) {
         std::vector<Vec3> centres(checks);
         for (auto& c : centres) {
@@ -80,12 +87,18 @@ int main() {
         for (const Vec3& c : centres) total += LibHelper::collideSphere(hits, -1, c, 40.0f, model);
         const auto t1 = std::chrono::steady_clock::now();
         perFrame.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        for (const Vec3& c : centres) {
+            LibHelper::collideSphere(hits, -1, c, 40.0f, model);
+            for (const LibHelper::ModelHit& h : hits)
+                for (const Vec3& v : {h.position, h.corners[0], h.corners[1], h.corners[2]}) mix(v.x), mix(v.y), mix(v.z);
+        }
     }
     std::sort(perFrame.begin(), perFrame.end());
     std::printf("model_collision: %d triangles, %d sphere checks per frame, %ld hits in %d frames\n",
                 2 * cells * cells, checks, total, frames);
-    std::printf("median per frame: %.3f ms (goal < 2 ms), fastest %.3f ms, slowest %.3f ms\n", perFrame[frames / 2],
+    std::printf("median per frame: %.3f ms (goal < 1.5 ms), fastest %.3f ms, slowest %.3f ms\n", perFrame[frames / 2],
                 perFrame.front(), perFrame.back());
+    std::printf("hits and their order: %016llx\n", static_cast<unsigned long long>(order));
     mv1::MV1TerminateModelRuntime();
     std::filesystem::remove_all(dir);
     return 0;

@@ -1,11 +1,19 @@
-// Times the start-up loading of every resource (from the request of the 24
-// start-up resources to the end of the loading phase) from the data folder
-// and from the archive; prints the medians and their ratio.
+// Start-up as a player meets it: every run starts the game in a fresh process
+// and reports the time from the process start to the first presented frame and
+// to the end of the loading phase (and the length of the phase itself), the
+// longest gap between two loading frames (the loading animation moves once per
+// frame), and the peak resident memory.
+// Runs alternate between the data folder and the archive.
 //   bench_startup_load [runs]   (needs a display; run under xvfb-run)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,34 +27,120 @@
 
 namespace {
 
-double loadOnce() {
+using Clock = std::chrono::steady_clock;
+
+int64_t nowNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+struct Run {
+    double firstFrame = 0, loaded = 0, longestFrame = 0;  // seconds from the process start
+    double phase = 0;                                     // seconds of the loading phase itself
+    int frames = 0;
+    size_t failed = 0;
+    double peakMB = 0, endMB = 0;
+};
+
+// Resident memory now, in MB (VmRSS of /proc/self/status).
+double residentMB() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return double(kb) / 1024.0;
+}
+
+// The game's start-up in this (fresh) process; `started` is when the parent started it.
+int child(int64_t started) {
     app::Application app;
     if (app.init() == -1) {
         std::fprintf(stderr, "the library did not start\n");
-        std::exit(1);
+        return 1;
     }
-    const auto start = std::chrono::steady_clock::now();
+    res::files::clearFailedLoads();
+    const int64_t loadStart = nowNanos();
     app.beginStartupLoading();
-    while (app.getResourceLoader()->isStartupLoading()) app.step();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int frames = 0;
+    int64_t first = 0, last = 0, longest = 0;
+    while (app.getResourceLoader()->isStartupLoading()) {
+        app.step();
+        const int64_t now = nowNanos();
+        if (frames++ == 0) first = now;
+        else longest = std::max(longest, now - last);
+        last = now;
+    }
+    const int64_t loaded = nowNanos();
+    std::printf("STARTUP %lld %lld %lld %d %zu %.1f %lld\n", static_cast<long long>(first - started),
+                static_cast<long long>(loaded - started), static_cast<long long>(longest), frames,
+                res::files::failedLoads().size(), residentMB(), static_cast<long long>(loaded - loadStart));
+    std::fflush(stdout);
     app.end();
-    return seconds;
+    return 0;
 }
 
-double median(std::vector<double> v) {
+bool runChild(const char* self, Run& out) {
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return false;
+    const std::string started = std::to_string(nowNanos());
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFd[1], STDOUT_FILENO);
+        close(pipeFd[0]);
+        close(pipeFd[1]);
+        execl(self, self, "--child", started.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFd[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeFd[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+    close(pipeFd[0]);
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    long long first = 0, loaded = 0, longest = 0, phase = 0;
+    const size_t mark = text.find("STARTUP ");
+    if (mark == std::string::npos ||
+        std::sscanf(text.c_str() + mark, "STARTUP %lld %lld %lld %d %zu %lf %lld", &first, &loaded, &longest,
+                    &out.frames, &out.failed, &out.endMB, &phase) != 7)
+        return false;
+    out.firstFrame = double(first) / 1e9;
+    out.loaded = double(loaded) / 1e9;
+    out.longestFrame = double(longest) / 1e9;
+    out.phase = double(phase) / 1e9;
+    out.peakMB = double(usage.ru_maxrss) / 1024.0;
+    return true;
+}
+
+template <class F>
+double median(const std::vector<Run>& runs, F field) {
+    std::vector<double> v;
+    for (const Run& r : runs) v.push_back(field(r));
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-void report(const char* what, const std::vector<double>& times, size_t failed) {
-    std::printf("%-8s median %.3f s over %zu runs (min %.3f, max %.3f), %zu failed loads\n", what, median(times),
-                times.size(), *std::min_element(times.begin(), times.end()),
-                *std::max_element(times.begin(), times.end()), failed);
+void report(const char* what, const std::vector<Run>& runs) {
+    size_t failed = 0;
+    for (const Run& r : runs) failed += r.failed;
+    std::printf("%-8s first frame %.3f s, loading ends %.3f s (loading phase %.3f s), %.0f loading frames (longest %.1f ms), peak RSS %.0f MB"
+                " (%.0f MB when loaded)  [medians of %zu runs, %zu failed loads]\n",
+                what, median(runs, [](const Run& r) { return r.firstFrame; }),
+                median(runs, [](const Run& r) { return r.loaded; }), median(runs, [](const Run& r) { return r.phase; }),
+                median(runs, [](const Run& r) { return double(r.frames); }),
+                median(runs, [](const Run& r) { return r.longestFrame; }) * 1e3,
+                median(runs, [](const Run& r) { return r.peakMB; }), median(runs, [](const Run& r) { return r.endMB; }),
+                runs.size(), failed);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--child") == 0) return child(std::atoll(argv[2]));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const auto work = std::filesystem::temp_directory_path() / "kw_bench_startup_load";
     std::filesystem::remove_all(work);
@@ -60,23 +154,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot pack the archive: %s\n", error.c_str());
         return 1;
     }
-    // The two modes take turns, so neither has the warmer caches.
-    std::vector<double> folder, archive;
-    size_t folderFailed = 0, archiveFailed = 0;
-    loadOnce();  // a first run warms the file cache for both
-    for (int i = 0; i < runs; ++i) {
-        res::files::clearFailedLoads();
-        folder.push_back(loadOnce());
-        folderFailed += res::files::failedLoads().size();
-        std::filesystem::rename("kw_58.packed", "kw_58.dat");
-        res::files::clearFailedLoads();
-        archive.push_back(loadOnce());
-        archiveFailed += res::files::failedLoads().size();
-        std::filesystem::rename("kw_58.dat", "kw_58.packed");
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<Run> folder, archive;
+    Run warm;
+    runChild(self.c_str(), warm);  // a first run warms the file cache for both
+    for (int i = 0; i < runs * 2; ++i) {
+        // The two modes take turns, each going first in every other pair.
+        const bool fromArchive = (i % 2 == 0) == (i / 2 % 2 == 1);
+        if (fromArchive) std::filesystem::rename("kw_58.packed", "kw_58.dat");
+        Run run;
+        const bool ok = runChild(self.c_str(), run);
+        if (fromArchive) std::filesystem::rename("kw_58.dat", "kw_58.packed");
+        if (!ok) {
+            std::fprintf(stderr, "a start-up run failed\n");
+            return 1;
+        }
+        (fromArchive ? archive : folder).push_back(run);
     }
-    report("folder", folder, folderFailed);
-    report("archive", archive, archiveFailed);
-    std::printf("archive / folder = %.2f\n", median(archive) / median(folder));
+    report("folder", folder);
+    report("archive", archive);
+    std::printf("archive / folder loading phase = %.2f (goal: loading ends under 0.6 s from either)\n",
+                median(archive, [](const Run& r) { return r.phase; }) /
+                    median(folder, [](const Run& r) { return r.phase; }));
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(work);
     return 0;

@@ -6,11 +6,15 @@
 #include "Common/Log.h"
 #include "Formats/Archive/DXALz.h"
 
+// Inputs that declare outputs of megabytes would spend every run allocating and
+// clearing them; the decoder's paths are all reached well below this size.
+constexpr int32_t kMaxDecoded = 1 << 16;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (kwlog::setSink(nullptr), true);
     (void)quiet;
     const int32_t n = DXALzDecode(data, size);
-    if (n < 0 || n > (1 << 24)) return 0;
+    if (n < 0 || n > kMaxDecoded) return 0;
     std::vector<uint8_t> out(size_t(n) + 1);
     DXALzDecode(data, size, out.data(), size_t(n));
     return 0;

@@ -6,10 +6,13 @@ kind=${1:-release}
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
+# One query for every package: the installed ones print "<name> install ok installed".
 missing=()
+installed=$(xargs dpkg-query -W -f='${Package} ${Status}\n' < scripts/packages.txt 2>/dev/null | \
+  awk '$2 == "install" && $3 == "ok" && $4 == "installed" { print $1 }' || true)
 while read -r pkg; do
   [ -z "$pkg" ] && continue
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  grep -qxF "$pkg" <<< "$installed" || missing+=("$pkg")
 done < scripts/packages.txt
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"

@@ -53,6 +53,56 @@ bool allocateGrid(CollisionBlock& c, int dx, int dy, int dz, int polygons) {
     return true;
 }
 
+int boxCellOf(const CollisionGrid& g, int x, int y, int z) { return x + (y + z * g.boxDivisionY) * g.divisions[0]; }
+
+// The box checks' cells (see CollisionGrid); mainLow(p, axis) is polygon p's first main cell on an axis.
+template <class MainLow>
+void buildBoxCells(CollisionGrid& g, const ReferenceMesh& list, MainLow mainLow) {
+    const size_t count = list.polygons.size();
+    g.degenerate.assign(count, 0);
+    for (size_t p = 0; p < count; ++p) {
+        const ReferencePolygon& poly = list.polygons[p];
+        g.degenerate[p] = isDegenerateTriangle(list.vertices[poly.vertex[0]].position,
+                                               list.vertices[poly.vertex[1]].position,
+                                               list.vertices[poly.vertex[2]].position);
+    }
+    const float across = std::max(g.cellSize.x, g.cellSize.z);
+    const float rows = std::round(g.extent.y / across);
+    g.boxDivisionY = rows >= float(g.divisions[1]) ? g.divisions[1] : std::max(1, int(rows));
+    float height = g.extent.y / float(g.boxDivisionY);
+    if (!(height >= 1e-5f)) height = 1.0f;
+    g.boxInverseCellSizeY = 1.0f / height;
+    const int dx = g.divisions[0], dy = g.boxDivisionY, dz = g.divisions[2];
+    g.boxCellStart.assign(size_t(dx) * size_t(dy) * size_t(dz) + 1, 0);
+    auto lowY = [&](const ReferencePolygon& poly) { return cellIndex((poly.min.y - g.min.y) * g.boxInverseCellSizeY, dy); };
+    auto highY = [&](const ReferencePolygon& poly) { return cellIndex((poly.max.y - g.min.y) * g.boxInverseCellSizeY, dy); };
+    auto highX = [&](const ReferencePolygon& poly) { return cellIndex((poly.max.x - g.min.x) * g.inverseCellSize.x, dx); };
+    auto highZ = [&](const ReferencePolygon& poly) { return cellIndex((poly.max.z - g.min.z) * g.inverseCellSize.z, dz); };
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<int32_t> fill;
+        if (pass == 1) {
+            for (size_t n = 1; n < g.boxCellStart.size(); ++n) g.boxCellStart[n] += g.boxCellStart[n - 1];
+            g.boxLinks.assign(size_t(g.boxCellStart.back()), CollisionGrid::BoxLink{});
+            fill.assign(g.boxCellStart.begin(), g.boxCellStart.end() - 1);
+        }
+        for (size_t p = 0; p < count; ++p) {
+            if (g.degenerate[p]) continue;
+            const ReferencePolygon& poly = list.polygons[p];
+            const CollisionGrid::BoxLink link{int32_t(p), poly.min, poly.max, {mainLow(p, 0), lowY(poly), mainLow(p, 2)},
+                                              mainLow(p, 1)};
+            for (int z = link.lo[2]; z <= highZ(poly); ++z)
+                for (int y = link.lo[1]; y <= highY(poly); ++y)
+                    for (int x = link.lo[0]; x <= highX(poly); ++x) {
+                        const int cell = boxCellOf(g, x, y, z);
+                        if (pass == 0)
+                            ++g.boxCellStart[size_t(cell) + 1];
+                        else
+                            g.boxLinks[size_t(fill[size_t(cell)]++)] = link;
+                    }
+        }
+    }
+}
+
 int refresh(const Scope& s);
 
 int build(const Scope& s, int dx, int dy, int dz) {
@@ -122,6 +172,7 @@ int refresh(const Scope& s) {
                 for (int x = r.lo[0]; x <= r.hi[0]; ++x)
                     g.links[fill[cellOf(g, x, y, z)]++] = {int32_t(p), list.polygons[p].min, list.polygons[p].max};
     }
+    buildBoxCells(g, list, [&](size_t p, int k) { return ranges[p].lo[k]; });
     return 0;
 }
 
@@ -164,45 +215,72 @@ MV1CollisionHit hitRecord(const ReferenceMesh& list, int p, const Corners& c, co
     return h;
 }
 
-// Capsule and sphere: every polygon in the cells under the query box.
+// A hit of a box check before its record is made, with its place in the order:
+// the first main cell (z, y, x) under the query box that its polygon is linked
+// into, then the polygon, highest first, as the cell lists it.
+struct Candidate {
+    int cell;
+    int polygon;
+    Float3 at;
+    bool before(const Candidate& o) const { return cell != o.cell ? cell < o.cell : polygon > o.polygon; }
+};
+std::vector<Candidate> g_candidates;  // kept between checks
+
+// Capsule and sphere: every polygon whose box meets the query box, each tested in
+// the first of the box cells it shares with the query; the hits come out in the
+// order of a walk over the main cells.
 template <class Test>
-MV1CollisionHitList collideBox(int handle, int frame, int mesh, const Float3& qmin, const Float3& qmax, Test test) {
-    MV1CollisionHitList out;
+void collideBox(MV1CollisionHitList& out, int handle, int frame, int mesh, const Float3& qmin, const Float3& qmax,
+                Test test) {
+    out.hits.clear();
+    out.hitCount = 0;
     Scope s;
     const CollisionGrid* g;
     const ReferenceMesh* list;
-    if (!prepare(handle, frame, mesh, s, g, list)) return out;
-    if (boxesApart(qmin, qmax, g->min, g->max)) return out;
-    prepareMarks(list->header.polygonCount);
-    out.hits.reserve(16);
+    if (!prepare(handle, frame, mesh, s, g, list)) return;
+    if (boxesApart(qmin, qmax, g->min, g->max)) return;
     const float lo[3] = {(qmin.x - g->min.x) * g->inverseCellSize.x, (qmin.y - g->min.y) * g->inverseCellSize.y,
                          (qmin.z - g->min.z) * g->inverseCellSize.z};
     const float hi[3] = {(qmax.x - g->min.x) * g->inverseCellSize.x, (qmax.y - g->min.y) * g->inverseCellSize.y,
                          (qmax.z - g->min.z) * g->inverseCellSize.z};
     int from[3], to[3];
-    // Every polygon whose box meets the query box has a cell in this range,
-    // and its first cell in z, y, x order lies in it, so no cell further out
-    // could add a hit or change their order.
     for (int k = 0; k < 3; ++k) {
         from[k] = cellIndex(lo[k], g->divisions[k]);
         to[k] = cellIndex(hi[k], g->divisions[k]);
     }
+    // Box cells: the main ones in x and z, their own in y.
+    const int fromY = cellIndex((qmin.y - g->min.y) * g->boxInverseCellSizeY, g->boxDivisionY);
+    const int toY = cellIndex((qmax.y - g->min.y) * g->boxInverseCellSizeY, g->boxDivisionY);
+    g_candidates.clear();
     for (int z = from[2]; z <= to[2]; ++z)
-        for (int y = from[1]; y <= to[1]; ++y)
-            for (int x = from[0]; x <= to[0]; ++x)
-                for (int cell = cellOf(*g, x, y, z), n = g->cellStart[cell]; n < g->cellStart[cell + 1]; ++n) {
-                    // The box test comes first: a polygon whose box misses the query fails it in every cell.
-                    const CollisionGrid::Link& link = g->links[n];
-                    if (boxesApart(qmin, qmax, link.min, link.max)) continue;
-                    const int p = link.polygon;
-                    if (!testAndMark(p)) continue;
-                    const Corners c = cornersOf(*list, list->polygons[p]);
-                    if (isDegenerateTriangle(c.p[0], c.p[1], c.p[2])) continue;
+        for (int y = fromY; y <= toY; ++y)
+            for (int x = from[0]; x <= to[0]; ++x) {
+                const int cell = boxCellOf(*g, x, y, z);
+                for (int n = g->boxCellStart[size_t(cell)]; n < g->boxCellStart[size_t(cell) + 1]; ++n) {
+                    const CollisionGrid::BoxLink& link = g->boxLinks[size_t(n)];
+                    // Most links miss: one branch for the six tests.
+                    if ((qmin.x > link.max.x) | (qmax.x < link.min.x) | (qmin.z > link.max.z) |
+                        (qmax.z < link.min.z) | (qmin.y > link.max.y) | (qmax.y < link.min.y))
+                        continue;
+                    // Its box meets the query box, so it shares cells with it; the first is tested.
+                    if (std::max(link.lo[0], from[0]) != x || std::max(link.lo[1], fromY) != y ||
+                        std::max(link.lo[2], from[2]) != z)
+                        continue;
+                    const Corners c = cornersOf(*list, list->polygons[size_t(link.polygon)]);
                     Float3 at;
-                    if (test(c, at)) out.hits.push_back(hitRecord(*list, p, c, at));
+                    if (!test(c, at)) continue;
+                    const int first = cellOf(*g, std::max(link.lo[0], from[0]), std::max(link.mainLowY, from[1]),
+                                             std::max(link.lo[2], from[2]));
+                    g_candidates.push_back({first, link.polygon, at});
                 }
+            }
+    // Few hits per check: an insertion sort.
+    for (size_t i = 1; i < g_candidates.size(); ++i)
+        for (size_t j = i; j > 0 && g_candidates[j].before(g_candidates[j - 1]); --j)
+            std::swap(g_candidates[j], g_candidates[j - 1]);
+    for (const Candidate& h : g_candidates)
+        out.hits.push_back(hitRecord(*list, h.polygon, cornersOf(*list, list->polygons[size_t(h.polygon)]), h.at));
     out.hitCount = int(out.hits.size());
-    return out;
 }
 
 }  // namespace
@@ -233,21 +311,34 @@ const CollisionGrid* MV1GetCollisionGrid(int handle, int frame, int mesh) {
     return s.collision().grid.get();
 }
 
-MV1CollisionHitList MV1CollideCapsule(int handle, int frame, const Float3& a, const Float3& b, float r, int mesh) {
+void MV1CollideCapsule(MV1CollisionHitList& out, int handle, int frame, const Float3& a, const Float3& b, float r,
+                       int mesh) {
     const Float3 qmin{std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::min(a.z, b.z) - r};
     const Float3 qmax{std::max(a.x, b.x) + r, std::max(a.y, b.y) + r, std::max(a.z, b.z) + r};
-    return collideBox(handle, frame, mesh, qmin, qmax, [&](const Corners& c, Float3& at) {
+    collideBox(out, handle, frame, mesh, qmin, qmax, [&](const Corners& c, Float3& at) {
         at = {0, 0, 0};
         return SegmentTriangleMinDistanceSq(a, b, c.p[0], c.p[1], c.p[2]) <= r * r;
     });
 }
 
-MV1CollisionHitList MV1CollideSphere(int handle, int frame, const Float3& centre, float r, int mesh) {
+MV1CollisionHitList MV1CollideCapsule(int handle, int frame, const Float3& a, const Float3& b, float r, int mesh) {
+    MV1CollisionHitList out;
+    MV1CollideCapsule(out, handle, frame, a, b, r, mesh);
+    return out;
+}
+
+void MV1CollideSphere(MV1CollisionHitList& out, int handle, int frame, const Float3& centre, float r, int mesh) {
     const Float3 qmin{centre.x - r, centre.y - r, centre.z - r}, qmax{centre.x + r, centre.y + r, centre.z + r};
-    return collideBox(handle, frame, mesh, qmin, qmax, [&](const Corners& c, Float3& at) {
+    collideBox(out, handle, frame, mesh, qmin, qmax, [&](const Corners& c, Float3& at) {
         at = TriangleClosestPoint(centre, c.p[0], c.p[1], c.p[2]);
         return r * r >= lengthSq(centre - at);
     });
+}
+
+MV1CollisionHitList MV1CollideSphere(int handle, int frame, const Float3& centre, float r, int mesh) {
+    MV1CollisionHitList out;
+    MV1CollideSphere(out, handle, frame, centre, r, mesh);
+    return out;
 }
 
 MV1CollisionHit MV1CollideLine(int handle, int frame, const Float3& start, const Float3& end, int mesh) {
@@ -322,8 +413,8 @@ MV1CollisionHit MV1CollideLine(int handle, int frame, const Float3& start, const
             if (boxesApart(qmin, qmax, link.min, link.max)) continue;
             const int p = link.polygon;
             if (!testAndMark(p)) continue;
+            if (g->degenerate[size_t(p)]) continue;
             const Corners c = cornersOf(*list, list->polygons[p]);
-            if (isDegenerateTriangle(c.p[0], c.p[1], c.p[2])) continue;
             const LineTriangleHit h = LineTriangleHitCheck(start, end, c.p[0], c.p[1], c.p[2]);
             if (!h.hit) continue;
             const float d = lengthSq(h.position - start);
@@ -364,6 +455,7 @@ void MV1FreeCollisionHits(MV1CollisionHitList& list) {
 
 void MV1FreeCollisionScratch() {
     std::vector<uint32_t>().swap(g_marks);
+    std::vector<Candidate>().swap(g_candidates);
     g_check = 0;
 }
 

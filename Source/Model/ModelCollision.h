@@ -40,6 +40,10 @@ MV1CollisionHitList MV1CollideCapsule(int handle, int frame, const Float3& a, co
 MV1CollisionHit MV1CollideLine(int handle, int frame, const Float3& start, const Float3& end, int mesh);
 MV1CollisionHitList MV1CollideSphere(int handle, int frame, const Float3& centre, float radius, int mesh);
 void MV1FreeCollisionHits(MV1CollisionHitList& list);
+// The same checks into a list whose array is reused (no allocation once it is large enough).
+void MV1CollideCapsule(MV1CollisionHitList& out, int handle, int frame, const Float3& a, const Float3& b, float radius,
+                       int mesh);
+void MV1CollideSphere(MV1CollisionHitList& out, int handle, int frame, const Float3& centre, float radius, int mesh);
 // Frees the checks' scratch memory.
 void MV1FreeCollisionScratch();
 

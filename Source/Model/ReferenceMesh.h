@@ -48,6 +48,26 @@ struct CollisionGrid {
     std::vector<int32_t> cellStart;
     std::vector<Link> links;
     int cellCount() const { return divisions[0] * divisions[1] * divisions[2]; }
+
+    // Per polygon: 1 when the triangle is degenerate and can never be hit.
+    std::vector<uint8_t> degenerate;
+
+    // The box checks' own cells: the same cells in x and z, and in y as many as
+    // make them about as tall as wide (a flat stage has one). Each polygon that is
+    // not degenerate is linked into the cells its box touches, with the first cell
+    // of its box in these cells (lo) and its first row in y of the main cells
+    // (mainLowY), so a check tests it in one cell and can put its hits in the order
+    // the main cells give.
+    struct BoxLink {
+        int32_t polygon = 0;
+        Float3 min, max;
+        int32_t lo[3] = {0, 0, 0};
+        int32_t mainLowY = 0;
+    };
+    int boxDivisionY = 1;
+    float boxInverseCellSizeY = 1.0f;
+    std::vector<int32_t> boxCellStart;
+    std::vector<BoxLink> boxLinks;
 };
 
 }  // namespace mv1

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Common/Log.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -22,8 +23,23 @@ struct Watched {
 std::vector<Watched> g_watched;
 std::vector<std::string> g_failed;
 
-// The platform has logged the failure with its path already.
-void reportFailure(const std::string& path) { g_failed.push_back(path); }
+// Failed loads not yet summed up: with a broken archive every load fails, and the
+// platform leaves them to one summary line instead of one line each.
+int g_unreported = 0;
+
+// The platform has logged the failure with its path already (but for a broken archive).
+void reportFailure(const std::string& path) {
+    g_failed.push_back(path);
+    if (LibHelper::isArchiveBroken()) ++g_unreported;
+}
+
+void reportUnreported() {
+    if (g_unreported == 0) return;
+    kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource,
+                  "%d resources could not load from the archive (the first: %s)", g_unreported,
+                  g_failed[g_failed.size() - static_cast<size_t>(g_unreported)].c_str());
+    g_unreported = 0;
+}
 
 bool listing(Request r) {
     if (!g_listing) return false;
@@ -156,11 +172,15 @@ void checkFinishedLoads() {
     std::vector<Watched> watched;
     watched.swap(g_watched);
     for (const auto& w : watched) judge(w);
+    reportUnreported();
 }
 
 void forgetWatchedLoads() { g_watched.clear(); }
 
 const std::vector<std::string>& failedLoads() { return g_failed; }
-void clearFailedLoads() { g_failed.clear(); }
+void clearFailedLoads() {
+    g_failed.clear();
+    g_unreported = 0;
+}
 
 }  // namespace res::files

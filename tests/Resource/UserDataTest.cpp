@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -154,6 +156,43 @@ TEST(UserData, DamagedFileGivesDefaultsAndIsKept) {
             EXPECT_TRUE(loaded<res::PlayData>()->getSlot(1).is_null());
         }
         EXPECT_EQ(readFile(badFileOf(c.name)), bytes);
+    }
+}
+
+TEST(UserData, DamagedFileWhoseCopyCannotBeWrittenSaysSo) {
+    kwtest::ScratchDir dir;
+    const std::string bytes = stored("{\"bgm_vol\": 40");
+    dir.write(fileOf("config").string(), bytes);
+    // A folder with something in it where the copy goes: the copy cannot be renamed into place
+    // (a read-only folder would do too, but the tests may run as root).
+    std::filesystem::create_directories(badFileOf("config") / "inside");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("kept as"), std::string::npos) << log;
+    EXPECT_NE(log.find("config.bad could not be written"), std::string::npos) << log;
+    EXPECT_EQ(readFile(fileOf("config")), bytes);  // the damaged file itself stays
+}
+
+TEST(UserData, AFileThatIsNoRegularFileGivesTheDefaults) {
+    // Each stands where config.dat belongs: start-up must neither stop nor hang on it.
+    const std::function<void(const std::filesystem::path&)> makers[] = {
+        [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
+        [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+        [](const std::filesystem::path& p) {
+            std::ofstream(p).put('x');
+            std::filesystem::resize_file(p, std::uintmax_t(1) << 30);  // sparse, so cheap
+        },
+    };
+    for (const auto& make : makers) {
+        kwtest::ScratchDir dir;
+        std::filesystem::create_directories(fileOf("config").parent_path());
+        make(fileOf("config"));
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("cannot read " + fileOf("config").string() + ": "), std::string::npos) << log;
+        EXPECT_FALSE(std::filesystem::exists(badFileOf("config")));  // nothing to keep
     }
 }
 

@@ -163,16 +163,17 @@ std::string HelperScript::getText() const {
 std::string HelperScript::preludeText() { return kPrelude; }
 
 int HelperScript::HelperFunc(lua_State* state) {
-    ScriptWrapper stack = stackOf(state);
-    const auto code = static_cast<HelperCode>(stack.toInteger(-1));
+    const CallArgs args(state);
+    const auto code = static_cast<HelperCode>(args.toInteger(-1));
+    auto result = [&args](float value) { return args.returnNumber(static_cast<double>(value)); };
     switch (code) {
-        case HelperCode::HELPER_DIFFICULTY: stack.pushInteger(handler_ ? handler_->getDifficulty() : 0); break;
-        case HelperCode::HELPER_RANDOM: stack.pushFloat(randomBetween(stack.toFloat(-2))); break;
-        case HelperCode::HELPER_SIN: stack.pushFloat(std::sin(stack.toFloat(-2))); break;
-        case HelperCode::HELPER_COS: stack.pushFloat(std::cos(stack.toFloat(-2))); break;
-        case HelperCode::HELPER_SQRT: stack.pushFloat(std::sqrt(stack.toFloat(-2))); break;
-        case HelperCode::HELPER_ATAN2: stack.pushFloat(std::atan2(stack.toFloat(-3), stack.toFloat(-2))); break;
-        case HelperCode::HELPER_FABS: stack.pushFloat(std::fabs(stack.toFloat(-2))); break;
+        case HelperCode::HELPER_DIFFICULTY: return args.returnNumber(handler_ ? handler_->getDifficulty() : 0);
+        case HelperCode::HELPER_RANDOM: return result(randomBetween(args.toFloat(-2)));
+        case HelperCode::HELPER_SIN: return result(std::sin(args.toFloat(-2)));
+        case HelperCode::HELPER_COS: return result(std::cos(args.toFloat(-2)));
+        case HelperCode::HELPER_SQRT: return result(std::sqrt(args.toFloat(-2)));
+        case HelperCode::HELPER_ATAN2: return result(std::atan2(args.toFloat(-3), args.toFloat(-2)));
+        case HelperCode::HELPER_FABS: return result(std::fabs(args.toFloat(-2)));
         case HelperCode::HELPER_CRUSH: break;
         default:
             if (const int kind = includeKind(code); kind >= 0) includeFile(state, kind);
@@ -187,6 +188,14 @@ void HelperScript::includeFile(lua_State* state, int kind) {
     if (index == -1) {
         if (kDebugSwitch)
             kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "aflDoFile: could not load file \n" + path + "\n");
+        // Named with the place of the include (level 2: the script that called the loader).
+        luaL_where(state, 2);
+        const std::string where = stackOf(state).toString(-1);
+        lua_settop(state, -2);
+        const std::string refused = LibHelper::resourcePathError(path);
+        stackOf(state).report(where + "cannot include \"" + path + "\": " +
+                                  (refused.empty() ? "the file is missing, empty or unreadable" : refused),
+                              false);
         return;
     }
     // A copy: the included file may load further files and grow the cache.
@@ -196,15 +205,21 @@ void HelperScript::includeFile(lua_State* state, int kind) {
 
 void HelperScript::aflDoFile(lua_State* state, const std::string& text, const std::string& chunkName) {
     ScriptWrapper stack = stackOf(state);
+    // Reported in every build, with the path and line in Lua's message; the error
+    // lists are left alone, and the including script goes on.
     if (stack.loadBuffer(text, chunkName)) {
         if (kDebugSwitch) {
             std::printf("%s\n", text.c_str());
             kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "luaL_loadbuffer failed! \n" + chunkName + "\n\n");
         }
+        stack.report(stack.toString(-1), false);
         return;
     }
-    if (stack.pcall() && kDebugSwitch)
-        kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "lua_pcall failed! \n" + stack.toString(-1) + "\n");
+    if (stack.pcall()) {
+        if (kDebugSwitch)
+            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "lua_pcall failed! \n" + stack.toString(-1) + "\n");
+        stack.report(stack.toString(-1));
+    }
 }
 
 }  // namespace script

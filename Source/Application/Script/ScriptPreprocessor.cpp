@@ -1,32 +1,66 @@
 #include "Application/Script/ScriptPreprocessor.h"
 
 #include <algorithm>
-#include <regex>
 #include <utility>
+#include <vector>
 
 namespace script {
 
 namespace {
 
-// Four difficulty values written as a:b:c:d, floats before integers.
-const std::regex kFloatList(R"((\d+).(\d+):(\d+).(\d+):(\d+).(\d+):(\d+).(\d+))", std::regex::ECMAScript);
-const std::regex kIntegerList(R"((\d+):(\d+):(\d+):(\d+))", std::regex::ECMAScript);
+// Each rule builds its result beside the text and swaps it in. The buffer the text
+// leaves behind is kept for the next rule, so a large file is not given fresh
+// memory (and fresh pages) by every rule.
+std::string& scratch() {
+    thread_local std::string buffer;
+    buffer.clear();
+    return buffer;
+}
 
-void replaceLists(std::string& text, const std::regex& list) {
+// Four difficulty values written as a:b:c:d, floats before integers. Each list is
+// a pattern of one or more digits taken greedily ('d'), any character but a line
+// end ('.') and the colon itself, matched as the regular expressions
+// (\d+).(\d+):(\d+).(\d+):(\d+).(\d+):(\d+).(\d+) and (\d+):(\d+):(\d+):(\d+) match.
+constexpr const char* kFloatList = "d.d:d.d:d.d:d.d";
+constexpr const char* kIntegerList = "d:d:d:d";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// End of the match of `pattern` that starts at `at` (longest digit runs tried first), or npos.
+std::size_t matchList(const std::string& text, std::size_t at, const char* pattern) {
+    if (*pattern == 0) return at;
+    if (*pattern == 'd') {
+        std::size_t end = at;
+        while (end < text.size() && isDigit(text[end])) ++end;
+        for (; end > at; --end) {
+            const std::size_t matched = matchList(text, end, pattern + 1);
+            if (matched != std::string::npos) return matched;
+        }
+        return std::string::npos;
+    }
+    if (at >= text.size()) return std::string::npos;
+    const bool ok = *pattern == '.' ? text[at] != '\n' && text[at] != '\r' : text[at] == *pattern;
+    return ok ? matchList(text, at + 1, pattern + 1) : std::string::npos;
+}
+
+void replaceLists(std::string& text, const char* pattern) {
     // A replacement holds no colon and starts with a letter, so no match can begin before its end
     // or inside it: searching on after each match finds what a search from the start would.
-    std::string out;
-    auto from = text.cbegin();
-    std::smatch match;
-    while (std::regex_search(from, text.cend(), match, list)) {
-        std::string values = match.str(0);
+    std::string& out = scratch();
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!isDigit(text[at])) continue;
+        const std::size_t end = matchList(text, at, pattern);
+        if (end == std::string::npos) continue;
+        std::string values = text.substr(at, end - at);
         std::replace(values.begin(), values.end(), ':', ',');
-        out.append(from, match[0].first);
+        out.append(text, copied, at - copied);
         out += "stageLevel(" + values + ")";
-        from = match[0].second;
+        copied = end;
+        at = end - 1;
     }
-    if (from == text.cbegin()) return;
-    out.append(from, text.cend());
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
     text.swap(out);
 }
 
@@ -55,7 +89,7 @@ void replaceResuming(std::string& text, const std::string& pattern, const std::s
     }
     // Where the search resumes, counted in the unchanged text from the match position.
     const std::size_t skip = resume >= replacement.size() ? resume - replacement.size() + pattern.size() : pattern.size();
-    std::string out;
+    std::string& out = scratch();
     out.reserve(text.size());
     std::size_t copied = 0;
     for (; at != std::string::npos; at = text.find(pattern, at + skip)) {
@@ -131,6 +165,145 @@ std::string minionTranses(const std::string& stage, int entries, const char* obj
     }
     out += "\tend\n";
     return out;
+}
+
+// ---- block rewriting ----
+// The rules below read as edits of the text in place; that is how they are
+// defined and how the rare texts they cannot do in one pass are done. The one-pass
+// versions find the same places in the unchanged text and build the result once.
+
+void rewriteIfBlocksInPlace(std::string& text) {
+    // Each "if " takes the first ") {" and the first "}" after it.
+    std::size_t a = 0;
+    while (true) {
+        const std::size_t b = text.find("if ", a);
+        if (b == std::string::npos) return;
+        const std::size_t open = text.find(") {", b);
+        if (open == std::string::npos || text.find('}', b) == std::string::npos) return;
+        text.replace(open, 3, ") then ");
+        text.replace(text.find('}', b), 1, " end");
+        a = b + 3;
+    }
+}
+
+void rewriteLoopsInPlace(std::string& text) {
+    // Each pass takes the first "@Loop(" of the text; nothing before the previous one can hold one.
+    const std::string head = "@Loop(";
+    std::size_t a = 0;
+    while (true) {
+        a = text.find(head, a);
+        if (a == std::string::npos) return;
+        const std::size_t b = text.find(')', a);
+        if (b == std::string::npos) return;
+        const std::size_t c = text.find('\n', b);
+        if (c == std::string::npos) return;
+        const std::string count = text.substr(a + head.size(), b - a - head.size());
+        const std::string header = "for loop_index = 0, " + count + " - 1 do\n";
+        text.replace(a, c - a, header);
+        const std::size_t close = text.find('}', a + header.size());
+        if (close != std::string::npos) text.replace(close, 1, " end");
+    }
+}
+
+// Every place of `pattern` in the text, in order, with "first place at or after p
+// not taken yet" in near constant time.
+class Places {
+public:
+    Places(const std::string& text, const std::string& pattern) {
+        for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + 1))
+            at_.push_back(at);
+        next_.resize(at_.size() + 1);
+        for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = i;
+    }
+    // Index of the first place at or after p, taken or not; count() when there is none.
+    std::size_t firstAt(std::size_t p) const {
+        return static_cast<std::size_t>(std::lower_bound(at_.begin(), at_.end(), p) - at_.begin());
+    }
+    // Index of the first free place at or after p; count() when there is none.
+    std::size_t firstFree(std::size_t p) { return root(firstAt(p)); }
+    std::size_t count() const { return at_.size(); }
+    std::size_t at(std::size_t i) const { return at_[i]; }
+    bool taken(std::size_t i) { return root(i) != i; }
+    void take(std::size_t i) { next_[i] = i + 1; }
+
+private:
+    std::size_t root(std::size_t i) {
+        std::size_t r = i;
+        while (next_[r] != r) r = next_[r];
+        while (next_[i] != r) i = std::exchange(next_[i], r);
+        return r;
+    }
+    std::vector<std::size_t> at_;
+    std::vector<std::size_t> next_;
+};
+
+struct Edit {
+    std::size_t at, length;
+    std::string text;
+};
+
+void applyEdits(std::string& text, std::vector<Edit>& edits) {
+    std::sort(edits.begin(), edits.end(), [](const Edit& x, const Edit& y) { return x.at < y.at; });
+    std::string& out = scratch();
+    std::size_t grow = 0;
+    for (const Edit& e : edits) grow += e.text.size();
+    out.reserve(text.size() + grow);
+    std::size_t copied = 0;
+    for (const Edit& e : edits) {
+        out.append(text, copied, e.at - copied);
+        out += e.text;
+        copied = e.at + e.length;
+    }
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
+bool rewriteIfBlocksInOnePass(std::string& text) {
+    // " end" right after "if" would make a new "if " that the in-place rule goes on to find.
+    if (text.find("if}") != std::string::npos) return false;
+    // The edits neither make nor break an "if ", a ") {" or a "}", and each lies past its "if ".
+    Places opens(text, ") {"), closes(text, "}");
+    std::vector<Edit> edits;
+    for (std::size_t b = text.find("if "); b != std::string::npos; b = text.find("if ", b + 3)) {
+        const std::size_t open = opens.firstFree(b), close = closes.firstFree(b);
+        if (open == opens.count() || close == closes.count()) break;
+        opens.take(open);
+        closes.take(close);
+        edits.push_back({opens.at(open), 3, ") then "});
+        edits.push_back({closes.at(close), 1, " end"});
+    }
+    if (!edits.empty()) applyEdits(text, edits);
+    return true;
+}
+
+bool rewriteLoopsInOnePass(std::string& text) {
+    const std::string head = "@Loop(";
+    Places closes(text, "}");
+    std::vector<Edit> edits;
+    std::size_t a = 0;
+    while (true) {
+        a = text.find(head, a);
+        if (a == std::string::npos) break;
+        const std::size_t b = text.find(')', a);
+        if (b == std::string::npos) break;
+        const std::size_t c = text.find('\n', b);
+        if (c == std::string::npos) break;
+        const std::string count = text.substr(a + head.size(), b - a - head.size());
+        // A header holding "@Loop(" or a line holding an earlier loop's " end" changes
+        // what the in-place rule sees next.
+        if (count.find(head) != std::string::npos) return false;
+        for (std::size_t i = closes.firstAt(a); i < closes.count() && closes.at(i) < c; ++i)
+            if (closes.taken(i)) return false;
+        edits.push_back({a, c - a, "for loop_index = 0, " + count + " - 1 do\n"});
+        const std::size_t close = closes.firstFree(c);
+        if (close != closes.count()) {
+            closes.take(close);
+            edits.push_back({closes.at(close), 1, " end"});
+        }
+        a = c;
+    }
+    if (!edits.empty()) applyEdits(text, edits);
+    return true;
 }
 
 }  // namespace
@@ -306,36 +479,11 @@ void ScriptPreprocessor::spaceBlockBrace(std::string& text) { replaceAll(text, "
 void ScriptPreprocessor::spaceIfParenthesis(std::string& text) { replaceAll(text, "if(", "if ("); }
 
 void ScriptPreprocessor::rewriteIfBlocks(std::string& text) {
-    // Each "if " takes the first ") {" and the first "}" after it.
-    std::size_t a = 0;
-    while (true) {
-        const std::size_t b = text.find("if ", a);
-        if (b == std::string::npos) return;
-        const std::size_t open = text.find(") {", b);
-        if (open == std::string::npos || text.find('}', b) == std::string::npos) return;
-        text.replace(open, 3, ") then ");
-        text.replace(text.find('}', b), 1, " end");
-        a = b + 3;
-    }
+    if (!rewriteIfBlocksInOnePass(text)) rewriteIfBlocksInPlace(text);
 }
 
 void ScriptPreprocessor::rewriteLoops(std::string& text) {
-    // Each pass takes the first "@Loop(" of the text; nothing before the previous one can hold one.
-    const std::string head = "@Loop(";
-    std::size_t a = 0;
-    while (true) {
-        a = text.find(head, a);
-        if (a == std::string::npos) return;
-        const std::size_t b = text.find(')', a);
-        if (b == std::string::npos) return;
-        const std::size_t c = text.find('\n', b);
-        if (c == std::string::npos) return;
-        const std::string count = text.substr(a + head.size(), b - a - head.size());
-        const std::string header = "for loop_index = 0, " + count + " - 1 do\n";
-        text.replace(a, c - a, header);
-        const std::size_t close = text.find('}', a + header.size());
-        if (close != std::string::npos) text.replace(close, 1, " end");
-    }
+    if (!rewriteLoopsInOnePass(text)) rewriteLoopsInPlace(text);
 }
 
 void ScriptPreprocessor::expandIncludeMinionBullet(std::string& text) {

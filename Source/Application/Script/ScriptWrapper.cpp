@@ -4,7 +4,10 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "Common/DebugSwitch.h"
 #include "Common/Log.h"
@@ -26,6 +29,8 @@ os.remove = nil
 os.rename = nil
 os.exit = nil
 os.tmpname = nil
+os.getenv = nil
+os.setlocale = nil
 package.loaded.io = nil
 package.loaded.debug = nil
 package.loadlib = nil
@@ -37,50 +42,217 @@ load = function(chunk, name, mode, ...)
     if select("#", ...) > 0 then return rawload(chunk, name, "t", ...) end
     return rawload(chunk, name, "t")
 end
+-- Lua runs finalisers, and the message handler of an error raised by the limits, with its
+-- instruction count off: neither may be script code that could loop for ever.
+local stopped = ...
+local rawsetmetatable = setmetatable
+setmetatable = function(t, mt)
+    if type(mt) == "table" and rawget(mt, "__gc") ~= nil then error("__gc is not available to scripts", 2) end
+    return rawsetmetatable(t, mt)
+end
+local rawxpcall = xpcall
+xpcall = function(f, handler, ...)
+    return rawxpcall(f, function(e)
+        if stopped() then return e end
+        return handler(e)
+    end, ...)
+end
 )lua";
 
-// Message handler of every protected call: a text error gets the Lua traceback,
-// so the error list shows the file and line chain. Other values pass unchanged.
-int withTraceback(lua_State* L) {
-    const char* message = lua_tostring(L, 1);
-    if (!message) return 1;
-    luaL_traceback(L, L, message, 1);
+// Instructions between two looks at the limits.
+constexpr int kHookStep = 1000;
+
+// The limits of one state and what it uses; the state's allocator data, so every
+// thread of the state (coroutines too) finds it.
+struct Guard {
+    ScriptWrapper::Limits limits;
+    std::size_t used = 0;
+    std::size_t hardCap = 0;  // allocations fail beyond it; the hook reports earlier
+    long long spent = 0;      // instructions of the current call from the game
+    long long lastSpent = 0;
+    int depth = 0;            // calls from the game, nested through bound functions
+    std::string traceback;    // of the last error that reached a call from the game
+};
+
+void* limitedAlloc(void* data, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto* guard = static_cast<Guard*>(data);
+    const std::size_t old = block ? oldSize : 0;  // without a block, oldSize is a type tag
+    if (newSize == 0) {
+        std::free(block);
+        guard->used -= old;
+        return nullptr;
+    }
+    if (newSize > old && guard->used - old + newSize > guard->hardCap) return nullptr;
+    void* moved = std::realloc(block, newSize);
+    if (moved) guard->used = guard->used - old + newSize;
+    return moved;
+}
+
+Guard* guardOf(lua_State* state) {
+    void* data = nullptr;
+    return lua_getallocf(state, &data) == &limitedAlloc ? static_cast<Guard*>(data) : nullptr;
+}
+
+// Whether the running call is over a limit (the script's own message handlers are skipped then).
+int overLimit(lua_State* state) {
+    const Guard* guard = guardOf(state);
+    const bool over = guard && ((guard->depth > 0 && guard->spent > guard->limits.instructions) ||
+                                guard->used > guard->limits.memoryBytes);
+    lua_pushboolean(state, over ? 1 : 0);
     return 1;
 }
 
-// lua_pcall with the traceback handler under the function; the handler leaves again.
-int protectedCall(lua_State* L, int args, int results) {
-    const int base = lua_gettop(L) - args;
-    lua_pushcfunction(L, withTraceback);
-    lua_insert(L, base);
-    const int status = lua_pcallk(L, args, results, base, 0, nullptr);
-    lua_remove(L, base);
-    return status;
+// Raises the stop with its traceback. Lua unwinds with longjmp, past C++ destructors:
+// nothing that owns memory may be alive here, so the text is built in a plain buffer.
+[[noreturn]] void stopScript(lua_State* state, const char* why) {
+    luaL_traceback(state, state, why, 0);  // in a hook, level 0 is the running function
+    lua_error(state);
+    std::abort();  // lua_error does not return
+}
+
+// Counts instructions; ends a call over its budget or a state over its memory. Once the
+// budget is spent it looks at every instruction, so a pcall or a coroutine in the script
+// cannot swallow the error and go on: the next instruction outside them raises it again.
+void countHook(lua_State* state, lua_Debug*) {
+    Guard* guard = guardOf(state);
+    if (!guard) return;
+    const int step = lua_gethookcount(state);
+    guard->spent += step;
+    char why[128];
+    if (guard->depth > 0 && guard->spent > guard->limits.instructions) {
+        if (step != 1) lua_sethook(state, &countHook, LUA_MASKCOUNT, 1);
+        // The main thread too, so a coroutine's caller stops at once (and new coroutines inherit it).
+        lua_rawgeti(state, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
+        if (lua_State* main = lua_tothread(state, -1); main && main != state)
+            lua_sethook(main, &countHook, LUA_MASKCOUNT, 1);
+        lua_settop(state, -2);
+        std::snprintf(why, sizeof why, "script stopped: over %lld instructions in one call (an endless loop?)",
+                      guard->limits.instructions);
+        stopScript(state, why);
+    }
+    if (step != kHookStep) lua_sethook(state, &countHook, LUA_MASKCOUNT, kHookStep);
+    if (guard->used > guard->limits.memoryBytes) {
+        std::snprintf(why, sizeof why, "script stopped: over %zu MB of script memory", guard->limits.memoryBytes >> 20);
+        stopScript(state, why);
+    }
+}
+
+// Message handler of every protected call: a text error gets the Lua traceback, so
+// the error list shows the file and line chain. Other values, and the limits' stops
+// (which carry theirs), pass unchanged.
+int withTraceback(lua_State* state) {
+    const char* message = lua_tostring(state, 1);
+    if (!message || std::strstr(message, "stack traceback:")) return 1;
+    luaL_traceback(state, state, message, 1);
+    return 1;
+}
+
+// One call from the game into Lua: the outermost one starts a fresh instruction budget.
+class GuardedCall {
+public:
+    explicit GuardedCall(lua_State* state) : state_(state), guard_(guardOf(state)) {
+        if (!guard_ || guard_->depth++ > 0) return;
+        guard_->spent = 0;
+        guard_->traceback.clear();
+        lua_sethook(state_, &countHook, LUA_MASKCOUNT, kHookStep);
+    }
+    ~GuardedCall() {
+        if (!guard_ || --guard_->depth > 0) return;
+        guard_->lastSpent = guard_->spent;
+        // A stopped memory bomb leaves its garbage: collect it before the next call
+        // (protected, as a finaliser may raise an error).
+        if (guard_->used > guard_->limits.memoryBytes && lua_checkstack(state_, 1)) {
+            lua_pushcclosure(state_, [](lua_State* state) { return lua_gc(state, LUA_GCCOLLECT, 0), 0; }, 0);
+            if (lua_pcallk(state_, 0, 0, 0, 0, nullptr) != LUA_OK) lua_settop(state_, -2);
+        }
+    }
+    GuardedCall(const GuardedCall&) = delete;
+    GuardedCall& operator=(const GuardedCall&) = delete;
+
+    // lua_pcall with the traceback keeper under the function and its arguments.
+    int call(int arguments, int results) {
+        const int base = lua_gettop(state_) - arguments;
+        lua_pushcclosure(state_, &withTraceback, 0);
+        lua_rotate(state_, base, 1);
+        if (guard_) guard_->traceback.clear();
+        const int status = lua_pcallk(state_, arguments, results, base, 0, nullptr);
+        lua_rotate(state_, base, -1);
+        lua_settop(state_, -2);
+        return status;
+    }
+
+private:
+    lua_State* state_;
+    Guard* guard_;
+};
+
+void logLimitsOnce(const ScriptWrapper::Limits& limits) {
+    static std::once_flag once;
+    std::call_once(once, [&] {
+        std::fprintf(stderr, "scripts: at most %lld instructions a call and %zu MB of memory\n",
+                     limits.instructions, limits.memoryBytes >> 20);
+    });
 }
 
 }  // namespace
 
-void ScriptWrapper::open() {
-    state_ = luaL_newstate();
-    if (!state_) return;
+void ScriptWrapper::open(const Limits& limits) {
+    auto* guard = new Guard;
+    guard->limits = limits;
+    // Room above the limit for the hook to build its report and unwind.
+    guard->hardCap = limits.memoryBytes + std::max<std::size_t>(limits.memoryBytes / 4, std::size_t(1) << 20);
+    state_ = lua_newstate(&limitedAlloc, guard);
+    if (!state_) {
+        delete guard;
+        return;
+    }
+    lua_atpanic(state_, [](lua_State* state) -> int {
+        std::fprintf(stderr, "script panic: %s\n", lua_tostring(state, -1));
+        return 0;
+    });
     luaL_openlibs(state_);
-    if (luaL_loadbufferx(state_, kSandbox, std::strlen(kSandbox), "=sandbox", "t") == LUA_OK)
-        lua_pcallk(state_, 0, 0, 0, 0, nullptr);
+    if (luaL_loadbufferx(state_, kSandbox, std::strlen(kSandbox), "=sandbox", "t") == LUA_OK) {
+        lua_pushcclosure(state_, &overLimit, 0);
+        lua_pcallk(state_, 1, 0, 0, 0, nullptr);
+    }
     lua_settop(state_, 0);
+    lua_sethook(state_, &countHook, LUA_MASKCOUNT, kHookStep);
+    logLimitsOnce(limits);
 }
 
 void ScriptWrapper::close() {
     if (!state_) return;
+    Guard* guard = guardOf(state_);
     lua_close(state_);
+    delete guard;
     state_ = nullptr;
+}
+
+ScriptWrapper::Usage ScriptWrapper::usage() const {
+    const Guard* guard = state_ ? guardOf(state_) : nullptr;
+    if (!guard) return {};
+    return {guard->lastSpent, guard->used};
+}
+
+void ScriptWrapper::report(const std::string& text, bool traceback) const {
+    std::string line = "script error: " + text;
+    if (line.back() != '\n') line.push_back('\n');
+    const Guard* guard = state_ ? guardOf(state_) : nullptr;
+    if (traceback && guard && !guard->traceback.empty() && text.find("stack traceback:") == std::string::npos) {
+        // The traceback starts with the message itself: only its lines after it are added.
+        const std::size_t from = guard->traceback.find("stack traceback:");
+        if (from != std::string::npos) line += guard->traceback.substr(from) + "\n";
+    }
+    std::fputs(line.c_str(), stderr);
 }
 
 void ScriptWrapper::doString(const std::string& text) {
     if (!state_) return;
     // As a string chunk: the text is its own chunk name and ends at its first zero byte.
     const char* source = text.c_str();
+    GuardedCall call(state_);
     if (luaL_loadbufferx(state_, source, std::strlen(source), source, "t") != LUA_OK ||
-        protectedCall(state_, 0, LUA_MULTRET) != LUA_OK) {
+        call.call(0, LUA_MULTRET) != LUA_OK) {
         recordTop();
         writeErrorFile(text);
     }
@@ -93,21 +265,28 @@ bool ScriptWrapper::loadBuffer(const std::string& buffer, const std::string& chu
 
 bool ScriptWrapper::pcall() {
     if (!state_ || lua_gettop(state_) < 1) return true;
-    return protectedCall(state_, 0, LUA_MULTRET) != LUA_OK;
+    GuardedCall call(state_);
+    return call.call(0, LUA_MULTRET) != LUA_OK;
 }
 
+// The function is on top.
 void ScriptWrapper::callFunctionOnTop(std::span<const int> args) {
-    if (args.size() > INT_MAX / 2 || !reserve(static_cast<int>(args.size()))) {
+    if (args.size() > INT_MAX / 2 || !reserve(static_cast<int>(args.size()) + 1)) {
         lua_settop(state_, 0);
         return;
     }
     for (int value : args) lua_pushnumber(state_, static_cast<lua_Number>(value));
-    if (protectedCall(state_, static_cast<int>(args.size()), 0) != LUA_OK) recordTop();
+    GuardedCall call(state_);
+    if (call.call(static_cast<int>(args.size()), 0) != LUA_OK) recordTop();
     lua_settop(state_, 0);
 }
 
+bool ScriptWrapper::reserveCall(std::span<const int> args) const {
+    return args.size() < INT_MAX / 2 && reserve(static_cast<int>(args.size()) + 1);
+}
+
 void ScriptWrapper::callGlobal(const std::string& name, std::span<const int> args) {
-    if (!state_ || !reserve(1)) return;
+    if (!state_ || !reserveCall(args)) return;
     // A function the script does not define is skipped, not reported every frame.
     if (lua_getglobal(state_, name.c_str()) == LUA_TNIL) {
         lua_settop(state_, 0);
@@ -118,7 +297,7 @@ void ScriptWrapper::callGlobal(const std::string& name, std::span<const int> arg
 
 void ScriptWrapper::callRef(std::span<const int> args, int ref) {
     if (!state_) return;
-    if (ref == LUA_REFNIL || ref == LUA_NOREF || !reserve(1) ||
+    if (ref == LUA_REFNIL || ref == LUA_NOREF || !reserveCall(args) ||
         lua_rawgeti(state_, LUA_REGISTRYINDEX, ref) == LUA_TNIL) {
         lua_settop(state_, 0);
         return;
@@ -141,6 +320,7 @@ void ScriptWrapper::recordTop() { addError(toString(-1) + "\n"); }
 void ScriptWrapper::addError(std::string text) {
     // Repeats fold into one entry that moves to the newest place; the oldest entries go first.
     auto same = std::find_if(errors_.begin(), errors_.end(), [&](const ErrorEntry& e) { return e.text == text; });
+    if (same == errors_.end()) report(text);  // once, not every frame it repeats
     ErrorEntry entry{std::move(text), 1};
     if (same != errors_.end()) {
         entry.repeats = same->repeats + 1;
@@ -176,37 +356,6 @@ void ScriptWrapper::writeErrorFile(const std::string& text) const {
     LibHelper::writeWholeFile("./ScriptErrorTexts/" + name, text);
 }
 
-bool ScriptWrapper::validIndex(int index) const {
-    if (!state_ || index == 0 || index <= LUA_REGISTRYINDEX) return false;
-    const int top = lua_gettop(state_);
-    return index > 0 ? index <= top : -index <= top;
-}
-
-bool ScriptWrapper::reserve(int slots) const { return lua_checkstack(state_, slots) != 0; }
-
-bool ScriptWrapper::toBoolean(int index) const { return validIndex(index) && lua_toboolean(state_, index) != 0; }
-
-float ScriptWrapper::toFloat(int index) const {
-    if (!validIndex(index)) return 0.0f;
-    int isNumber = 0;
-    const double value = lua_tonumberx(state_, index, &isNumber);
-    if (!isNumber) return 0.0f;
-    if (value > FLT_MAX) return HUGE_VALF;
-    if (value < -FLT_MAX) return -HUGE_VALF;
-    return static_cast<float>(value);
-}
-
-int ScriptWrapper::toInteger(int index) const {
-    if (!validIndex(index)) return 0;
-    int isNumber = 0;
-    const double value = lua_tonumberx(state_, index, &isNumber);
-    if (!isNumber || std::isnan(value)) return 0;
-    // Out-of-range numbers saturate instead of overflowing the conversion.
-    if (value >= 2147483648.0) return INT_MAX;
-    if (value <= -2147483649.0) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 std::string ScriptWrapper::toString(int index) const {
     if (!validIndex(index)) return {};
     const int type = lua_type(state_, index);
@@ -214,24 +363,6 @@ std::string ScriptWrapper::toString(int index) const {
     const char* text = lua_tolstring(state_, index, nullptr);
     return text ? std::string(text) : std::string();
 }
-
-void ScriptWrapper::pushBoolean(bool value) {
-    if (state_ && reserve(1)) lua_pushboolean(state_, value ? 1 : 0);
-}
-
-void ScriptWrapper::pushNumber(double value) {
-    if (state_ && reserve(1)) lua_pushnumber(state_, value);
-}
-
-void ScriptWrapper::pushFloat(float value) { pushNumber(static_cast<double>(value)); }
-
-void ScriptWrapper::pushInteger(int value) { pushNumber(static_cast<double>(value)); }
-
-void ScriptWrapper::pushNil() {
-    if (state_ && reserve(1)) lua_pushnil(state_);
-}
-
-int ScriptWrapper::getTop() const { return state_ ? lua_gettop(state_) : 0; }
 
 void ScriptWrapper::registerFunction(const std::string& name, lua_CFunction function) {
     if (!state_ || !reserve(1)) return;

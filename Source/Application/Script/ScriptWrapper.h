@@ -3,6 +3,9 @@
 // The only place that calls the Lua library.
 #include <lua.hpp>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -16,13 +19,33 @@ public:
     // The error list keeps at most this many distinct texts, the newest ones.
     static constexpr std::size_t kMaxErrors = 64;
 
+    // What one state may use: instructions in one call from the game into Lua (calls
+    // that scripts make meanwhile included) and bytes of memory. A call over either
+    // ends as a script error with its traceback; the state stays usable.
+    struct Limits {
+        long long instructions = 100'000'000;
+        std::size_t memoryBytes = std::size_t(256) << 20;
+    };
+    // What the state used: instructions of the last call from the game, bytes now.
+    struct Usage {
+        long long instructions = 0;
+        std::size_t memoryBytes = 0;
+    };
+
     ScriptWrapper() = default;
     // Destroying a wrapper never closes its state: closing is the owner's explicit step.
     ~ScriptWrapper() = default;
 
     // A new state with the standard libraries, less what reaches the shell or the file system.
-    void open();
+    void open() { open(Limits{}); }
+    void open(const Limits& limits);
     void close();
+    Usage usage() const;
+
+    // Writes a script error the player can read (standard error); with `traceback`, the
+    // traceback of the last failed call follows when the text holds none. Every recorded
+    // error is also reported, once.
+    void report(const std::string& text, bool traceback = true) const;
 
     // Loads and runs a chunk; load and run errors are recorded. Results or the error stay on the stack.
     void doString(const std::string& text);
@@ -52,24 +75,54 @@ public:
     // How often each text of getErrors arose, in the same order.
     std::vector<int> getErrorRepeats() const;
 
-    // Stack reads. An index outside the stack reads as nil.
-    bool toBoolean(int index) const;
-    float toFloat(int index) const;
-    int toInteger(int index) const;
+    // Stack reads. An index outside the stack reads as nil (scripts choose how many
+    // arguments they pass, so every read checks its index).
+    bool toBoolean(int index) const { return validIndex(index) && lua_toboolean(state_, index) != 0; }
+    float toFloat(int index) const { return validIndex(index) ? readFloat(state_, index) : 0.0f; }
+    int toInteger(int index) const { return validIndex(index) ? readInteger(state_, index) : 0; }
     std::string toString(int index) const;
 
-    void pushBoolean(bool value);
-    void pushNumber(double value);
-    void pushFloat(float value);
-    void pushInteger(int value);
-    void pushNil();
+    // Pushes take no stack check: a C function called from Lua has LUA_MINSTACK free
+    // slots and pushes its one result; C++ code that pushes more reserves first.
+    void pushBoolean(bool value) {
+        if (state_) lua_pushboolean(state_, value ? 1 : 0);
+    }
+    void pushNumber(double value) {
+        if (state_) lua_pushnumber(state_, value);
+    }
+    void pushFloat(float value) { pushNumber(static_cast<double>(value)); }
+    void pushInteger(int value) { pushNumber(static_cast<double>(value)); }
+    void pushNil() {
+        if (state_) lua_pushnil(state_);
+    }
     // Number of values on the stack.
-    int getTop() const;
+    int getTop() const { return state_ ? lua_gettop(state_) : 0; }
+    // Room for `slots` more values; false when the stack cannot grow.
+    bool reserve(int slots) const { return lua_checkstack(state_, slots) != 0; }
 
     // Makes the C function the Lua global of that name.
     void registerFunction(const std::string& name, lua_CFunction function);
 
     lua_State* getState() const { return state_; }
+
+    // The value at a valid index as a float (saturating; not a number reads as 0).
+    static float readFloat(lua_State* state, int index) {
+        int isNumber = 0;
+        const double value = lua_tonumberx(state, index, &isNumber);
+        if (!isNumber) return 0.0f;
+        if (value > FLT_MAX) return HUGE_VALF;
+        if (value < -FLT_MAX) return -HUGE_VALF;
+        return static_cast<float>(value);
+    }
+    // The value at a valid index as an int (truncated, saturating; NaN and not a number read as 0).
+    static int readInteger(lua_State* state, int index) {
+        int isNumber = 0;
+        const double value = lua_tonumberx(state, index, &isNumber);
+        if (!isNumber || std::isnan(value)) return 0;
+        if (value >= 2147483648.0) return INT_MAX;
+        if (value <= -2147483649.0) return INT_MIN;
+        return static_cast<int>(value);
+    }
     // Operates on a state owned elsewhere; such a wrapper is never closed.
     void setState(lua_State* state) { state_ = state; }
 
@@ -82,12 +135,43 @@ private:
     // Records the message on top of the stack.
     void recordTop();
     void writeErrorFile(const std::string& text) const;
-    bool validIndex(int index) const;
-    bool reserve(int slots) const;
+    bool validIndex(int index) const {
+        if (!state_ || index == 0 || index <= LUA_REGISTRYINDEX) return false;
+        const int top = lua_gettop(state_);
+        return index > 0 ? index <= top : -index <= top;
+    }
+    bool reserveCall(std::span<const int> args) const;
     void callFunctionOnTop(std::span<const int> args);
 
     lua_State* state_ = nullptr;
     std::vector<ErrorEntry> errors_;
+};
+
+// The arguments of a binding's C function, read as ScriptWrapper reads them. The top
+// is read once; every read still checks its index against it, since scripts choose
+// how many arguments they pass.
+class CallArgs {
+public:
+    explicit CallArgs(lua_State* state) : state_(state), top_(lua_gettop(state)) {}
+    float toFloat(int index) const { return valid(index) ? ScriptWrapper::readFloat(state_, index) : 0.0f; }
+    int toInteger(int index) const {
+        if (!valid(index)) return 0;
+        // Codes and indexes are Lua integers: those are read without a detour through a double.
+        int isInteger = 0;
+        const lua_Integer value = lua_tointegerx(state_, index, &isInteger);
+        if (isInteger && value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+        return ScriptWrapper::readInteger(state_, index);
+    }
+    // The C function's one result (Lua gives a C function LUA_MINSTACK free slots).
+    int returnNumber(double value) const {
+        lua_pushnumber(state_, value);
+        return 1;
+    }
+
+private:
+    bool valid(int index) const { return index < 0 ? -index <= top_ : index > 0 && index <= top_; }
+    lua_State* state_;
+    int top_;
 };
 
 }  // namespace script

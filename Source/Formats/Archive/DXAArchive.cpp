@@ -23,14 +23,27 @@ void setKey(DXAArchive& a, const char* keyString) {
     DXAMakeKey(a.keyString.c_str(), a.keyString.size(), a.key);
 }
 
+// Why the last archive open on this thread failed.
+thread_local std::string t_openError;
+
 bool readHeader(DXAArchive& a, const uint8_t* bytes, size_t size) {
-    if (size < 4) return false;
+    if (size < 4) {
+        t_openError = size == 0 ? "the file is empty" : "the file is too short to be an archive";
+        return false;
+    }
     uint16_t magic, version;
     std::memcpy(&magic, bytes, 2);
     std::memcpy(&version, bytes + 2, 2);
-    if (magic != kDXAMagic || version != kDXAVersion) return false;
+    if (magic != kDXAMagic) {
+        t_openError = "the file is not an archive (wrong signature)";
+        return false;
+    }
+    if (version != kDXAVersion) {
+        t_openError = "unsupported archive version " + std::to_string(version);
+        return false;
+    }
     if (size < sizeof(DXAHeader)) {
-        kwlog::writef(kwlog::Level::Error, kwlog::Area::Archive, "Archive error: header cut short: %s", a.path.c_str());
+        t_openError = "the archive header is cut short";  // said by whoever opens it, once
         return false;
     }
     std::memcpy(&a.header, bytes, sizeof(DXAHeader));
@@ -127,11 +140,17 @@ void DXAInit(DXAArchive& archive) { archive = DXAArchive{}; }
 
 void DXATerminate(DXAArchive& archive) { DXACloseArchive(archive); }
 
+const std::string& DXALastOpenError() { return t_openError; }
+
 int DXAOpenArchiveFile(DXAArchive& a, const std::string& path, const char* keyString) {
+    t_openError.clear();
     if (a.open) return -1;
     a.header = DXAHeader{};
     const dxahost::File f = dxahost::openFile(path);
-    if (f < 0) return -1;
+    if (f < 0) {
+        t_openError = "the file cannot be opened as a regular file of a readable size";
+        return -1;
+    }
     a.file = f;
     a.path = path;
     setKey(a, keyString);
@@ -139,9 +158,11 @@ int DXAOpenArchiveFile(DXAArchive& a, const std::string& path, const char* keySt
         a.fileSize = uint64_t(std::max<int64_t>(dxahost::fileSize(f), 0));
         uint8_t head[sizeof(DXAHeader)];
         const int64_t got = dxahost::readAt(f, head, sizeof head, 0);
+        t_openError = "the archive header cannot be read";
         if (got < 0 || !readHeader(a, head, size_t(got))) return fail(a), -1;
         const DXAHeader& h = a.header;
         std::vector<uint8_t> stored;
+        t_openError = "the file table is damaged or cut short";
         if (h.flags & kDXAFlagRawHeader) {
             if (!fits(h.headerBlockOffset, h.headerBlockSize, a.fileSize)) return fail(a), -1;
             stored.resize(h.headerBlockSize);
@@ -155,8 +176,10 @@ int DXAOpenArchiveFile(DXAArchive& a, const std::string& path, const char* keySt
             return fail(a), -1;
         }
     } catch (const std::bad_alloc&) {
+        t_openError = "out of memory reading the file table";
         return fail(a), -1;
     }
+    t_openError.clear();
     a.open = true;
     return 0;
 }

@@ -92,6 +92,8 @@ void DXATerminate(DXAArchive& archive);
 
 // Opens an archive file and keeps it open for reading; `keyString` null: the default.
 int DXAOpenArchiveFile(DXAArchive& archive, const std::string& path, const char* keyString);
+// Why the last DXAOpenArchiveFile on this thread failed, in words; empty after a success.
+const std::string& DXALastOpenError();
 // Reads the whole archive file into memory and unscrambles every file there.
 int DXAOpenArchiveFileToMemory(DXAArchive& archive, const std::string& path, const char* keyString, bool noWait);
 // Opens an image already in memory (code page 932 whatever the header says).

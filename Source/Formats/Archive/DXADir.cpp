@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <new>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct Layer {
     std::string cachePrefix;
     std::string cachePath;
     int cacheSlot = -1;
+    // Archive files that failed to open: not tried (nor logged) again until the next set-up.
+    std::set<std::string> failedArchives;
     std::map<int64_t, std::unique_ptr<FindRecord>> finds;
     int64_t nextFind = 1;
     int headerDecodes = 0;
@@ -113,6 +116,7 @@ void closeUnused(Layer& l) {
 void initLocked(Layer& l) {
     if (l.initialised) return;
     closeUnused(l);
+    l.failedArchives.clear();
     l.initialised = true;
 }
 
@@ -138,8 +142,12 @@ int openArchiveLocked(Layer& l, const std::string& path, int hint) {
             if (!l.archives[i]) empty = i;
         if (empty < 0) return -1;
     }
+    if (l.failedArchives.count(path)) return -1;
     auto slot = std::make_unique<DirArchive>();
-    if (DXAOpenArchiveFile(slot->archive, path, nullptr) != 0) return -1;
+    if (DXAOpenArchiveFile(slot->archive, path, nullptr) != 0) {
+        l.failedArchives.insert(path);
+        return -1;
+    }
     ++l.headerDecodes;
     slot->refs = 1;
     slot->path = path;
@@ -223,6 +231,7 @@ int DXADirEnd() {
     std::lock_guard<std::mutex> g(l.lock);
     if (!l.initialised) return -1;
     closeUnused(l);
+    l.failedArchives.clear();
     l.initialised = false;
     return 0;
 }
@@ -235,6 +244,7 @@ int DXASetArchiveExtension(const std::string& extension) {
     std::lock_guard<std::mutex> g(l.lock);
     l.extension = characters >= 1 && characters <= 63 ? extension : std::string();
     l.cachePrefix.clear();
+    l.failedArchives.clear();
     return 0;
 }
 

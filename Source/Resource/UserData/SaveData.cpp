@@ -16,9 +16,14 @@ constexpr size_t kKeyLength = sizeof(kUserDataKey) - 1;
 void keepBadFile(const std::string& name, const std::string& bytes) {
     std::string path = LibHelper::userDataPath(name);
     path.replace(path.size() - 4, 4, ".bad");  // "<name>.dat" -> "<name>.bad"
-    kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
-                  "user data \"%s\" is damaged; using defaults, kept as %s", name.c_str(), path.c_str());
-    LibHelper::writeWholeFile(path, bytes);
+    // Said after the copy is written, so the line never claims a copy that is not there.
+    if (LibHelper::writeWholeFile(path, bytes))
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
+                      "user data \"%s\" is damaged; using defaults, kept as %s", name.c_str(), path.c_str());
+    else
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
+                      "user data \"%s\" is damaged; using defaults, and its copy %s could not be written",
+                      name.c_str(), path.c_str());
 }
 
 }  // namespace

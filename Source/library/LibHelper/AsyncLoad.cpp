@@ -1,6 +1,7 @@
 #include "library/LibHelper/AsyncLoad.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -10,6 +11,8 @@
 namespace LibHelper::async {
 
 namespace {
+
+thread_local bool t_onWorker = false;
 
 struct Job {
     std::function<void()> work;
@@ -38,29 +41,41 @@ public:
         wake_.notify_one();
     }
 
-    // Runs finish parts on the calling (main) thread; returns the jobs left.
-    int poll() {
-        std::deque<Job> done;
-        {
-            std::lock_guard<std::mutex> lock(m_);
-            done.swap(done_);
-        }
-        for (auto& job : done) {
+    // Runs finish parts on the calling (main) thread, oldest first, until the budget
+    // is spent (at least one runs); returns the jobs left.
+    int poll(std::chrono::steady_clock::duration budget) {
+        const auto until = std::chrono::steady_clock::now() + budget;
+        while (true) {
+            Job job;
+            {
+                std::lock_guard<std::mutex> lock(m_);
+                if (done_.empty()) return pending_;
+                job = std::move(done_.front());
+                done_.pop_front();
+            }
             if (job.finish) job.finish();
-            std::lock_guard<std::mutex> lock(m_);
-            --pending_;
+            job = {};  // what the job holds goes before the count does
+            {
+                std::lock_guard<std::mutex> lock(m_);
+                --pending_;
+            }
+            if (std::chrono::steady_clock::now() >= until) {
+                std::lock_guard<std::mutex> lock(m_);
+                return pending_;
+            }
         }
-        std::lock_guard<std::mutex> lock(m_);
-        return pending_;
     }
 
-    void drain() {
+    // Runs finished jobs as they come until `done` holds (or nothing is pending).
+    void waitUntil(const std::function<bool()>& done) {
         while (true) {
-            if (poll() == 0) return;
+            if (poll(kNoLimit) == 0 || (done && done())) return;
             std::unique_lock<std::mutex> lock(m_);
             finished_.wait(lock, [this] { return !done_.empty() || pending_ == 0; });
         }
     }
+
+    static constexpr std::chrono::steady_clock::duration kNoLimit = std::chrono::hours(1);
 
 private:
     void startThreads() {
@@ -71,6 +86,7 @@ private:
     }
 
     void run() {
+        t_onWorker = true;
         while (true) {
             Job job;
             {
@@ -120,8 +136,14 @@ void submit(std::function<void()> work, std::function<void()> finish) {
     pool().submit({std::move(work), std::move(finish)});
 }
 
-int pendingCount() { return pool().poll(); }
+int pendingCount() { return pool().poll(kFinishBudget); }
 
-void drain() { pool().drain(); }
+void drain() { pool().waitUntil(nullptr); }
+
+void waitUntil(const std::function<bool()>& done) {
+    if (!done()) pool().waitUntil(done);
+}
+
+bool onWorker() { return t_onWorker; }
 
 }  // namespace LibHelper::async

@@ -1,6 +1,7 @@
 #pragma once
 // Asynchronous loading: decode work runs on worker threads, the part that
 // touches the GPU or the game's tables runs on the main thread when polled.
+#include <chrono>
 #include <functional>
 
 namespace LibHelper::async {
@@ -12,10 +13,18 @@ void setEnabled(bool on);
 // the main thread (inside pendingCount or drain); with it off both run now.
 void submit(std::function<void()> work, std::function<void()> finish);
 
-// Runs the main-thread parts of finished jobs, then counts what is pending.
+// Runs the main-thread parts of finished jobs for about kFinishBudget (so a loading
+// screen keeps its frame rate while the uploads spread over frames), then counts
+// what is pending.
+constexpr std::chrono::milliseconds kFinishBudget{12};
 int pendingCount();
 
 // Blocks until every job has run both parts (shut-down and tests).
 void drain();
+// Runs finished jobs until `done` holds: waits for one result, not the whole load.
+void waitUntil(const std::function<bool()>& done);
+
+// True on a loading thread.
+bool onWorker();
 
 }  // namespace LibHelper::async

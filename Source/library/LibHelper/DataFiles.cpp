@@ -6,36 +6,95 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <new>
 
 #include "Common/Log.h"
+#include "Formats/Archive/DXAArchive.h"
 #include "Formats/Archive/DXADir.h"
 #include "Formats/Archive/DXAHost.h"
 
 namespace LibHelper::datafiles {
 
+namespace {
+
+std::atomic<bool> g_archiveBroken{false};
+
+// What keeps the file at `path` from being read as data; empty when nothing
+// does or when it is not there at all. Checked on the open handle: the open
+// does not block, so a FIFO cannot stall it.
+std::string unusable(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? std::string() : std::string(std::strerror(errno));
+    struct stat st {};
+    std::string why;
+    if (::fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+    else if (uint64_t(st.st_size) > kMaxFileBytes)
+        why = "it is too large (" + std::to_string(st.st_size) + " bytes)";
+    ::close(fd);
+    return why;
+}
+
+}  // namespace
+
 bool setupArchive(const std::string& baseName, const std::string& extension) {
     DXASetArchiveExtension(extension);
+    g_archiveBroken = false;
     const std::string name = dxahost::findNameNoCase(".", baseName + "." + extension);
+    if (name.empty()) return false;
     struct stat st {};
-    return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(name.c_str(), &st) != 0) return false;
+    if (!S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "%s is not a regular file: the data is read from ./resource instead\n", name.c_str());
+        return false;
+    }
+    // Tried once here, so a damaged archive is reported once rather than by every file.
+    std::string why = unusable(name);
+    if (why.empty()) {
+        DXAArchive archive;
+        DXAInit(archive);
+        if (DXAOpenArchiveFile(archive, name, nullptr) != 0) why = DXALastOpenError();
+        DXACloseArchive(archive);
+    }
+    if (!why.empty()) {
+        std::fprintf(stderr, "%s cannot be read: %s. The game's data cannot load from it.\n", name.c_str(), why.c_str());
+        g_archiveBroken = true;
+    }
+    return true;
 }
+
+bool archiveBroken() { return g_archiveBroken; }
 
 bool read(const std::string& path, std::vector<uint8_t>& out) {
     out.clear();
+    if (path.empty()) return false;
     const uint32_t handle = DXADirOpenFile(path);
-    if (!handle) return false;
+    if (!handle) {
+        if (const std::string why = unusable(path); !why.empty())
+            std::fprintf(stderr, "data file %s cannot be read: %s\n", path.c_str(), why.c_str());
+        return false;
+    }
     DXADirSeek(handle, 0, 2);
     const int64_t size = DXADirTell(handle);
     DXADirSeek(handle, 0, 0);
     int64_t got = 0;
-    if (size > 0) {
-        out.resize(size_t(size));
-        got = DXADirRead(out.data(), 1, out.size(), handle);
+    if (size > 0 && uint64_t(size) <= kMaxFileBytes) {
+        try {
+            out.resize(size_t(size));
+            got = DXADirRead(out.data(), 1, out.size(), handle);
+        } catch (const std::bad_alloc&) {
+            out.clear();
+        }
     }
     DXADirCloseFile(handle);
     if (size < 0 || got != size) {
@@ -48,6 +107,7 @@ bool read(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 bool exists(const std::string& path) {
+    if (path.empty()) return false;
     const uint32_t handle = DXADirOpenFile(path);
     if (!handle) return false;
     DXADirCloseFile(handle);
@@ -107,10 +167,13 @@ const char* iconvName(int codePage) {
 }  // namespace
 
 File openFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO in the data's place cannot stall the open; the
+    // handle itself must then be a regular file of a size the game can hold.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        uint64_t(st.st_size) > LibHelper::datafiles::kMaxFileBytes) {
         ::close(fd);
         return -1;
     }

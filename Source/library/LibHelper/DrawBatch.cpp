@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -47,12 +48,23 @@ void main() {
 struct Renderer {
     bool ready = false;
     bool failed = false;
-    GLuint program = 0, vao = 0, vbo = 0, white = 0;
+    GLuint program = 0, vao = 0, vbo = 0, ibo = 0, quadIbo = 0, white = 0;
     GLuint samplers[3] = {0, 0, 0};
     GLint uMatrix = -1, uTexture = -1, uTextureAlpha = -1;
 
+    // The batch: vertices and the indices of its triangles or lines. Sized by hand
+    // so that adding a quad is a few stores.
     std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    size_t vertexCount = 0, indexCount = 0;
+    // A batch of quads alone needs no indices of its own: it draws with the fixed
+    // quad pattern (0 1 2 0 2 3, then the same 4 further on) in quadIbo.
+    bool quadsOnly = true;
+    size_t quadPatternQuads = 0;  // quads quadIbo holds
     Key key;
+    // The GL buffers are filled front to back across flushes and renewed only when full.
+    size_t vertexCapacity = 0, indexCapacity = 0;  // in elements
+    size_t vertexUsed = 0, indexUsed = 0;
 
     int blend = 0;
     int filterMode = 0;
@@ -86,8 +98,11 @@ bool init() {
 
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);
+    glGenBuffers(1, &s.ibo);
+    glGenBuffers(1, &s.quadIbo);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
@@ -160,18 +175,94 @@ void shutDown() { release(); }
 
 bool available() { return init(); }
 
-void add(const Key& key, const Vertex* vertices, size_t count) {
-    if (count == 0 || !init()) return;
-    Renderer& s = r();
-    if (!s.vertices.empty() && !(key == s.key)) flush();
+namespace {
+
+// Room for `count` more vertices and `indices` more indices in the batch.
+void growBatch(Renderer& s, size_t count, size_t indices) {
+    s.vertices.resize(std::max(s.vertices.size() * 2, s.vertexCount + count));
+    s.indices.resize(std::max(s.indices.size() * 2, s.indexCount + indices));
+}
+
+inline void reserveBatch(Renderer& s, size_t count, size_t indices) {
+    if (s.vertexCount + count > s.vertices.size() || s.indexCount + indices > s.indices.size()) [[unlikely]]
+        growBatch(s, count, indices);
+}
+
+// Starts a batch for the key, flushing one with another key.
+bool begin(Renderer& s, const Key& key) {
+    if (!s.ready && !init()) return false;
+    if (s.vertexCount != 0 && !(key == s.key)) flush();
     s.key = key;
-    s.vertices.insert(s.vertices.end(), vertices, vertices + count);
+    return true;
+}
+
+// Copies `bytes` into the stream buffer bound at `target` past what earlier flushes
+// used; renews the buffer only when it is full. Returns the byte offset.
+size_t stream(GLenum target, size_t& capacity, size_t& used, size_t count, size_t size, const void* data) {
+    if (used + count > capacity) {
+        capacity = std::max(capacity, std::max<size_t>(count, size_t(1) << 16));
+        while (capacity < count) capacity *= 2;
+        glBufferData(target, static_cast<GLsizeiptr>(capacity * size), nullptr, GL_STREAM_DRAW);
+        used = 0;
+    }
+    const size_t offset = used * size;
+    void* to = glMapBufferRange(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(count * size),
+                                GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (to) {
+        std::memcpy(to, data, count * size);
+        glUnmapBuffer(target);
+    } else {
+        glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(count * size), data);
+    }
+    used += count;
+    return offset;
+}
+
+}  // namespace
+
+// The fixed pattern for the quads written so far, when the batch stops being quads only.
+void writeQuadIndices(Renderer& s) {
+    for (uint32_t q = 0; q < s.vertexCount / 4; ++q) {
+        uint32_t* index = &s.indices[q * 6];
+        const uint32_t first = q * 4;
+        index[0] = first, index[1] = first + 1, index[2] = first + 2;
+        index[3] = first, index[4] = first + 2, index[5] = first + 3;
+    }
+    s.quadsOnly = false;
+}
+
+void add(const Key& key, const Vertex* vertices, size_t count) {
+    Renderer& s = r();
+    if (count == 0 || !begin(s, key)) return;
+    reserveBatch(s, count, count);
+    if (s.quadsOnly) writeQuadIndices(s);
+    const uint32_t first = static_cast<uint32_t>(s.vertexCount);
+    std::memcpy(&s.vertices[s.vertexCount], vertices, count * sizeof(Vertex));
+    for (size_t i = 0; i < count; ++i) s.indices[s.indexCount + i] = first + static_cast<uint32_t>(i);
+    s.vertexCount += count;
+    s.indexCount += count;
+}
+
+Vertex* addQuad(const Key& key) {
+    Renderer& s = r();
+    if (!begin(s, key)) return nullptr;
+    reserveBatch(s, 4, 6);
+    const uint32_t first = static_cast<uint32_t>(s.vertexCount);
+    if (!s.quadsOnly) {
+        uint32_t* index = &s.indices[s.indexCount];
+        index[0] = first, index[1] = first + 1, index[2] = first + 2;
+        index[3] = first, index[4] = first + 2, index[5] = first + 3;
+    }
+    s.vertexCount += 4;
+    s.indexCount += 6;
+    return &s.vertices[first];
 }
 
 void flush() {
     Renderer& s = r();
-    if (s.vertices.empty() || !s.ready) {
-        s.vertices.clear();
+    if (s.vertexCount == 0 || !s.ready) {
+        s.vertexCount = s.indexCount = 0;
+        s.quadsOnly = true;
         return;
     }
     bindTarget();
@@ -190,14 +281,37 @@ void flush() {
     glBindSampler(0, s.samplers[s.filterMode]);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex)), s.vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(s.key.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES, 0,
-                 static_cast<GLsizei>(s.vertices.size()));
+    const size_t vertexOffset =
+        stream(GL_ARRAY_BUFFER, s.vertexCapacity, s.vertexUsed, s.vertexCount, sizeof(Vertex), s.vertices.data());
+    size_t indexOffset = 0;
+    if (s.quadsOnly) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.quadIbo);
+        if (s.quadPatternQuads < s.vertexCount / 4) {
+            size_t quads = std::max<size_t>(s.quadPatternQuads * 2, 4096);
+            while (quads < s.vertexCount / 4) quads *= 2;
+            std::vector<uint32_t> pattern(quads * 6);
+            for (uint32_t q = 0; q < quads; ++q) {
+                const uint32_t first = q * 4;
+                const uint32_t six[6] = {first, first + 1, first + 2, first, first + 2, first + 3};
+                std::memcpy(&pattern[size_t(q) * 6], six, sizeof six);
+            }
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pattern.size() * sizeof(uint32_t)),
+                         pattern.data(), GL_STATIC_DRAW);
+            s.quadPatternQuads = quads;
+        }
+    } else {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
+        indexOffset = stream(GL_ELEMENT_ARRAY_BUFFER, s.indexCapacity, s.indexUsed, s.indexCount, sizeof(uint32_t),
+                             s.indices.data());
+    }
+    glDrawElementsBaseVertex(s.key.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES,
+                             static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
+                             reinterpret_cast<void*>(indexOffset), static_cast<GLint>(vertexOffset / sizeof(Vertex)));
     glBindVertexArray(0);
     glBindSampler(0, 0);
     ++s.drawCalls;
-    s.vertices.clear();
+    s.vertexCount = s.indexCount = 0;
+    s.quadsOnly = true;
 }
 
 void setBlendMode(int mode) {
@@ -254,7 +368,7 @@ bool depth() { return r().depthOn; }
 void setWorldMatrix(const float* viewProjection) {
     Renderer& s = r();
     if (std::memcmp(viewProjection, s.world, sizeof s.world) == 0) return;
-    if (!s.vertices.empty() && s.key.space == Space::World) flush();
+    if (s.vertexCount != 0 && s.key.space == Space::World) flush();
     std::memcpy(s.world, viewProjection, sizeof s.world);
 }
 
@@ -275,6 +389,8 @@ void release() {
         glDeleteProgram(s.program);
         glDeleteVertexArrays(1, &s.vao);
         glDeleteBuffers(1, &s.vbo);
+        glDeleteBuffers(1, &s.ibo);
+        glDeleteBuffers(1, &s.quadIbo);
         glDeleteTextures(1, &s.white);
         glDeleteSamplers(3, s.samplers);
     }

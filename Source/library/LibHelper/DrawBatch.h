@@ -37,6 +37,9 @@ bool available();
 // Releases the batch's GL objects (the context is about to go).
 void shutDown();
 void add(const Key& key, const Vertex* vertices, size_t count);
+// Two triangles over corners 0-1-2 and 0-2-3: returns the four vertices to fill
+// (before any other call here), or null when there is nothing to draw with.
+Vertex* addQuad(const Key& key);
 void flush();
 
 // Blend mode as the game numbers it: 0 normal, 1 alpha, 2 additive.

@@ -12,14 +12,19 @@
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/LibHelperSystem.h"
+#include "library/LibHelper/PixelBlocks.h"
 #include "library/LibHelper/Platform.h"
 #include "library/LibHelper/PngCodec.h"
 
 namespace LibHelper::images {
 
+uint64_t g_viewChanges = 0;
+
 namespace {
 
 uint64_t g_generation = 1;  // bumped whenever the GL context goes
+
+void viewsChanged() { ++g_viewChanges; }
 
 // One pixel store, shared by the tiles cut from it.
 struct Texture {
@@ -36,19 +41,21 @@ struct Texture {
         if (id) glDeleteTextures(1, &id);
     }
 
-    bool upload() {
+    // Makes the GL texture from `from`, else from the waiting pixels (or blank).
+    bool upload(const uint8_t* from = nullptr) {
         if (id) return true;
         if (!isLibraryStarted()) return false;
+        if (!from && !pixels.empty()) from = pixels.data();
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.empty() ? nullptr : pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, from);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         generation = g_generation;
+        viewsChanged();
         pixels.clear();
         pixels.shrink_to_fit();
         return true;
@@ -60,10 +67,18 @@ struct Image {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// Handles are numbered from kFirstHandle up and never reused, so a handle is an
+// index: a lookup per drawn sprite is one bounds check.
+constexpr int kFirstHandle = 0x10001;  // far from 0, -1 and 1 (the back screen)
+
+struct Slot {
+    Image image;
+    bool live = false;
+};
+
 struct Table {
-    std::unordered_map<int, Image> images;
-    // Far from the small numbers the wrappers give meaning to (0, -1, 1 = back screen).
-    int next = 0x10001;
+    std::vector<Slot> slots;  // slot i holds handle kFirstHandle + i
+    int next = kFirstHandle;
 };
 
 Table& table() {
@@ -73,23 +88,68 @@ Table& table() {
 
 int newHandle() { return table().next++; }
 
+Image* find(int handle) {
+    auto& slots = table().slots;
+    const int64_t i = int64_t(handle) - kFirstHandle;
+    if (i < 0 || i >= int64_t(slots.size()) || !slots[size_t(i)].live) return nullptr;
+    return &slots[size_t(i)].image;
+}
+
+// Makes the handle live with the image.
+void put(int handle, Image image) {
+    auto& slots = table().slots;
+    const size_t i = size_t(handle - kFirstHandle);
+    if (i >= slots.size()) slots.resize(i + 1);
+    slots[i] = Slot{std::move(image), true};
+    viewsChanged();
+}
+
+void erase(int handle) {
+    if (Image* image = find(handle)) {
+        *image = Image{};
+        table().slots[size_t(handle - kFirstHandle)].live = false;
+        viewsChanged();
+    }
+}
+
 struct Tile {
     int x, y, w, h;
 };
 
+// A picture decoded on a worker, waiting for the main thread.
+struct Decoded {
+    pixels::Block block;
+    int width = 0, height = 0;
+    bool ok = false;
+};
+
 // Runs on a worker: reads and decodes the file.
-void decodeFile(const std::string& path, png::Picture& picture, bool& ok) {
+void decodeFile(const std::string& path, Decoded& out) {
     std::vector<uint8_t> bytes;
     std::string why;
-    ok = datafiles::read(resourcePath(path), bytes) && png::decode(bytes.data(), bytes.size(), picture, &why);
-    if (!ok)
-        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "image %s: %s", path.c_str(),
-                      why.empty() ? "cannot read" : why.c_str());
+    out.ok = datafiles::read(resourcePath(path), bytes) &&
+             png::decodeInto(
+                 bytes.data(), bytes.size(),
+                 [&out](int width, int height) -> uint8_t* {
+                     out.width = width;
+                     out.height = height;
+                     return out.block.acquire(size_t(width) * size_t(height) * 4) ? out.block.data() : nullptr;
+                 },
+                 &why);
+    if (!out.ok) {
+        out.block.release();
+        // A broken archive is reported once, and its failed loads summed up by the resources.
+        if (!(why.empty() && datafiles::archiveBroken()))
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "image %s: %s", path.c_str(),
+                          why.empty() ? "cannot read" : why.c_str());
+    }
 }
 
-// Main thread: hands the decoded picture to the handles still waiting for it.
+// Main thread: hands the decoded picture to the handles still waiting for it and
+// uploads it; the decoded pixels go.
 void finishLoad(const std::vector<int>& handles, const std::vector<Tile>& tiles, const std::string& path,
-                png::Picture& picture, bool ok) {
+                Decoded& picture) {
+    bool ok = picture.ok;
     for (const Tile& t : tiles)
         if (ok &&
             (t.w <= 0 || t.h <= 0 || t.x < 0 || t.y < 0 || t.x + t.w > picture.width || t.y + t.h > picture.height)) {
@@ -97,50 +157,48 @@ void finishLoad(const std::vector<int>& handles, const std::vector<Tile>& tiles,
                           path.c_str());
             ok = false;
         }
-    auto& images = table().images;
     if (!ok) {
-        for (int h : handles) images.erase(h);
+        for (int h : handles) erase(h);
+        picture.block.release();
         return;
     }
     auto texture = std::make_shared<Texture>();
     texture->width = picture.width;
     texture->height = picture.height;
-    texture->pixels = std::move(picture.rgba);
     texture->path = path;
     for (size_t i = 0; i < handles.size(); ++i) {
-        auto it = images.find(handles[i]);
-        if (it == images.end()) continue;  // deleted while loading
-        it->second = Image{texture, tiles[i].x, tiles[i].y, tiles[i].w, tiles[i].h};
+        Image* image = find(handles[i]);
+        if (!image) continue;  // deleted while loading
+        *image = Image{texture, tiles[i].x, tiles[i].y, tiles[i].w, tiles[i].h};
     }
-    if (isLibraryStarted()) texture->upload();
+    viewsChanged();
+    if (isLibraryStarted())
+        texture->upload(picture.block.data());
+    else
+        texture->pixels.assign(picture.block.data(), picture.block.data() + picture.block.size());
+    picture.block.release();
 }
 
 std::vector<int> startLoad(const std::string& path, std::vector<Tile> tiles) {
     std::vector<int> handles;
     for (size_t i = 0; i < tiles.size(); ++i) {
         handles.push_back(newHandle());
-        table().images[handles.back()] = Image{};
+        put(handles.back(), Image{});
     }
-    auto picture = std::make_shared<png::Picture>();
-    auto ok = std::make_shared<bool>(false);
-    async::submit([path, picture, ok] { decodeFile(path, *picture, *ok); },
-                  [handles, tiles, path, picture, ok] {
+    auto picture = std::make_shared<Decoded>();
+    async::submit([path, picture] { decodeFile(path, *picture); },
+                  [handles, tiles, path, picture] {
                       // A whole image takes the size the file turns out to have.
                       auto all = tiles;
                       if (all.size() == 1 && all[0].w == 0) all[0] = {0, 0, picture->width, picture->height};
-                      finishLoad(handles, all, path, *picture, *ok);
+                      finishLoad(handles, all, path, *picture);
                   });
     // Without asynchronous loading the job is done by now.
     for (int& h : handles)
-        if (!table().images.count(h)) h = -1;
+        if (!find(h)) h = -1;
     return handles;
 }
 
-Image* find(int handle) {
-    auto& images = table().images;
-    auto it = images.find(handle);
-    return it == images.end() ? nullptr : &it->second;
-}
 
 }  // namespace
 
@@ -152,7 +210,7 @@ int create(int width, int height) {
     texture->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     texture->upload();
     const int handle = newHandle();
-    table().images[handle] = Image{texture, 0, 0, width, height};
+    put(handle, Image{texture, 0, 0, width, height});
     return handle;
 }
 
@@ -238,7 +296,7 @@ int createTarget(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) return -1;
     const int handle = newHandle();
-    table().images[handle] = Image{texture, 0, 0, width, height};
+    put(handle, Image{texture, 0, 0, width, height});
     return handle;
 }
 
@@ -258,39 +316,40 @@ void destroy(int handle) {
     if (image->texture && image->texture->framebuffer &&
         image->texture->framebuffer == gfx::targetFramebuffer())
         gfx::setTarget(0, platform::kBackWidth, platform::kBackHeight);
-    table().images.erase(handle);
+    erase(handle);
 }
 
 void destroyAll() {
     gfx::flush();
     if (gfx::targetFramebuffer()) gfx::setTarget(0, platform::kBackWidth, platform::kBackHeight);
-    table().images.clear();
+    table().slots.clear();
+    viewsChanged();
 }
 
 void reloadAll() {
     gfx::flush();
     std::unordered_map<Texture*, bool> done;
-    for (auto& [handle, image] : table().images) {
-        Texture* t = image.texture.get();
+    for (Slot& slot : table().slots) {
+        Texture* t = slot.live ? slot.image.texture.get() : nullptr;
         if (!t || t->path.empty() || done[t]) continue;
         done[t] = true;
-        png::Picture picture;
-        bool ok = false;
-        decodeFile(t->path, picture, ok);
-        if (!ok || picture.width != t->width || picture.height != t->height) continue;
+        Decoded picture;
+        decodeFile(t->path, picture);
+        if (!picture.ok || picture.width != t->width || picture.height != t->height) continue;
         if (t->id) {
             glBindTexture(GL_TEXTURE_2D, t->id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width, t->height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            picture.rgba.data());
+                            picture.block.data());
         } else {
-            t->pixels = std::move(picture.rgba);
+            t->pixels.assign(picture.block.data(), picture.block.data() + picture.block.size());
         }
     }
 }
 
 void release() {
-    table().images.clear();
+    table().slots.clear();
+    viewsChanged();
     ++g_generation;
 }
 

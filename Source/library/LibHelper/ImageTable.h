@@ -27,6 +27,10 @@ struct View {
 };
 // False for a handle that is not a live, loaded image.
 bool view(int handle, View& out);
+// Goes up whenever what view gives for some handle may have changed, so a cache
+// of views stays right while it stays the same.
+extern uint64_t g_viewChanges;
+inline uint64_t viewChanges() { return g_viewChanges; }
 bool exists(int handle);
 bool isLoading(int handle);
 bool size(int handle, int& w, int& h);

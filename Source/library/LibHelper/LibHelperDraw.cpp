@@ -38,7 +38,28 @@ struct Region {
     float w, h;
 };
 
+// The regions drawn lately, by handle: sprites come from few images, drawn thousands
+// of times a frame. Valid while the image table's views stay as they were.
+struct RegionCache {
+    struct Entry {
+        int handle = 0;
+        Region region{};
+    };
+    Entry entries[256];
+    uint64_t changes = ~uint64_t{0};
+};
+
 bool region(int handle, Region& out) {
+    static RegionCache cache;
+    if (cache.changes != images::viewChanges()) {
+        for (auto& e : cache.entries) e.handle = 0;
+        cache.changes = images::viewChanges();
+    }
+    RegionCache::Entry& e = cache.entries[static_cast<unsigned>(handle) & 255u];
+    if (e.handle == handle && handle != 0) {
+        out = e.region;
+        return true;
+    }
     images::View v;
     if (!images::view(handle, v)) return false;
     const float tw = static_cast<float>(v.textureWidth), th = static_cast<float>(v.textureHeight);
@@ -49,19 +70,27 @@ bool region(int handle, Region& out) {
            static_cast<float>(v.y + v.h) / th,
            static_cast<float>(v.w),
            static_cast<float>(v.h)};
+    // view may have uploaded the texture just now: remember the region as of the new count.
+    if (cache.changes != images::viewChanges()) {
+        for (auto& other : cache.entries) other.handle = 0;
+        cache.changes = images::viewChanges();
+    }
+    e = {handle, out};
     return true;
 }
 
 // Corners top-left, top-right, bottom-right, bottom-left.
 void emitQuad(unsigned texture, bool textureAlpha, const float* x, const float* y, float u0, float v0, float u1,
               float v1, uint32_t colour) {
-    const gfx::Vertex tl{x[0], y[0], 0, u0, v0, colour}, tr{x[1], y[1], 0, u1, v0, colour},
-        br{x[2], y[2], 0, u1, v1, colour}, bl{x[3], y[3], 0, u0, v1, colour};
-    const gfx::Vertex quad[6] = {tl, tr, br, tl, br, bl};
     gfx::Key key;
     key.texture = texture;
     key.textureAlpha = textureAlpha;
-    gfx::add(key, quad, 6);
+    gfx::Vertex* quad = gfx::addQuad(key);
+    if (!quad) return;
+    quad[0] = {x[0], y[0], 0, u0, v0, colour};
+    quad[1] = {x[1], y[1], 0, u1, v0, colour};
+    quad[2] = {x[2], y[2], 0, u1, v1, colour};
+    quad[3] = {x[3], y[3], 0, u0, v1, colour};
 }
 
 void emitImage(const Region& r, bool transparent, const float* x, const float* y, bool flipX, bool flipY) {
@@ -161,13 +190,23 @@ int drawRotaGraph(float x, float y, double scale, double angle, int handle, int 
     Region r;
     if (!region(handle, r)) return -1;
     const double hw = r.w * scale * 0.5, hh = r.h * scale * 0.5;
-    const double c = std::cos(angle), s = std::sin(angle);
-    const double cornerX[4] = {-hw, hw, hw, -hw}, cornerY[4] = {-hh, -hh, hh, hh};
     float px[4], py[4];
-    for (int i = 0; i < 4; ++i) {
-        // y grows downwards, so a positive angle turns clockwise on screen.
-        px[i] = static_cast<float>(x + cornerX[i] * c - cornerY[i] * s);
-        py[i] = static_cast<float>(y + cornerX[i] * s + cornerY[i] * c);
+    if (angle == 0.0) {
+        px[0] = px[3] = static_cast<float>(x - hw);
+        px[1] = px[2] = static_cast<float>(x + hw);
+        py[0] = py[1] = static_cast<float>(y - hh);
+        py[2] = py[3] = static_cast<float>(y + hh);
+    } else {
+        // Turned sprites (bullets by the thousand) in floats: a float sine and cosine.
+        const float a = static_cast<float>(angle);
+        const float c = std::cos(a), s = std::sin(a);
+        const float w = static_cast<float>(hw), h = static_cast<float>(hh);
+        const float cornerX[4] = {-w, w, w, -w}, cornerY[4] = {-h, -h, h, h};
+        for (int i = 0; i < 4; ++i) {
+            // y grows downwards, so a positive angle turns clockwise on screen.
+            px[i] = x + cornerX[i] * c - cornerY[i] * s;
+            py[i] = y + cornerX[i] * s + cornerY[i] * c;
+        }
     }
     emitImage(r, transparent != 0, px, py, flipX != 0, flipY != 0);
     return 0;

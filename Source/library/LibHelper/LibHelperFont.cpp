@@ -18,7 +18,11 @@ namespace {
 
 constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasMaxHeight = 4096;
-constexpr int kMaxGlyphSlots = 512;
+// A page of Japanese text holds well over a thousand distinct glyphs: the cache keeps
+// them all through a frame, so no glyph of the frame is overwritten (and the batch
+// flushed) before it is drawn. The atlas grows with the slots in use.
+constexpr int kMaxGlyphSlots = 4096;
+constexpr int kFirstAtlasSlots = 512;  // the atlas a font starts with
 constexpr int kMaxCell = 256;  // larger glyphs are cropped
 constexpr int kMaxEdge = 16;
 
@@ -26,6 +30,7 @@ struct Font {
     std::shared_ptr<DFTFont> data;  // none while loading and after a failed load
     std::unique_ptr<DFTGlyphCache> cache;
     int atlas = 0;
+    int atlasRows = 0;
     int cellW = 0, cellH = 0, columns = 1;
 };
 
@@ -103,18 +108,34 @@ void upload(Font& f, int x, int y, const std::vector<uint8_t>& levels, int w, in
     images::update(f.atlas, x, y, cw, ch, rgba.data());
 }
 
+// Atlas rows that hold slots 0 .. slots - 1.
+int rowsFor(const Font& f, int slots) {
+    const int cells = slots * (f.data->edgeSize > 0 ? 2 : 1);
+    return (cells + f.columns - 1) / f.columns;
+}
+
 // Makes sure the atlas exists and holds every glyph of `codes` it can.
 bool prepare(Font& f, const std::vector<uint32_t>& codes) {
     DFTGlyphCache& cache = *f.cache;
-    if (f.atlas <= 0 || !images::exists(f.atlas)) {
-        const int cells = int(cache.slots.size()) * (f.data->edgeSize > 0 ? 2 : 1);
-        const int rows = (cells + f.columns - 1) / f.columns;
+    for (uint32_t c : codes)
+        if (c != '\n' && !cache.find(c)) DFTFetchGlyphs(*f.data, cache, 1, &c);
+    // The ring fills slots in order: the atlas needs rows up to the highest slot in use.
+    int used = 0;
+    for (size_t i = cache.slots.size(); i-- > 0;)
+        if (cache.slots[i].used) {
+            used = int(i) + 1;
+            break;
+        }
+    const int allRows = rowsFor(f, int(cache.slots.size()));
+    if (f.atlas <= 0 || !images::exists(f.atlas) || rowsFor(f, used) > f.atlasRows) {
+        int rows = std::max(rowsFor(f, std::min(kFirstAtlasSlots, int(cache.slots.size()))), f.atlasRows * 2);
+        rows = std::min(std::max(rows, rowsFor(f, used)), allRows);
+        if (f.atlas > 0) images::destroy(f.atlas);
         f.atlas = images::create(f.columns * f.cellW, rows * f.cellH);
+        f.atlasRows = f.atlas > 0 ? rows : 0;
         if (f.atlas <= 0) return false;
         for (auto& s : cache.slots) s.dirty = s.used;
     }
-    for (uint32_t c : codes)
-        if (c != '\n' && !cache.find(c)) DFTFetchGlyphs(*f.data, cache, 1, &c);
     for (size_t i = 0; i < cache.slots.size(); ++i) {
         DFTGlyphSlot& s = cache.slots[i];
         if (!s.dirty) continue;
@@ -203,8 +224,7 @@ int drawString(int x, int y, const std::string& text, unsigned int colour, int f
 
 void drawStringUtf8(int x, int y, const std::string& text, unsigned int colour, int font, unsigned int edgeColour,
                     int) {
-    cacheGlyphs(text, font);
-    drawText(x, y, text, colour, font, edgeColour);
+    drawText(x, y, text, colour, font, edgeColour);  // caches the glyphs it draws
 }
 
 namespace {
@@ -216,7 +236,6 @@ void drawLines(int x, int y, const std::string& text, int font, Draw draw) {
     if (n == 0) return;
     const float m = float(getFontLineHeight(font));
     for (int i = 0; i < n; ++i) {
-        cacheGlyphs(lines[size_t(i)], font);
         const float w = float(getStringWidth(lines[size_t(i)], font));
         const int xi = int(float(x) - w * 0.5f);
         const int yi = int(float(y) + m * float(i) - float(n) * 0.5f * m - m * 0.5f);

@@ -95,8 +95,19 @@ int collideLine(ModelHit& out, int frame, const Vec3& start, const Vec3& end, in
     return out.hit;
 }
 
+namespace {
+
+// The checks' hit list, kept so a check allocates nothing once it has grown.
+mv1::MV1CollisionHitList& scratchHits() {
+    static mv1::MV1CollisionHitList list;
+    return list;
+}
+
+}  // namespace
+
 int collideSphere(std::vector<ModelHit>& hits, int frame, const Vec3& centre, float radius, int model) {
-    mv1::MV1CollisionHitList list = mv1::MV1CollideSphere(model, frame, f3(centre), radius, -1);
+    mv1::MV1CollisionHitList& list = scratchHits();
+    mv1::MV1CollideSphere(list, model, frame, f3(centre), radius, -1);
     hits.assign(size_t(list.hitCount), ModelHit{});
     for (int i = 0; i < list.hitCount; ++i) {
         const mv1::MV1CollisionHit& h = list.hits[size_t(i)];
@@ -104,19 +115,17 @@ int collideSphere(std::vector<ModelHit>& hits, int frame, const Vec3& centre, fl
         for (int k = 0; k < 3; ++k) hits[size_t(i)].corners[k] = vec(h.corners[k]);
         hits[size_t(i)].normal = vec(h.normal);
     }
-    mv1::MV1FreeCollisionHits(list);
     return int(hits.size());
 }
 
 int collideCapsule(std::vector<ModelHit>& out, int frame, const Vec3& p1, const Vec3& p2, float radius, int model) {
-    mv1::MV1CollisionHitList list = mv1::MV1CollideCapsule(model, frame, f3(p1), f3(p2), radius, -1);
-    std::vector<ModelHit> hits(size_t(list.hitCount));
+    mv1::MV1CollisionHitList& list = scratchHits();
+    mv1::MV1CollideCapsule(list, model, frame, f3(p1), f3(p2), radius, -1);
+    out.assign(size_t(list.hitCount), ModelHit{});
     for (int i = 0; i < list.hitCount; ++i) {
-        hits[size_t(i)].position = vec(list.hits[size_t(i)].hitPosition);
-        hits[size_t(i)].normal = vec(list.hits[size_t(i)].normal);
+        out[size_t(i)].position = vec(list.hits[size_t(i)].hitPosition);
+        out[size_t(i)].normal = vec(list.hits[size_t(i)].normal);
     }
-    mv1::MV1FreeCollisionHits(list);
-    out = std::move(hits);
     return int(out.size());
 }
 

@@ -124,7 +124,8 @@ int loadShader(const std::string& path, Kind kind) {
     if (!isLibraryStarted()) return -1;
     std::vector<uint8_t> bytes;
     if (!datafiles::read(resourcePath(path), bytes)) {
-        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "shader %s: cannot read", path.c_str());
+        if (!datafiles::archiveBroken())
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "shader %s: cannot read", path.c_str());
         return -1;
     }
     const GLuint object = gl::compileShader(kind == Kind::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER,

@@ -1,14 +1,19 @@
 #include "library/LibHelper/LibHelperSystem.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -20,6 +25,7 @@
 #include "Common/Log.h"
 #include "Model/ModelRuntime.h"
 #include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/PixelBlocks.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/ImageTable.h"
@@ -64,6 +70,9 @@ PlatformState& state() {
     static PlatformState s;
     return s;
 }
+
+// User-data and other whole files read outside the data root are small.
+constexpr off_t kMaxWholeFileBytes = off_t(64) << 20;
 
 std::string g_archiveName;
 bool g_archiveMode = false;
@@ -140,6 +149,24 @@ void shutDown() {
     destroyWindow(s);
     SDL_Quit();
     s.started = false;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KW_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KW_LEAK_CHECKED 1
+#endif
+#endif
+
+// SDL and the GL library load and unload libraries behind the game's back (D-Bus, the
+// software GL driver and what it needs). Kept resident, what they never free still names its
+// library at the leak check and matches the suppressions below, instead of an unknown place.
+void keepSystemLibrariesForLeakCheck() {
+#ifdef KW_LEAK_CHECKED
+    for (const char* library : {"libdbus-1.so.3", "libGL.so.1", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        ::dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+#endif
 }
 
 // The log's sink: Log.txt while the debug switch is on (the library's log is
@@ -261,6 +288,7 @@ int setupDataRoot(const std::string& extension) {
 int startLibrary() {
     PlatformState& s = state();
     if (s.started) return 0;
+    keepSystemLibrariesForLeakCheck();
     kwlog::setSink(logSink);
     modelgl::installModelHost();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
@@ -346,6 +374,7 @@ int64_t getAllocSize() { return 0; }
 
 int setAsyncLoad(unsigned char flag) {
     async::setEnabled(flag != 0);
+    if (flag == 0) pixels::trim();  // the loading is over: the decode blocks kept for reuse go
     return 0;
 }
 
@@ -371,21 +400,77 @@ void waitKey() {
 
 // ---- data root and data files ----
 
+bool isArchiveBroken() { return datafiles::archiveBroken(); }
+
 bool isArchiveMode() { return g_archiveMode; }
 
-std::string resourcePath(const std::string& path) {
-    if (path.find("./dat") != std::string::npos) {
-        std::fprintf(stderr, "指定のファイルパス「./dat」は無効です。 (%s:%d)\n", "library/LibHelper/LibHelper", 27);
-        std::abort();
+namespace {
+
+// `path` as a path inside the data root: "\" read as "/", empty and "." steps
+// dropped, ".." resolved. Empty, with the reason in `why`, when it names
+// nothing inside the root, so no spelling can reach a file outside it.
+std::string insideDataRoot(const std::string& path, std::string& why) {
+    if (path.find('\0') != std::string::npos) {
+        why = "the path holds a zero byte";
+        return {};
     }
-    return std::string(g_archiveMode ? "./kw_58" : "./resource") + path;
+    if (path.find("./dat") != std::string::npos) {
+        why = "指定のファイルパス「./dat」は無効です。";
+        return {};
+    }
+    if (path.empty() || (path[0] != '/' && path[0] != '\\')) {
+        why = "the path does not begin with \"/\"";
+        return {};
+    }
+    std::vector<std::string> steps;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) end = path.size();
+        const std::string step = path.substr(start, end - start);
+        if (step == "..") {
+            if (steps.empty()) {
+                why = "the path climbs out of the data folder";
+                return {};
+            }
+            steps.pop_back();
+        } else if (!step.empty() && step != ".") {
+            steps.push_back(step);
+        }
+        start = end + 1;
+    }
+    if (steps.empty()) {
+        why = "the path names no file";
+        return {};
+    }
+    std::string out;
+    for (const std::string& step : steps) out += "/" + step;
+    return out;
+}
+
+}  // namespace
+
+std::string resourcePath(const std::string& path) {
+    std::string why;
+    const std::string inside = insideDataRoot(path, why);
+    if (inside.empty()) return {};
+    return std::string(g_archiveMode ? "./kw_58" : "./resource") + inside;
+}
+
+std::string resourcePathError(const std::string& path) {
+    std::string why;
+    insideDataRoot(path, why);
+    return why;
 }
 
 int openResource(const std::string& path) {
     const std::string full = resourcePath(path);
+    if (full.empty()) return 0;
     auto file = std::make_shared<OpenFile>();
     if (!async::enabled() ? !datafiles::read(full, file->bytes) : !datafiles::exists(full)) {
-        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "data file %s: cannot read", full.c_str());
+        // A broken archive is reported once; its failed loads are summed up by the resources.
+        if (!datafiles::archiveBroken())
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "data file %s: cannot read", full.c_str());
         return 0;
     }
     if (!async::enabled()) {
@@ -407,7 +492,8 @@ std::string readLines(int handle) {
         if (it == g_files.end()) return {};
         file = it->second;
     }
-    if (!file->ready) async::drain();
+    // Waits for this file alone, uploading what else has finished meanwhile.
+    async::waitUntil([&file] { return file->ready; });
     // Every line, CR LF or LF ended, comes back followed by "\n"; no length limit.
     std::string out;
     const auto& b = file->bytes;
@@ -452,17 +538,38 @@ bool writeUserData(const std::string& name, const std::string& bytes) {
 }
 
 std::string readWholeFile(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return {};
+    // Checked on the open handle, and opened without blocking, so a folder,
+    // a FIFO or a huge file in the file's place cannot stop or stall the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT) std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+        return {};
+    }
     std::string out;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long len = std::ftell(f);
-        if (len > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            out.resize(static_cast<size_t>(len));
-            if (std::fread(out.data(), 1, out.size(), f) != out.size()) out.clear();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+    } else if (!S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(),
+                     S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file");
+    } else if (st.st_size > kMaxWholeFileBytes) {
+        std::fprintf(stderr, "cannot read %s: it is too large (%lld bytes)\n", path.c_str(),
+                     static_cast<long long>(st.st_size));
+    } else {
+        out.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        if (done != out.size()) {
+            std::fprintf(stderr, "cannot read %s: read cut short\n", path.c_str());
+            out.clear();
         }
     }
-    std::fclose(f);
+    ::close(fd);
     return out;
 }
 
@@ -595,3 +702,12 @@ void setRandomFreshForTesting(std::function<int(int)> pick) { g_testFreshPick = 
 void resetRandomFreshForTesting() { g_testFreshPick = nullptr; }
 
 }  // namespace LibHelper
+
+#ifdef KW_LEAK_CHECKED
+// Memory the system's libraries keep until the process ends, not the game's: suppressed in the
+// program itself, so a clean close of the sanitizer build exits 0 whatever the environment.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX\nleak:libGL.so\nleak:libEGL\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\n"
+           "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libasound\nleak:libfontconfig\n";
+}
+#endif

@@ -38,7 +38,15 @@ void waitKey();
 
 // Data root and data files.
 bool isArchiveMode();
+// The archive is the data root but cannot be read (reported once at set-up).
+bool isArchiveBroken();
+// The full path of a data file ("./resource/..." or "./kw_58/..."); the game's paths
+// begin with "/". Empty when the path names no file inside the data root (it climbs
+// out with "..", holds "./dat" or a zero byte, or lacks the leading "/").
 std::string resourcePath(const std::string& path);
+// Why resourcePath refuses the path; empty when it does not.
+std::string resourcePathError(const std::string& path);
+// 0 when the file cannot be read or the path is refused.
 int openResource(const std::string& path);
 std::string readLines(int handle);
 void closeFile(int* handle);

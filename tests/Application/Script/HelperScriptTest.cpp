@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Application/GameMasterHandler.h"
 #include "Application/Script/HelperScript.h"
@@ -138,6 +139,56 @@ TEST_F(HelperScriptTest, IncludesRunCachedTextsPerKind) {
     dir.write("resource/Script/raise.lua", "error('raised')");
     lua.doString("dofile_word('/Script/broken.lua') dofile_timeline('/Script/raise.lua') went_on = 1");
     EXPECT_EQ(eval("went_on"), 1.0);
+    EXPECT_TRUE(lua.getErrors().empty());
+}
+
+TEST_F(HelperScriptTest, BrokenIncludesAreReportedWithPathAndLine) {
+    dir.write("resource/Script/broken.lua", "a = 1\nx = = 1\n");
+    dir.write("resource/Script/raise.lua", "\n\nerror('raised')");
+    struct Case {
+        const char* script;
+        std::vector<std::string> expected;  // in the report
+    };
+    const Case cases[] = {
+        {"dofile_word('/Script/broken.lua')", {"script error: ", "/Script/broken.lua\"]:2:"}},
+        {"dofile_timeline('/Script/raise.lua')", {"/Script/raise.lua\"]:3: raised", "stack traceback:"}},
+        {"\n dofile('/Script/none.lua')", {"]:2: cannot include \"/Script/none.lua\": ", "missing"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        testing::internal::CaptureStderr();
+        lua.doString(std::string(c.script) + " went_on = 1");
+        const std::string log = testing::internal::GetCapturedStderr();
+        for (const std::string& part : c.expected) EXPECT_NE(log.find(part), std::string::npos) << log;
+        EXPECT_EQ(eval("went_on"), 1.0);
+        lua.doString("went_on = nil");
+    }
+    EXPECT_TRUE(lua.getErrors().empty());  // reported, not recorded
+}
+
+TEST_F(HelperScriptTest, IncludePathsStayInsideTheDataFolder) {
+    dir.write("secret.lua", "secret_ran = 1");
+    dir.write("resource/Script/a.lua", "a_ran = 1");
+    const char* refused[] = {
+        "/../secret.lua",
+        "/../../../../etc/os-release",
+        "/Script/../../secret.lua",
+        "/x/./dat/y.lua",  // once ended the process
+        "Script/a.lua",
+    };
+    for (const char* path : refused) {
+        SCOPED_TRACE(path);
+        testing::internal::CaptureStderr();
+        lua.doString(std::string("dofile('") + path + "') went_on = 1");
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(std::string("cannot include \"") + path + "\": "), std::string::npos) << log;
+        EXPECT_EQ(log.find("missing"), std::string::npos) << log;  // the reason is the path itself
+        EXPECT_EQ(eval("went_on"), 1.0);
+        lua.doString("went_on = nil");
+    }
+    EXPECT_EQ(eval("secret_ran"), 0.0);
+    lua.doString("dofile('/Script/../Script/./a.lua')");
+    EXPECT_EQ(eval("a_ran"), 1.0);
     EXPECT_TRUE(lua.getErrors().empty());
 }
 

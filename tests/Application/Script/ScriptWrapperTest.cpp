@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "Application/Script/ScriptWrapper.h"
@@ -182,7 +183,8 @@ TEST_F(ScriptWrapperTest, ErrorListKeepsTheNewestAndFoldsRepeats) {
 
 TEST_F(ScriptWrapperTest, ScriptsCannotReachTheShellOrTheFileSystem) {
     for (const char* gone : {"io", "debug", "loadfile", "dofile", "os.execute", "os.remove", "os.rename", "os.exit",
-                             "os.tmpname", "package.loadlib", "package.loaded.io", "package.loaded.debug"})
+                             "os.tmpname", "os.getenv", "os.setlocale", "package.loadlib", "package.loaded.io",
+                             "package.loaded.debug"})
         EXPECT_TRUE(isNil(gone)) << gone;
     for (const char* kept : {"string.format", "math.floor", "table.insert", "os.time", "os.clock", "coroutine.wrap",
                              "require", "pcall", "load"})
@@ -215,6 +217,107 @@ TEST_F(ScriptWrapperTest, LoadBufferAndPcallRecordNothing) {
     EXPECT_TRUE(lua.pcall());
     EXPECT_EQ(firstLine(lua.toString(-1)), "x");
     EXPECT_TRUE(lua.getErrors().empty());
+}
+
+// Small limits, so the runaway cases end quickly.
+class ScriptLimitsTest : public ::testing::Test {
+protected:
+    static constexpr long long kInstructions = 2'000'000;
+    static constexpr std::size_t kMemory = std::size_t(16) << 20;
+    void SetUp() override { lua.open({kInstructions, kMemory}); }
+    void TearDown() override { lua.close(); }
+    double global(const char* name) {
+        lua_getglobal(lua.getState(), name);
+        const double value = lua_tonumberx(lua.getState(), -1, nullptr);
+        lua_settop(lua.getState(), 0);
+        return value;
+    }
+    // The state still runs scripts after the stopped call.
+    void expectStillRunning() {
+        lua.clearErrors();
+        lua.doString("done = nil function ok() done = (done or 0) + 1 end");
+        lua.callGlobal("ok");
+        EXPECT_EQ(global("done"), 1.0);
+        EXPECT_TRUE(lua.getErrors().empty());
+    }
+    ScriptWrapper lua;
+};
+
+TEST_F(ScriptLimitsTest, RunawayCallsEndAsScriptErrorsWithTheirTraceback) {
+    const char* runaways[] = {
+        "function f() while true do end end",
+        "function f() local n = 0 repeat n = n + 1 until false end",
+        // A pcall or a coroutine in the script cannot swallow the stop and go on.
+        "function f() while true do pcall(function() while true do end end) end end",
+        "function f() while true do coroutine.resume(coroutine.create(function() while true do end end)) end end",
+        "function f() local function again() return pcall(again) end while true do again() end end",
+        // Nor can a message handler that loops: it would run with the count off.
+        "function f() for i = 1, 10 do xpcall(function() while true do end end, function() while true do end end) end "
+        "while true do end end",
+    };
+    for (const char* text : runaways) {
+        SCOPED_TRACE(text);
+        lua.clearErrors();
+        lua.doString(text);
+        ASSERT_TRUE(lua.getErrors().empty());
+        testing::internal::CaptureStderr();
+        lua.callGlobal("f");
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(lua.getErrors().size(), 1u);
+        const std::string error = lua.getErrors()[0];
+        EXPECT_NE(error.find("instructions in one call"), std::string::npos) << error;
+        EXPECT_NE(error.find("stack traceback:\n\t"), std::string::npos) << error;
+        EXPECT_NE(error.find("in function 'f'"), std::string::npos) << error;
+        EXPECT_NE(log.find("script error: "), std::string::npos) << log;
+        EXPECT_LE(lua.usage().instructions, kInstructions + 100'000);
+        expectStillRunning();
+    }
+    // Finalisers run with the count off: scripts cannot set them.
+    lua.clearErrors();
+    lua.doString("function f() setmetatable({}, {__gc = function() while true do end end}) collectgarbage() end");
+    testing::internal::CaptureStderr();
+    lua.callGlobal("f");
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(lua.getErrors().size(), 1u);
+    EXPECT_NE(lua.getErrors()[0].find("__gc is not available to scripts"), std::string::npos);
+    // A message handler still handles errors that are no stop.
+    lua.clearErrors();
+    lua.doString("ok, handled = xpcall(function() error('x', 0) end, function(e) return 'handled ' .. e end)");
+    lua_getglobal(lua.getState(), "handled");
+    EXPECT_EQ(lua.toString(-1), "handled x");
+    lua_settop(lua.getState(), 0);
+
+    // The budget is per call: many calls that are each well inside it all run.
+    lua.doString("function step() local s = 0 for i = 1, 100000 do s = s + i end total = (total or 0) + 1 end");
+    for (int frame = 0; frame < 60; ++frame) lua.callGlobal("step");
+    EXPECT_EQ(global("total"), 60.0);
+    EXPECT_TRUE(lua.getErrors().empty());
+    EXPECT_GT(lua.usage().instructions, 100'000);
+}
+
+TEST_F(ScriptLimitsTest, MemoryBombsEndAsScriptErrors) {
+    const char* bombs[] = {
+        "function f() local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end end",
+        "function f() local s = 'x' while true do s = s .. s end end",
+        "function f() return string.rep('x', 1 << 30) end",
+        "function f() local t = {} while true do pcall(function() for i = 1, 1e9 do t[#t + 1] = i end end) end end",
+    };
+    for (const char* text : bombs) {
+        SCOPED_TRACE(text);
+        lua.clearErrors();
+        lua.doString(text);
+        testing::internal::CaptureStderr();
+        lua.callGlobal("f");
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(lua.getErrors().size(), 1u);
+        const std::string error = lua.getErrors()[0];
+        EXPECT_TRUE(error.find("MB of script memory") != std::string::npos ||
+                    error.find("not enough memory") != std::string::npos ||
+                    error.find("instructions in one call") != std::string::npos)
+            << error;
+        EXPECT_LT(lua.usage().memoryBytes, kMemory);  // the garbage is collected after the call
+        expectStillRunning();
+    }
 }
 
 TEST(ScriptWrapperState, RegisteredFunctionsAndBorrowedStates) {

@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "TestSupport.h"
 #include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace fs = std::filesystem;
@@ -27,9 +30,103 @@ TEST(DataRoot, FolderArchiveAndAFolderNamedLikeTheArchive) {
     EXPECT_EQ(LibHelper::resourcePath("/image/a.png"), "./kw_58/image/a.png");
 }
 
-TEST(DataRootDeathTest, PathWithDotDatAsserts) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(LibHelper::resourcePath("/x/./dat/y"), "");
+TEST(DataRoot, PathsResolveInsideTheDataFolderOnly) {
+    kwtest::ScratchDir dir;
+    LibHelper::setupDataRoot("dat");
+    struct Case {
+        std::string path;
+        const char* full;  // "" when refused
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/Script/a.lua", "./resource/Script/a.lua", ""},
+        {"/Script/../image/./a.png", "./resource/image/a.png", ""},
+        {"\\Script\\Boss\\at0.lua", "./resource/Script/Boss/at0.lua", ""},
+        {"//Script///a.lua", "./resource/Script/a.lua", ""},
+        {"/../../../../etc/os-release", "", "climbs out"},
+        {"/Script/../../resource/x", "", "climbs out"},
+        {"\\..\\x", "", "climbs out"},
+        {"/x/./dat/y", "", "./dat"},
+        {"/./data/a.png", "", "./dat"},
+        {"etc/passwd", "", "begin with"},
+        {"C:\\Windows\\win.ini", "", "begin with"},
+        {"", "", "begin with"},
+        {"/", "", "names no file"},
+        {"/a/..", "", "names no file"},
+        {std::string("/a\0/../../b", 11), "", "zero byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(LibHelper::resourcePath(c.path), c.full);
+        EXPECT_NE(LibHelper::resourcePathError(c.path).find(c.why), std::string::npos);
+        if (*c.full) {
+            EXPECT_EQ(LibHelper::resourcePathError(c.path), "");
+        }
+    }
+    // A refused path opens nothing, also when the file it names outside exists.
+    dir.write("secret.txt", "outside");
+    dir.write("resource/a.txt", "inside");
+    EXPECT_EQ(LibHelper::openResource("/../secret.txt"), 0);
+    int h = LibHelper::openResource("/x/../a.txt");
+    EXPECT_EQ(LibHelper::readLines(h), "inside\n");
+    LibHelper::closeFile(&h);
+}
+
+TEST(DataFiles, AFileThatIsNoRegularFileOpensAsZeroWithAReason) {
+    kwtest::ScratchDir dir;
+    LibHelper::setupDataRoot("dat");
+    fs::create_directories("resource/folder.json/inside");
+    ASSERT_EQ(::mkfifo("resource/fifo.json", 0644), 0);  // an open that blocked would hang here
+    std::ofstream("resource/huge.json").put('x');
+    fs::resize_file("resource/huge.json", LibHelper::datafiles::kMaxFileBytes + 1);  // sparse
+    for (const char* name : {"folder.json", "fifo.json", "huge.json"}) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LibHelper::openResource(std::string("/") + name), 0);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(std::string("./resource/") + name + " cannot be read: "), std::string::npos) << log;
+    }
+}
+
+TEST(DataRoot, AnArchiveThatIsNoRegularFileIsNotTheRoot) {
+    kwtest::ScratchDir dir;
+    ASSERT_EQ(::mkfifo("kw_58.dat", 0644), 0);
+    testing::internal::CaptureStderr();
+    LibHelper::setupDataRoot("dat");  // must not block on the FIFO
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(LibHelper::isArchiveMode());
+    EXPECT_NE(log.find("kw_58.dat is not a regular file"), std::string::npos) << log;
+}
+
+TEST(DataRoot, AnUnreadableArchiveIsNamedOnceWithWhatIsWrong) {
+    const std::string header("\x44\x58\x08\x00", 4);  // signature and version, nothing more
+    struct Case {
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "empty"},
+        {"garbage garbage garbage", "not an archive"},
+        {header + std::string(20, '\0'), "cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        kwtest::ScratchDir dir;
+        dir.write("kw_58.dat", c.bytes);
+        testing::internal::CaptureStderr();
+        LibHelper::setupDataRoot("dat");
+        for (const char* path : {"/image/a.png", "/json_data/list.json", "/Script/a.lua"})
+            EXPECT_EQ(LibHelper::openResource(path), 0);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(LibHelper::isArchiveMode());
+        EXPECT_TRUE(LibHelper::isArchiveBroken());
+        EXPECT_NE(log.find("kw_58.dat cannot be read: "), std::string::npos) << log;
+        EXPECT_NE(log.find(c.why), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
+    kwtest::ScratchDir dir;
+    LibHelper::setupDataRoot("dat");
+    EXPECT_FALSE(LibHelper::isArchiveBroken());
 }
 
 TEST(DataFiles, ReadLinesEndsLinesAtLfAndCrLfWithoutLengthLimit) {

@@ -1,10 +1,9 @@
 #include "Application/GameObjects/GameObject/JsonRecord.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
-#include "library/LibHelper/LibHelper.h"
+#include "Common/Log.h"
 
 namespace obj {
 
@@ -63,9 +62,6 @@ bool readRecordString(const nlohmann::json& record, const char* key, std::string
     return true;
 }
 
-void logRecordProblem(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    LibHelper::writeLog(text + "\n");
-}
+void logRecordProblem(const std::string& text) { kwlog::write(kwlog::Level::Warning, kwlog::Area::Game, text); }
 
 }  // namespace obj

@@ -18,7 +18,7 @@ bool readRecordBool(const nlohmann::json& record, const char* key, bool& out);
 bool readRecordString(const nlohmann::json& record, const char* key, std::string& out);
 // The value itself as an int, by the same rule.
 bool recordIntValue(const nlohmann::json& value, int& out);
-// One line on the error output (and the library log) about a record that was skipped.
+// A warning in the game's log about a record that was skipped.
 void logRecordProblem(const std::string& text);
 
 }  // namespace obj
