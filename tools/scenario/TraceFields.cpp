@@ -6,9 +6,18 @@
 #include "Trace.h"
 
 #include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
+#include "Application/GameObjects/GOBullet/GOBulletLaser.h"
+#include "Application/GameObjects/GOBullet/GOBulletPlayerShoot.h"
+#include "Application/GameObjects/GOBullet/GOBulletShot.h"
 #include "Application/GameObjects/GOCharacter/GOCEBoss.h"
 #include "Application/GameObjects/GOCharacter/GOCEMinion.h"
 #include "Application/KeyInput.h"
+#include "Application/ObjectAction/Bullet/BendLaserAction.h"
+#include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Bullet/LaserAction.h"
+#include "Application/ObjectAction/Bullet/PlayerShootAction.h"
+#include "Application/ObjectAction/Bullet/ShotAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
@@ -57,6 +66,23 @@ Json liveEnemies(const TraceContext& c) {
     return Json::array({liveBosses, liveMinions});
 }
 
+template <class Pool>
+int liveCount(const Pool& pool) {
+    int n = 0;
+    for (const auto& bullet : pool) n += bullet->isActive() ? 1 : 0;
+    return n;
+}
+
+// Live bullets by kind: shots, lasers, bend lasers, player shots.
+Json liveBullets(const TraceContext& c) {
+    const auto* bullets = c.action<act::BulletAction>();
+    if (bullets == nullptr) return Json();
+    return Json::array({liveCount(bullets->getShotAction()->getShots()),
+                        liveCount(bullets->getLaserAction()->getLasers()),
+                        liveCount(bullets->getBendLaserAction()->getBendLasers()),
+                        liveCount(bullets->getPlayerShootAction()->getPlayerShots())});
+}
+
 }  // namespace
 
 const std::vector<TraceField>& traceFields() {
@@ -69,6 +95,7 @@ const std::vector<TraceField>& traceFields() {
         {"actions", gameActionCount},
         {"score", score},
         {"enemies", liveEnemies},
+        {"bullets", liveBullets},
     };
     return fields;
 }

@@ -206,6 +206,62 @@ std::string luaPlaceholder(const std::string& what) {
     return "-- " + what + " (sample data placeholder)\n";
 }
 
+// Shot patterns every bullet script may use; loading it twice only redefines them.
+constexpr const char* kBulletProp = R"lua(-- Shot patterns shared by the bullet scripts.
+function ring(x, y, n, speed, type, color, state)
+    for i = 0, n - 1 do
+        Shot.create(x, y, type, color, speed, PI * 2 * i / n, state)
+    end
+end
+
+function aimed(x, y, tx, ty, speed, type, color, state)
+    return Shot.create(x, y, type, color, speed, math.atan(ty - y, tx - x), state)
+end
+)lua";
+
+// Twin stream, focused while slow; every fourth volley adds a homing needle.
+constexpr const char* kPlayerShootPattern = R"lua(-- The player's shots.
+function PlayerShootProcess(count)
+    if count % 4 ~= 0 then return end
+    PlayerShoot.spawn(-20, -30, 0, 24, NORMAL_SHOT, 2, 0, 0)
+    PlayerShoot.spawn(20, -30, 0, 24, NORMAL_SHOT, 2, 0, 0)
+    if count % 16 == 0 then
+        PlayerShoot.spawn(0, -30, 0, 16, NEEDLE_SHOT, 1, 1, 0)
+    end
+end
+
+function PlayerShootSlowProcess(count)
+    if count % 4 ~= 0 then return end
+    PlayerShoot.spawn(-8, -30, 0, 28, NEEDLE_SHOT, 3, 0, 0)
+    PlayerShoot.spawn(8, -30, 0, 28, NEEDLE_SHOT, 3, 0, 0)
+end
+
+function PlayerShootTrans(id)
+end
+)lua";
+
+// Minions stand still; shots with state word 1 curve, lasers grow their body.
+constexpr const char* kMinionOperator = R"lua(-- The minions of every stage.
+function MinionMover(stage, index)
+end
+
+function MinionBullet(stage, index)
+end
+
+function LaunchedShot(stage, id)
+    if Shot.getState1(id) == 1 then
+        Shot.setAngle(Shot.getAngle(id) + 0.01)
+    end
+end
+
+function LaunchedLaser(stage, id)
+    local length = Laser.getBodyLength(id)
+    if length < 600 then
+        Laser.setBodyLength(length + 8)
+    end
+end
+)lua";
+
 std::string bossAttack(int boss, int attack) {
     return "-- Boss " + std::to_string(boss) + ", attack " + std::to_string(attack) +
            " (sample data)\n"
@@ -238,9 +294,9 @@ std::map<std::string, std::string> sampleTextFiles() {
     addScriptNames(events, "event_list", scripts);
     addScriptNames(npcs, "npc_list", scripts);
     for (const std::string& name : scripts) files["/Script/Event/" + name + ".lua"] = luaPlaceholder("event " + name);
-    files["/Script/MinionOperation/operator.lua"] = luaPlaceholder("minion operator");
-    files["/Script/PlayerShootPattern/operator.lua"] = luaPlaceholder("player shot pattern");
-    files["/Script/Library/Object/Bullet/BulletProp.lua"] = luaPlaceholder("bullet properties");
+    files["/Script/MinionOperation/operator.lua"] = kMinionOperator;
+    files["/Script/PlayerShootPattern/operator.lua"] = kPlayerShootPattern;
+    files["/Script/Library/Object/Bullet/BulletProp.lua"] = kBulletProp;
     for (int attack = 0; attack < 3; ++attack)
         files["/Script/BossBullet/Boss1/at" + std::to_string(attack) + ".lua"] = bossAttack(1, attack);
     return files;

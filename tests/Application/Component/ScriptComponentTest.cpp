@@ -29,7 +29,8 @@ TEST(GOScriptComponent, ListsBindingsInOrderAndOwnsThem) {
         c.addScript<Binding>("B");
         EXPECT_EQ(first->getOwner(), &c);
         EXPECT_EQ(c.size(), 2u);
-        EXPECT_EQ(c.getText(), "do\nA = 1\nend\ndo\nB = 1\nend\n");  // each binding in a block of its own
+        // Each text in a block of its own, so their locals never add up.
+        EXPECT_EQ(c.getText(), "do\nA = 1\nend\ndo\nB = 1\nend\n");
         c.callAll(state);
     }
     lua_close(state);
