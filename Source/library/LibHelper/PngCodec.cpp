@@ -49,7 +49,8 @@ Result readPlain(Source& source, const std::function<uint8_t*(int, int)>& place,
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onError, onWarning);
     if (!png) return Result::Unusual;
     png_infop info = png_create_info_struct(png);
-    png_bytep* rows = nullptr;
+    // volatile: the failure handler below is reached by longjmp and must see the value set after setjmp.
+    png_bytep* volatile rows = nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
         return Result::Unusual;
