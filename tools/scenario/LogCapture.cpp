@@ -22,8 +22,10 @@ void LogCapture::add(const std::string& text) {
 
 std::vector<std::string> LogCapture::take() {
     std::lock_guard<std::mutex> lock(mutex_);
+    // Warnings and errors only: information lines such as the script limits are
+    // written once a process, which would make two runs in one process differ.
     for (const kwlog::Line& line : kwlog::takeForTesting())
-        add(std::string(kwlog::areaName(line.area)) + ": " + line.text);
+        if (line.level != kwlog::Level::Info) add(std::string(kwlog::areaName(line.area)) + ": " + line.text);
     std::vector<std::string> out;
     out.swap(lines_);
     return out;
