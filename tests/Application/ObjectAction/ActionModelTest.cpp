@@ -13,9 +13,12 @@
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
+#include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/Score/ScoreBonusAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
+#include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/StandardActionSet.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
 
@@ -147,8 +150,9 @@ TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
         typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction), typeid(act::PlayerWeaponAction),
-        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScriptLinkerAction),
-        typeid(act::RoodAction),         typeid(act::InvokeListAction)};
+        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
+        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::RoodAction),
+        typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
     std::vector<std::type_index> actual;
