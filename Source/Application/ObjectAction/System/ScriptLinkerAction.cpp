@@ -1,9 +1,15 @@
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 
+#include <string>
+
 #include "Application/Component/GOScriptComponent.h"
-#include "Common/DebugSwitch.h"
 #include "Application/Script/HelperScript.h"
 #include "Application/Script/ScriptWrapper.h"
+#include "Common/DebugSwitch.h"
+#include "Resource/Images/FontImage.h"
+#include "Resource/ResourceList.h"
+#include "library/LibHelper/LibHelperDraw.h"
+#include "library/LibHelper/LibHelperFont.h"
 
 namespace act {
 
@@ -32,7 +38,12 @@ void ScriptLinkerAction::start() {
 
 void ScriptLinkerAction::draw() {
     if constexpr (kDebugSwitch) {
-        // The error list is drawn by the debug overlay's font once it exists.
+        std::string text;
+        for (const std::string& error : wrapper_->getErrors()) text += error;
+        auto resources = getResourceList();
+        const auto* fonts = resources ? resources->at<res::FontImage>(res::SLOT_FONT_IMAGE) : nullptr;
+        const int font = fonts != nullptr ? fonts->getFont(res::FontImage::LORE) : -1;
+        LibHelper::drawString(0, 0, text, LibHelper::getColor(255, 0, 0), font, 0, 0);
     }
 }
 
