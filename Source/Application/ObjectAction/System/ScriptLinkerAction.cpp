@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Application/Component/GOScriptComponent.h"
+#include "Common/DebugSwitch.h"
 #include "Application/Script/HelperScript.h"
 #include "Application/Script/ScriptWrapper.h"
-#include "Common/DebugSwitch.h"
 #include "Resource/Images/FontImage.h"
 #include "Resource/ResourceList.h"
 #include "library/LibHelper/LibHelperDraw.h"
