@@ -1,5 +1,6 @@
 #include "Application/ObjectAction/Bullet/ShotAction.h"
 
+#include "Application/Collision/ShotCollision.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletShot.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr float kSpawnHeight3D = 280.0f;
 }
 
-ShotAction::ShotAction(GameMasterHandler* handler) : ObjectAction(handler), freeSlots_(kShots) {
+ShotAction::ShotAction(GameMasterHandler* handler)
+    : ObjectAction(handler), freeSlots_(kShots), collision_(std::make_shared<collision::ShotCollision>(handler, this)) {
     shots_.reserve(kShots);
     for (int i = 0; i < kShots; ++i) {
         shots_.push_back(std::make_shared<obj::GOBulletShot>(handler));
@@ -27,6 +29,7 @@ ShotAction::ShotAction(GameMasterHandler* handler) : ObjectAction(handler), free
 ShotAction::~ShotAction() = default;
 
 void ShotAction::start() {
+    collision_->start();
     playerAction_ = findSibling<PlayerAction>();
     roodAction_ = findSibling<RoodAction>();
     EffectAction* effects = findSibling<EffectAction>();
@@ -88,6 +91,7 @@ void ShotAction::update() {
             if (!shot.isActive()) continue;
         }
         shot.update();
+        if (shot.isActive()) collision_->update(shot);
         if (shot.isActive() && shot.isOutOfField()) {
             shot.vanish(vanished_, false);
             freeVanished();

@@ -11,6 +11,9 @@
 namespace obj {
 class GOBulletShot;
 }
+namespace collision {
+class ShotCollision;
+}
 
 namespace act {
 
@@ -42,6 +45,7 @@ public:
     // Every shot of the pool; callers may walk it and skip the inactive ones.
     const std::vector<std::shared_ptr<obj::GOBulletShot>>& getShots() const { return shots_; }
     const BulletFreeStack& getFreeSlots() const { return freeSlots_; }
+    collision::ShotCollision* getCollision() const { return collision_.get(); }
     const std::vector<int>& getDrawList(int kind) const { return drawLists_[static_cast<std::size_t>(kind)]; }
     const std::vector<int>& getShineDrawList(int kind) const {
         return shineDrawLists_[static_cast<std::size_t>(kind)];
@@ -55,6 +59,7 @@ private:
     std::array<std::vector<int>, kKinds> shineDrawLists_;
     BulletFreeStack freeSlots_;
     std::vector<int> vanished_;
+    std::shared_ptr<collision::ShotCollision> collision_;
     PlayerAction* playerAction_ = nullptr;
     RoodAction* roodAction_ = nullptr;
 };
