@@ -240,12 +240,35 @@ function PlayerShootTrans(id)
 end
 )lua";
 
-// Minions stand still; shots with state word 1 curve, lasers grow their body.
+// On stage 1 the minions sweep from side to side and fire rings aimed at the player;
+// spawnPointMinion, for event and attack scripts, spawns one that drops points. Shots with
+// state word 1 curve, lasers grow their body.
 constexpr const char* kMinionOperator = R"lua(-- The minions of every stage.
+function spawnPointMinion(hp, x, y, type)
+    spawn_minion(hp, x, y, type, 0, 0)
+    Minion.dropItem(ITEM_POINT, 3, false)
+    return index
+end
+
 function MinionMover(stage, index)
+    if stage ~= 1 then return end
+    if Minion.getCount(index) % 120 == 0 then
+        local target = 420
+        if Minion.getX(index) < 960 then target = 1500 end
+        Minion.setMove2D(target, Minion.getY(index), 120)
+    end
 end
 
 function MinionBullet(stage, index)
+    if stage ~= 1 then return end
+    if Minion.getCount(index) % 90 == 45 then
+        local x = Minion.getX(index)
+        local y = Minion.getY(index)
+        local aim = math.atan(Player.getY() - y, Player.getX() - x)
+        for i = 0, 7 do
+            Shot.create(x, y, BULLET_IMAGE_NORMAL, CL_RED, 4, aim + PI * 2 * i / 8, NOT_TRANS_STATE)
+        end
+    end
 end
 
 function LaunchedShot(stage, id)

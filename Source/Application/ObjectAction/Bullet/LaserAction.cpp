@@ -1,5 +1,6 @@
 #include "Application/ObjectAction/Bullet/LaserAction.h"
 
+#include "Application/Collision/LaserCollision.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
@@ -8,7 +9,8 @@
 
 namespace act {
 
-LaserAction::LaserAction(GameMasterHandler* handler) : ObjectAction(handler), freeSlots_(kLasers) {
+LaserAction::LaserAction(GameMasterHandler* handler)
+    : ObjectAction(handler), freeSlots_(kLasers), collision_(std::make_shared<collision::LaserCollision>(handler, this)) {
     lasers_.reserve(kLasers);
     for (int i = 0; i < kLasers; ++i) {
         lasers_.push_back(std::make_shared<obj::GOBulletLaser>(handler));
@@ -20,6 +22,7 @@ LaserAction::LaserAction(GameMasterHandler* handler) : ObjectAction(handler), fr
 LaserAction::~LaserAction() = default;
 
 void LaserAction::start() {
+    collision_->start();
     roodAction_ = findSibling<RoodAction>();
     EffectAction* effects = findSibling<EffectAction>();
     for (auto& laser : lasers_) laser->setEffectAction(effects);
@@ -72,6 +75,7 @@ void LaserAction::update() {
             if (!laser.isActive()) continue;
         }
         laser.update();
+        if (laser.isActive()) collision_->update(laser);
         if (laser.isActive() && laser.isOutOfField()) {
             laser.release(released_);
             freeReleased();

@@ -9,6 +9,9 @@
 namespace obj {
 class GOBulletLaser;
 }
+namespace collision {
+class LaserCollision;
+}
 
 namespace act {
 
@@ -35,6 +38,7 @@ public:
 
     const std::vector<std::shared_ptr<obj::GOBulletLaser>>& getLasers() const { return lasers_; }
     const BulletFreeStack& getFreeSlots() const { return freeSlots_; }
+    collision::LaserCollision* getCollision() const { return collision_.get(); }
 
 private:
     void freeReleased();
@@ -42,6 +46,7 @@ private:
     std::vector<std::shared_ptr<obj::GOBulletLaser>> lasers_;
     BulletFreeStack freeSlots_;
     std::vector<int> released_;
+    std::shared_ptr<collision::LaserCollision> collision_;
     RoodAction* roodAction_ = nullptr;
 };
 

@@ -93,7 +93,7 @@ void ShotAction::update() {
             if (!shot.isActive()) continue;
         }
         shot.update();
-        collision_->update(shot);
+        if (shot.isActive()) collision_->update(shot);
         if (shot.isActive() && shot.isOutOfField()) {
             shot.vanish(vanished_, false);
             freeVanished();

@@ -6,6 +6,8 @@
 #include "Application/GameObjects/GOCharacter/GOCEMinion.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -23,6 +25,8 @@ MinionAction::~MinionAction() = default;
 
 void MinionAction::start() {
     roodAction_ = findSibling<RoodAction>();
+    item2DAction_ = findSibling<Item2DAction>();
+    item3DAction_ = findSibling<Item3DAction>();
     bossBulletAction_ = findSibling<BossBulletAction>();
     auto* effects = findSibling<EffectAction>();
     for (const auto& minion : minions_) {
@@ -80,6 +84,15 @@ void MinionAction::clearMinions(bool withEffect) {
         if (minion->isActive()) erase(*minion, withEffect);
 }
 
+void MinionAction::setLive(int slot, bool live) {
+    if (slot < 0 || slot >= kMinions) return;
+    minions_[static_cast<std::size_t>(slot)]->setActive(live);
+    if (live)
+        freeSlots_.remove(slot);
+    else
+        freeSlots_.push(slot);
+}
+
 void MinionAction::addDamage(int slot, int n) {
     if (slot < 0 || slot >= kMinions) return;
     damage_[static_cast<std::size_t>(slot)] += n;
@@ -105,8 +118,15 @@ std::vector<Vec3> MinionAction::dropPositions(const obj::GOCEMinion& minion) con
 }
 
 void MinionAction::drop(const obj::GOCEMinion& minion) {
-    // The item actions that take these are not in the scene yet.
-    (void)dropPositions(minion);
+    const obj::GOCEMinionDropItem item = minion.getDropItem();
+    if (!item.set) return;
+    const bool mode2D = getHandler()->is2DMode();
+    for (const Vec3& at : dropPositions(minion)) {
+        if (mode2D && item2DAction_ != nullptr)
+            item2DAction_->spawnItem(at.x, at.y, item.type, item.tool);
+        else if (!mode2D && item3DAction_ != nullptr)
+            item3DAction_->spawnItem(at.x, at.z, item.type, item.tool);
+    }
 }
 
 }  // namespace act

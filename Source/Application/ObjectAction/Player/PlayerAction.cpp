@@ -24,6 +24,14 @@ Vec3 PlayerAction::getAimPoint() const {
     return Vec3(player->getX(), player->getY() - 40.0f, player->getZ());
 }
 
+float PlayerAction::getGrazeRange() const {
+    return getHandler()->is2DMode() ? 60.0f : 150.0f * getHandler()->getScale3D();
+}
+
+float PlayerAction::getHitRange() const {
+    return getHandler()->is2DMode() ? 2.5f : 2.5f * getHandler()->getScale3D();
+}
+
 void PlayerAction::update() {
     ++frameCount_;
     getPlayer()->update();

@@ -30,6 +30,10 @@ public:
     // higher in 2D mode, (960, 450, 0) in 3D mode.
     Vec3 getAimPoint() const;
     PlayerDictionaryAction* getDictionary() const { return dictionary_; }
+    // How near a bullet passes to graze (60 in 2D, 150 x the 3D scale in 3D) and to hit
+    // (2.5, 2.5 x the 3D scale), in the mode of the moment.
+    float getGrazeRange() const;
+    float getHitRange() const;
     void setBlink(bool on) { blink_ = on; }
     bool isBlink() const { return blink_; }
 

@@ -13,8 +13,16 @@ void WeaponAction::start() {
     chargeCount_ = 0;
 }
 
+void WeaponAction::startTimer(int frames) {
+    hitStop_.reset();
+    hitStop_.start(frames, 1.0f);
+}
+
 void WeaponAction::draw() { weapon_->draw(); }
 
-void WeaponAction::update() { weapon_->update(); }
+void WeaponAction::update() {
+    weapon_->update();
+    hitStop_.update();
+}
 
 }  // namespace act

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Application/ObjectAction/ObjectAction.h"
+#include "Common/Tween.h"
 
 namespace obj {
 class GOWeapon;
@@ -31,12 +32,16 @@ public:
     // A swing is running: the melee key does nothing.
     bool isDisabled() const { return disabled_; }
     void setDisabled(bool on) { disabled_ = on; }
+    // The hit-stop after a hit: the swing holds for the frames.
+    void startTimer(int frames);
+    const app::Tween& getHitStop() const { return hitStop_; }
 
 private:
     std::shared_ptr<obj::GOWeapon> weapon_;
     bool charging_ = false;
     bool disabled_ = false;
     int chargeCount_ = 0;
+    app::Tween hitStop_;
 };
 
 }  // namespace act

@@ -87,7 +87,7 @@ TEST_F(BulletBindings, LinkingRegistersTheFunctionsAndRunsTheTextsOnce) {
     // The code constants are locals of their block: scripts never see them.
     EXPECT_EQ(eval("FUNC_SHOT_X"), "nil");
     EXPECT_EQ(eval("shot_number"), "-1");
-    EXPECT_EQ(linker->getScriptComponent()->size(), 5u);
+    EXPECT_EQ(linker->getScriptComponent()->size(), 10u);
 }
 
 struct Snippet {
