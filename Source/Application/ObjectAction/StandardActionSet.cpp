@@ -5,6 +5,8 @@
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
@@ -42,8 +44,8 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 15 StageObjectsModelAction
     // 16 PostEffectAction
     // 17 Mode2DDirectionChangeAction
-    // 18 Item3DAction
-    // 19 Item2DAction
+    component->addAction<Item3DAction>();  // 18
+    component->addAction<Item2DAction>();  // 19
     component->addAction<BulletAction>();  // 20
     component->addAction<EffectAction>();  // 21
     // 22 KeyControlAction (+ KeyControlEventAction, KeyControlPlayerAction, KeyControlMenuAction,

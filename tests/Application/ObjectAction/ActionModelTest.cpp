@@ -10,6 +10,8 @@
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
@@ -149,7 +151,9 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
-        typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction), typeid(act::PlayerWeaponAction),
+        typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction),
+        typeid(act::PlayerWeaponAction),
+        typeid(act::Item3DAction),       typeid(act::Item2DAction),
         typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
         typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::RoodAction),
         typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
