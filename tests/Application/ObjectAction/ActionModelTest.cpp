@@ -12,6 +12,7 @@
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
+#include "Application/ObjectAction/Item/ItemDataAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
@@ -150,6 +151,7 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 // The standard set holds, in order, the actions that exist so far.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
+        typeid(act::ItemDataAction),
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
         typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction),
         typeid(act::PlayerWeaponAction),
