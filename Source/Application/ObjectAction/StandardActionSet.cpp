@@ -8,6 +8,7 @@
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Item/ItemDataAction.h"
+#include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
@@ -39,7 +40,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     //    Player3DMotionAction, Player3DTimeMoverAction, Player3DShootAngleAction, PlayerDamageAction,
     //    PlayerExperienceAction, PlayerMoveSpeedAction)
     component->addAction<PlayerAction>();  // 11
-    // 12 NpcAction
+    component->addAction<NpcAction>();  // 12
     component->addAction<PlayerWeaponAction>();  // 13
     // 14 BossBulletWeaponAction
     // 15 StageObjectsModelAction

@@ -13,6 +13,7 @@
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Item/ItemDataAction.h"
+#include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
@@ -154,6 +155,7 @@ TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
         typeid(act::ItemDataAction),
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
         typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction),
+        typeid(act::NpcAction),
         typeid(act::PlayerWeaponAction),
         typeid(act::Item3DAction),       typeid(act::Item2DAction),
         typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
