@@ -2,6 +2,7 @@
 
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOItem/GOItem2D.h"
+#include "Application/ObjectAction/Item/ItemAcquisitionPattern.h"
 
 namespace act {
 
@@ -22,7 +23,7 @@ Item2DAction::Item2DAction(GameMasterHandler* handler) : ObjectAction(handler) {
 
 Item2DAction::~Item2DAction() = default;
 
-void Item2DAction::start() {}
+void Item2DAction::start() { acquisition_ = std::make_shared<ItemAcquisitionPattern>(getHandler(), getComponent()); }
 
 void Item2DAction::update() {
     for (auto& item : items_) item->update();

@@ -36,6 +36,7 @@ public:
     int spawnItem(float x, float y, int kind, bool isTool);
     void clearItems();
     const std::vector<std::shared_ptr<obj::GOItem2D>>& getItems() const { return items_; }
+    ItemAcquisitionPattern* getAcquisition() const { return acquisition_.get(); }
 
 private:
     std::shared_ptr<ItemAcquisitionPattern> acquisition_;

@@ -1,6 +1,7 @@
 #include "Application/ObjectAction/Item/Item3DAction.h"
 
 #include "Application/GameObjects/GOItem/GOItem3D.h"
+#include "Application/ObjectAction/Item/ItemAcquisitionPattern.h"
 
 namespace act {
 
@@ -15,7 +16,7 @@ Item3DAction::Item3DAction(GameMasterHandler* handler) : ObjectAction(handler) {
 
 Item3DAction::~Item3DAction() = default;
 
-void Item3DAction::start() {}
+void Item3DAction::start() { acquisition_ = std::make_shared<ItemAcquisitionPattern>(getHandler(), getComponent()); }
 
 void Item3DAction::update() {
     for (auto& item : items_) item->update();
@@ -25,7 +26,7 @@ void Item3DAction::draw() {
     for (auto& item : items_) item->draw();
 }
 
-void Item3DAction::spawnItem(float x, float z, int kind, bool isTool) {
+bool Item3DAction::spawnItem(float x, float z, int kind, bool isTool) {
     for (auto& item : items_) {
         if (item->isActive()) continue;
         item->activate();
@@ -33,8 +34,9 @@ void Item3DAction::spawnItem(float x, float z, int kind, bool isTool) {
         item->setIndex(kind);
         item->setSize(1.0f);
         item->setTool(isTool);
-        return;
+        return true;
     }
+    return false;
 }
 
 void Item3DAction::clearItems() {

@@ -24,15 +24,17 @@ public:
     explicit Item3DAction(GameMasterHandler* handler);
     ~Item3DAction() override;
 
+    // Builds this action's own acquisition pattern and pick-up test.
     void start() override;
     void draw() override;
     void update() override;
 
     // Places an item at ground point (x, z), 70 above the ground, in the
-    // lowest free slot; nothing when the pool is full.
-    void spawnItem(float x, float z, int kind, bool isTool);
+    // lowest free slot; nothing (false) when the pool is full.
+    bool spawnItem(float x, float z, int kind, bool isTool);
     void clearItems();
     const std::vector<std::shared_ptr<obj::GOItem3D>>& getItems() const { return items_; }
+    ItemAcquisitionPattern* getAcquisition() const { return acquisition_.get(); }
 
 private:
     std::shared_ptr<ItemAcquisitionPattern> acquisition_;
