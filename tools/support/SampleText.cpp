@@ -272,11 +272,11 @@ end
 
 // A talk: one box of novel text, closed by the next scene (the next key press).
 std::string talkScript(const char* speaker, const char* line1, const char* line2) {
-    return std::string("-- A talk (sample data)\n"
+    return std::string("-- A talk (sample data).\n"
                        "function EventScene()\n"
                        "    Scene(0)\n"
-                       "    NovelText.setBox()\n"
-                       "    NovelText.setSerifSimpleInfo(\"") +
+                       "    PlayerMove.freezControl(true)\n"
+                       "    NovelText.setSerifAllInfo(1, \"") +
            speaker + "\", \"" + line1 + "\", \"" + line2 +
            "\", \"\")\n"
            "    Scene(1)\n"
