@@ -46,18 +46,25 @@ json eventList() {
 }
 
 json npc(int id, const char* type, json pos, int angle, int move, double size,
-         std::initializer_list<const char*> scripts) {
+         std::initializer_list<const char*> scripts, bool loop = true) {
     return {{"id", id},          {"type", type},        {"position", std::move(pos)}, {"angle_type", angle},
-            {"is_loop_script", true}, {"move_type", move}, {"size", size},      {"script_path_list", pathList(scripts)}};
+            {"is_loop_script", loop}, {"move_type", move}, {"size", size},      {"script_path_list", pathList(scripts)}};
 }
 
 json npcList() {
     json list = json::array();
-    list.push_back(npc(0, "NPC_SAVE_POINT", position(400, 0, 300), 0, 0, 1.0, {}));
+    list.push_back(npc(0, "NPC_SAVE_POINT", position(400, 0, 300), 0, 0, 1.0, {"camp_save_point"}));
     list.push_back(npc(1, "NPC_JD_MENHERA", position(-400, 0, 500), 6, 1, 1.0, {"camp_talk_menhera"}));
     list.push_back(npc(2, "NPC_JD_STORE", position(-600, 0, -300), 6, 0, 1.0, {"camp_item_shop"}));
     list.push_back(npc(3, "NPC_JD_DRINK_STORE", position(600, 0, -300), 6, 0, 1.0, {"camp_potion_shop"}));
     list.push_back(npc(4, "NPC_DIFFICULTY_KIRIKAERU", position(0, 0, 800), 6, 0, 1.0, {"camp_difficulty"}));
+    // Walkers: along x, along z, and in the plane (the Azuma NPC has a walk motion).
+    list.push_back(npc(5, "NPC_FIRE_GHOST", position(-900, 0, 900), 6, 2, 1.0, {"camp_talk_ghost"}));
+    list.push_back(npc(6, "NPC_MS_SHIZUKU", position(900, 0, 900), 6, 3, 1.0, {"camp_talk_shizuku"}));
+    list.push_back(npc(7, "NPC_TSUKINOUTA_AZUMA", position(0, 0, -900), 6, 4, 1.0, {"camp_talk_azuma"}));
+    // Three talks in turn; the last one repeats.
+    list.push_back(npc(8, "NPC_CS_MIYAKO", position(-300, 0, 100), 6, 0, 1.0,
+                       {"camp_talk_miyako_0", "camp_talk_miyako_1", "camp_talk_miyako_2"}, false));
     return {{"stage_npc_list", {{"1", {{"npc_list", list}}}}}};
 }
 
@@ -68,7 +75,8 @@ json itemList() {
         items.push_back({{"name", name},
                          {"lore", name + " のせつめい。\nサンプルのアイテムです。"},
                          {"use_message", name + " をつかった！"},
-                         {"stick_limit", kind.id < 6 ? 99 : 9}});
+                         // The health drink's low limit shows the 3D stock limit at work.
+                         {"stick_limit", kind.id == 1 ? 3 : kind.id < 6 ? 99 : 9}});
     }
     return {{"items", items}};
 }
@@ -285,6 +293,34 @@ function LaunchedLaser(stage, id)
 end
 )lua";
 
+// A talk: one box of novel text, closed by the next scene (the next key press).
+std::string talkScript(const char* speaker, const char* line1, const char* line2) {
+    return std::string("-- A talk (sample data).\n"
+                       "function EventScene()\n"
+                       "    Scene(0)\n"
+                       "    PlayerMove.freezControl(true)\n"
+                       "    NovelText.setSerifAllInfo(1, \"") +
+           speaker + "\", \"" + line1 + "\", \"" + line2 +
+           "\", \"\")\n"
+           "    Scene(1)\n"
+           "    NovelText.hideBox()\n"
+           "    EndEvent()\n"
+           "end\n";
+}
+
+// The talks of the sample NPCs that say something of their own.
+std::map<std::string, std::string> talkScripts() {
+    return {
+        {"camp_save_point", talkScript("セーブポイント", "ひかる石がしずかに脈打っている。", "")},
+        {"camp_talk_ghost", talkScript("ひのたま", "ゆら……ゆら……", "あっちへ行ったり、こっちへ来たり。")},
+        {"camp_talk_shizuku", talkScript("シズク", "この辺りを見回っているの。", "")},
+        {"camp_talk_azuma", talkScript("アズマ", "散歩の途中だ。", "キャンプの外は気をつけろよ。")},
+        {"camp_talk_miyako_0", talkScript("ミヤコ", "はじめまして。", "")},
+        {"camp_talk_miyako_1", talkScript("ミヤコ", "また来たの？", "")},
+        {"camp_talk_miyako_2", talkScript("ミヤコ", "もう話すことはないよ。", "")},
+    };
+}
+
 std::string bossAttack(int boss, int attack) {
     return "-- Boss " + std::to_string(boss) + ", attack " + std::to_string(attack) +
            " (sample data)\n"
@@ -317,6 +353,7 @@ std::map<std::string, std::string> sampleTextFiles() {
     addScriptNames(events, "event_list", scripts);
     addScriptNames(npcs, "npc_list", scripts);
     for (const std::string& name : scripts) files["/Script/Event/" + name + ".lua"] = luaPlaceholder("event " + name);
+    for (const auto& [name, text] : talkScripts()) files["/Script/Event/" + name + ".lua"] = text;
     files["/Script/MinionOperation/operator.lua"] = kMinionOperator;
     files["/Script/PlayerShootPattern/operator.lua"] = kPlayerShootPattern;
     files["/Script/Library/Object/Bullet/BulletProp.lua"] = kBulletProp;

@@ -7,6 +7,8 @@
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
+#include "Application/ObjectAction/Item/ItemDataAction.h"
+#include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
@@ -29,7 +31,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 3  StageObjectsModelBackDrawAction
     // 4  CameraAction
     // 5  EventAreaAction (+ EventAreaSceneCounterAction)
-    // 6  ItemDataAction
+    component->addAction<ItemDataAction>();  // 6
     // 7  WeaponDataAction
     // 8  PlayerBomAction (+ MiraBomAction, MiraLevel1BomAction, MiraLevel1StoryBomAction, AzumaBomAction)
     component->addAction<BossAction>();    // 9
@@ -38,7 +40,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     //    Player3DMotionAction, Player3DTimeMoverAction, Player3DShootAngleAction, PlayerDamageAction,
     //    PlayerExperienceAction, PlayerMoveSpeedAction)
     component->addAction<PlayerAction>();  // 11
-    // 12 NpcAction
+    component->addAction<NpcAction>();  // 12
     component->addAction<PlayerWeaponAction>();  // 13
     // 14 BossBulletWeaponAction
     // 15 StageObjectsModelAction

@@ -12,6 +12,8 @@
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
+#include "Application/ObjectAction/Item/ItemDataAction.h"
+#include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
@@ -150,8 +152,11 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 // The standard set holds, in order, the actions that exist so far.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
+        typeid(act::ItemDataAction),
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
-        typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction), typeid(act::PlayerWeaponAction),
+        typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction),
+        typeid(act::NpcAction),
+        typeid(act::PlayerWeaponAction),
         typeid(act::Item3DAction),       typeid(act::Item2DAction),
         typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
         typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::RoodAction),

@@ -2,44 +2,59 @@
 
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOItem/GOItem2D.h"
+#include "Application/ObjectAction/Item/ItemAcquisitionPattern.h"
 
 namespace act {
 
+namespace {
+// Straight down the screen, or toward -x in the turned view.
+constexpr float kFallAngle = 1.5707964f;
+constexpr float kFallSpeed = 4.0f;
+constexpr float kTurnedAngle = 3.1415927f;
+constexpr float kTurnedSpeed = 5.0f;
+constexpr float kAttractedSpeed = 12.0f;
+constexpr float kSize = 0.7f;
+}  // namespace
+
 Item2DAction::Item2DAction(GameMasterHandler* handler) : ObjectAction(handler) {
-    items_.reserve(kItems);
-    for (int i = 0; i < kItems; ++i) items_.push_back(std::make_shared<obj::GOItem2D>(handler));
+    items_.reserve(kPoolSize);
+    for (int i = 0; i < kPoolSize; ++i) items_.push_back(std::make_shared<obj::GOItem2D>(handler));
 }
 
 Item2DAction::~Item2DAction() = default;
 
-void Item2DAction::draw() {
-    for (const auto& item : items_) item->draw();
-}
+void Item2DAction::start() { acquisition_ = std::make_shared<ItemAcquisitionPattern>(getHandler(), getComponent()); }
 
 void Item2DAction::update() {
-    for (const auto& item : items_) item->update();
+    for (auto& item : items_) item->update();
+}
+
+void Item2DAction::draw() {
+    for (auto& item : items_) item->draw();
 }
 
 int Item2DAction::spawnItem(float x, float y, int kind, bool isTool) {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        obj::GOItem2D& item = *items_[i];
+    for (int slot = 0; slot < kPoolSize; ++slot) {
+        obj::GOItem2D& item = *items_[static_cast<std::size_t>(slot)];
         if (item.isActive()) continue;
         item.activate();
+        // Activate keeps the spin a script gave the slot's last item; a new item starts still.
+        item.setSpin(false);
         item.setPosition(Vec3(x, y, 0.0f));
         item.setIndex(kind);
-        item.setSize(0.7f);
-        const bool rightView = getHandler()->get2DDirection() == 1;
-        item.setAngle(rightView ? 3.1415927f : 1.5707964f);
-        item.setSpeed(rightView ? 5.0f : 4.0f);
-        item.setAttractedSpeed(12.0f);
+        item.setSize(kSize);
+        const bool turned = getHandler()->get2DDirection() == 1;
+        item.setAngle(turned ? kTurnedAngle : kFallAngle);
+        item.setSpeed(turned ? kTurnedSpeed : kFallSpeed);
+        item.setAttractedSpeed(kAttractedSpeed);
         item.setTool(isTool);
-        return static_cast<int>(i);
+        return slot;
     }
     return -1;
 }
 
 void Item2DAction::clearItems() {
-    for (const auto& item : items_) item->reset();
+    for (auto& item : items_) item->reset();
 }
 
 }  // namespace act

@@ -1,6 +1,6 @@
 #pragma once
-// The 1000 field items of the 2D mode. Least form so far: the pool, placing, clearing, update and
-// draw; the pick-up test and the item effects join it later.
+// The items of the 2D mode: a fixed pool of sprites that fall across the
+// screen, fly to the player when it comes near and are picked up.
 #include <memory>
 #include <vector>
 
@@ -9,26 +9,38 @@
 namespace obj {
 class GOItem2D;
 }
+namespace collision {
+class Item2DCollision;
+}
 
 namespace act {
 
+class ItemAcquisitionPattern;
+
 class Item2DAction : public ObjectAction {
 public:
-    static constexpr int kItems = 1000;
+    static constexpr int kPoolSize = 1000;
 
     explicit Item2DAction(GameMasterHandler* handler);
     ~Item2DAction() override;
 
+    // Builds this action's own acquisition pattern and pick-up test: the
+    // pattern finds its actions when built, so after the whole list exists.
+    void start() override;
     void draw() override;
+    // Per slot: the pick-up test, then the item's own move.
     void update() override;
 
-    // The first inactive item at (x, y), falling down the screen (to the left in the right view);
-    // its slot, or -1 when every item is out (so a following spin touches no item).
+    // Places an item in the lowest free slot, falling down the screen (or
+    // toward -x in the turned view). Returns the slot, -1 when the pool is full.
     int spawnItem(float x, float y, int kind, bool isTool);
     void clearItems();
-    std::vector<std::shared_ptr<obj::GOItem2D>> getItems() const { return items_; }
+    const std::vector<std::shared_ptr<obj::GOItem2D>>& getItems() const { return items_; }
+    ItemAcquisitionPattern* getAcquisition() const { return acquisition_.get(); }
 
 private:
+    std::shared_ptr<ItemAcquisitionPattern> acquisition_;
+    std::shared_ptr<collision::Item2DCollision> collision_;
     std::vector<std::shared_ptr<obj::GOItem2D>> items_;
 };
 
