@@ -56,6 +56,11 @@ TEST(GameLayer, ForcedReentryRebuildsTheScene) {
     app::SceneController* controller = driver.application().getSceneController();
     auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
     driver.enterScene(app::SCENE_GAME);
+    // The entry's stage load holds the scene's updates until it ends.
+    for (int i = 0; i < 100 && driver.application().getResourceLoader()->getState() == 1; ++i) {
+        driver.finishLoads();
+        driver.runFrames(1);
+    }
     controller->getHandler()->setStage(5);
     controller->forceChange();
     driver.runFrames(1);
