@@ -34,7 +34,7 @@ void EventAreaCollision::update(obj::GOEventArea& area) {
     // An area without scripts has nothing to run.
     if (n == 0) return;
     obj::GOCPlayerSavedEventData* saved =
-        playerCommonDataAction_ != nullptr ? playerCommonDataAction_->getSavedEventData() : nullptr;
+        playerCommonDataAction_ != nullptr ? playerCommonDataAction_->getSavedEventData().get() : nullptr;
     const int stage = getHandler()->getStage();
     int k = saved != nullptr ? saved->getCallCount(stage, area.getId()) : area.getScriptIndex();
     if (area.isOnceTrigger() && k >= n) return;

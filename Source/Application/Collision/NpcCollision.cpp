@@ -24,7 +24,7 @@ void NpcCollision::update(obj::GOCNpc& npc, obj::GameObject& probe) {
     // An NPC without scripts has nothing to say.
     if (n == 0) return;
     obj::GOCPlayerSavedNpcData* saved =
-        playerCommonDataAction_ != nullptr ? playerCommonDataAction_->getSavedNpcData() : nullptr;
+        playerCommonDataAction_ != nullptr ? playerCommonDataAction_->getSavedNpcData().get() : nullptr;
     const int stage = getHandler()->getStage();
     int k = saved != nullptr ? saved->getCallCount(stage, npc.getIndex()) : script->getCurrentIndex();
     if (!npc.getCollider()->hitTestOwner(probe.getPosition(), probe.getSize())) return;

@@ -6,6 +6,7 @@
 #include "Application/ObjectAction/StandardActionSet.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
+#include "Resource/ResourceLoader.h"
 #include "SampleTree.h"
 #include "TestSupport.h"
 

@@ -72,7 +72,7 @@ void EventAreaAction::loadEventAreas() {
     }
     if (!areas_.empty()) {
         cooldowns_ = std::make_shared<EventAreaCooldownAction>(static_cast<int>(areas_.size()) + 1);
-        if (auto* common = findSibling<PlayerCommonDataAction>()) savedEventData_ = common->getSavedEventData();
+        if (auto* common = findSibling<PlayerCommonDataAction>()) savedEventData_ = common->getSavedEventData().get();
     }
 }
 
@@ -86,6 +86,8 @@ void EventAreaAction::addEventArea(std::shared_ptr<obj::GOEventArea> area) {
 void EventAreaAction::setPlayer(obj::GameObject* player) {
     for (const auto& area : areas_) area->setTarget(player);
 }
+
+void EventAreaAction::setPlayer(const std::shared_ptr<obj::GOCPlayer>& player) { setPlayer(player.get()); }
 
 void EventAreaAction::update() {
     if (running_) {

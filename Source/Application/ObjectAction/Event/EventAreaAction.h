@@ -13,6 +13,7 @@ class EventAreaCollision;
 }
 namespace obj {
 class GameObject;
+class GOCPlayer;
 class GOEventArea;
 class GOCPlayerSavedEventData;
 }  // namespace obj
@@ -41,11 +42,13 @@ public:
     void addEventArea(std::shared_ptr<obj::GOEventArea> area);
     // Gives every area the current player character.
     void setPlayer(obj::GameObject* player);
+    void setPlayer(const std::shared_ptr<obj::GOCPlayer>& player);
     // Starts an event script in place of any other.
     void runEventScript(const std::string& path, const Vec3& middle);
     void endEvent();
 
     bool isRunning() const { return running_; }
+    bool isEventRunning() const { return eventScript_ != nullptr; }
     // The running event script, or none.
     script::EventScript* getRunningScript() const { return eventScript_.get(); }
     EventAreaCooldownAction* getCooldownTable() const { return cooldowns_.get(); }

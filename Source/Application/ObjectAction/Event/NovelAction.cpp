@@ -14,6 +14,9 @@ NovelAction::NovelAction(GameMasterHandler* handler) : ObjectAction(handler) {
     systemMessage_ = std::make_shared<obj::GONovelSystemMessage>(handler);
     for (int i = 0; i < kPictureCount; ++i) pictures_.push_back(std::make_shared<obj::GONovelObjectPicture>(handler));
     for (int i = 0; i < kModelCount; ++i) models_.push_back(std::make_shared<obj::GONovelModel>(handler));
+    // Stand-ins until start gives the boxes the scene counter, so the getters never hand out null.
+    text_ = std::make_shared<obj::GONovelText>(handler, nullptr);
+    overRayText_ = std::make_shared<obj::GONovelOverRayText>(handler, nullptr);
 }
 
 NovelAction::~NovelAction() = default;
@@ -29,21 +32,21 @@ void NovelAction::draw() {
     for (const auto& model : models_) model->draw();
     for (const auto& picture : pictures_) picture->draw();
     LibHelper::setDrawMode(0);
-    if (text_) text_->draw();
-    if (overRayText_) overRayText_->draw();
+    text_->draw();
+    overRayText_->draw();
     systemMessage_->draw();
 }
 
 void NovelAction::update() {
     for (const auto& model : models_) model->update();
     for (const auto& picture : pictures_) picture->update();
-    if (text_) text_->update();
-    if (overRayText_) overRayText_->update();
+    text_->update();
+    overRayText_->update();
     systemMessage_->update();
 }
 
 void NovelAction::closeNovel() {
-    if (text_) text_->hideBox();
+    text_->hideBox();
     for (const auto& model : models_) model->setActive(false);
 }
 

@@ -13,8 +13,8 @@ class PlayerCommonDataAction : public ObjectAction {
 public:
     using ObjectAction::ObjectAction;
 
-    obj::GOCPlayerSavedEventData* getSavedEventData() const { return savedEventData_.get(); }
-    obj::GOCPlayerSavedNpcData* getSavedNpcData() const { return savedNpcData_.get(); }
+    std::shared_ptr<obj::GOCPlayerSavedEventData> getSavedEventData() const { return savedEventData_; }
+    std::shared_ptr<obj::GOCPlayerSavedNpcData> getSavedNpcData() const { return savedNpcData_; }
 
 private:
     std::shared_ptr<obj::GOCPlayerSavedEventData> savedEventData_ = std::make_shared<obj::GOCPlayerSavedEventData>();
