@@ -21,28 +21,30 @@ json pathList(std::initializer_list<const char*> paths) {
     return list;
 }
 
-// The camp (stage 1): an area-change ground and a story event with a novel scene.
+json area(int id, json pos, bool once, bool loop, int unlock, int cooldown, double range, int ground,
+          std::initializer_list<const char*> scripts) {
+    return {{"id", id},
+            {"position", std::move(pos)},
+            {"is_once_trigger", once},
+            {"is_loop_script_id", loop},
+            {"unlock_story_number", unlock},
+            {"cooldown", cooldown},
+            {"area_range", range},
+            {"ground_type", ground},
+            {"script_path_list", pathList(scripts)}};
+}
+
+// The camp (stage 1): a story event with a novel scene, a warp within the camp and the way
+// out to the bridge (stage 2), which leads back and holds an ambush.
 json eventList() {
-    json areas = json::array();
-    areas.push_back({{"id", 0},
-                     {"position", position(0, 0, 1200)},
-                     {"is_once_trigger", true},
-                     {"is_loop_script_id", false},
-                     {"unlock_story_number", 0},
-                     {"cooldown", 120},
-                     {"area_range", 150.0},
-                     {"ground_type", 0},
-                     {"script_path_list", pathList({"camp_story_0"})}});
-    areas.push_back({{"id", 1},
-                     {"position", position(0, 0, -1500)},
-                     {"is_once_trigger", false},
-                     {"is_loop_script_id", true},
-                     {"unlock_story_number", 0},
-                     {"cooldown", 60},
-                     {"area_range", 200.0},
-                     {"ground_type", 1},
-                     {"script_path_list", pathList({"camp_exit"})}});
-    return {{"stage_event_list", {{"1", {{"event_list", areas}}}}}};
+    json camp = json::array();
+    camp.push_back(area(0, position(0, 0, 1200), true, false, 0, 120, 150.0, 0, {"camp_story_0"}));
+    camp.push_back(area(1, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"camp_exit"}));
+    camp.push_back(area(2, position(1200, 0, 0), false, true, 0, 60, 150.0, 1, {"camp_warp"}));
+    json bridge = json::array();
+    bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));
+    bridge.push_back(area(1, position(0, 0, 1000), true, false, 0, 0, 300.0, 0, {"bridge_ambush"}));
+    return {{"stage_event_list", {{"1", {{"event_list", camp}}}, {"2", {{"event_list", bridge}}}}}};
 }
 
 json npc(int id, const char* type, json pos, int angle, int move, double size,
@@ -54,7 +56,8 @@ json npc(int id, const char* type, json pos, int angle, int move, double size,
 json npcList() {
     json list = json::array();
     list.push_back(npc(0, "NPC_SAVE_POINT", position(400, 0, 300), 0, 0, 1.0, {"camp_save_point"}));
-    list.push_back(npc(1, "NPC_JD_MENHERA", position(-400, 0, 500), 6, 1, 1.0, {"camp_talk_menhera"}));
+    list.push_back(npc(1, "NPC_JD_MENHERA", position(-400, 0, 500), 6, 1, 1.0,
+                        {"camp_talk_menhera_0", "camp_talk_menhera_1", "camp_talk_menhera_2"}));
     list.push_back(npc(2, "NPC_JD_STORE", position(-600, 0, -300), 6, 0, 1.0, {"camp_item_shop"}));
     list.push_back(npc(3, "NPC_JD_DRINK_STORE", position(600, 0, -300), 6, 0, 1.0, {"camp_potion_shop"}));
     list.push_back(npc(4, "NPC_DIFFICULTY_KIRIKAERU", position(0, 0, 800), 6, 0, 1.0, {"camp_difficulty"}));
@@ -328,6 +331,105 @@ std::string bossAttack(int boss, int attack) {
            "function Bullet_process()\nend\n";
 }
 
+// The event scripts: plain Lua, only functions at the top level; every call that is not
+// scene-gated goes through the prelude's ...InScene wrappers.
+std::map<std::string, std::string> eventScripts() {
+    std::map<std::string, std::string> s;
+    s["camp_story_0"] = R"lua(-- The camp's first story scene.
+function EventScene()
+    Scene(0)
+    PlayerMove.freezControl(true)
+    NovelModel.summon(0, EM_MIRA, 560, 640, 1.0)
+    NovelModel.statusFace(0, brow(0), eye(0), mouth(0))
+    NovelModel.summon(1, JD_MENHERA, 1360, 640, 1.0)
+    NovelModel.statusAll(1, brow(1), eye(1), mouth(1), true)
+    NovelText.setSerifAllInfo(0, "ミラ", "ここがキャンプ……？", "だれかいる。", "")
+    Scene(1)
+    NovelModel.setBack(0, true)
+    NovelModel.setBack(1, false)
+    NovelModel.setFacialEffect(1, 1, 10, 40)
+    NovelText.setSerifAllInfo(1, "メンヘラ", "いらっしゃい。", "ゆっくりしていってね。", "")
+    Scene(2)
+    NovelModel.setBack(0, false)
+    NovelModel.setBack(1, true)
+    ObjectPicture.spawn(0, 960, 360, CALLING)
+    NovelText.setSerifAllInfo(0, "ミラ", "あ、電話だ。", "", "")
+    Scene(3)
+    ObjectPicture.despawn(0)
+    NovelText.hideBox()
+    SystemMessage.setMessage("ストーリーが進んだ。", "", "", "", "", "", "", "", "", "")
+    SetStoryNumber(1)
+    WaitAndSkip(60)
+    Scene(4)
+    SystemMessage.hideBox()
+    EndEvent()
+end
+)lua";
+    s["camp_warp"] = R"lua(-- A warp within the camp.
+function EventScene()
+    Scene(0)
+    ChangeArea(1, -1200, 0)
+    Scene(1)
+    EndEvent()
+end
+)lua";
+    s["camp_exit"] = R"lua(-- The way out of the camp, to the bridge.
+function EventScene()
+    Scene(0)
+    ChangeArea(2, 0, -1000)
+    Scene(1)
+    EndEvent()
+end
+)lua";
+    s["bridge_exit"] = R"lua(-- Back to the camp.
+function EventScene()
+    Scene(0)
+    ChangeArea(1, 0, -1100)
+    Scene(1)
+    EndEvent()
+end
+)lua";
+    s["bridge_ambush"] = R"lua(-- Three minions close in.
+function EventScene()
+    Scene(0)
+    PlaySEInScene(0)
+    summonEventMinion(60, -300, 300, 0, 1, 0)
+    summonEventMinion(60, 0, 400, 0, 1, 0)
+    summonEventMinion(60, 300, 300, 0, 1, 0)
+    WaitAndSkip(30)
+    Scene(1)
+    EndEvent()
+end
+)lua";
+    const char* menhera[] = {"はじめまして。", "また来たの？", "キャンプは落ち着くね。"};
+    for (int i = 0; i < 3; ++i) {
+        s["camp_talk_menhera_" + std::to_string(i)] =
+            std::string("-- The menhera's talk ") + std::to_string(i) + ".\n"
+            "function EventScene()\n"
+            "    Scene(0)\n"
+            "    PlayerMove.freezControl(true)\n"
+            "    PlayerMove.setMotion(2, 4)\n"
+            "    NpcMove.setWalk(NPC_JD_MENHERA, 0, " + std::to_string(2 + 2 * i) + ", 30)\n"
+            "    NovelText.setSerifAllInfo(1, \"メンヘラ\", \"" + menhera[i] + "\", \"\", \"\")\n"
+            "    Scene(1)\n"
+            "    NovelText.hideBox()\n"
+            "    EndEvent()\n"
+            "end\n";
+    }
+    const char* openers[][2] = {{"camp_item_shop", "OpenItemShop"},
+                                {"camp_potion_shop", "OpenPotionShop"},
+                                {"camp_difficulty", "OpenDifficultyMenu"}};
+    for (const auto& [name, opener] : openers) {
+        s[name] = std::string("-- ") + opener + " from an NPC.\n"
+                  "function EventScene()\n"
+                  "    Scene(0)\n"
+                  "    " + opener + "()\n"
+                  "    EndEvent()\n"
+                  "end\n";
+    }
+    return s;
+}
+
 void addScriptNames(const json& list, const char* key, std::set<std::string>& names) {
     for (const auto& stage : list.front().items())
         for (const auto& record : stage.value()[key])
@@ -352,7 +454,11 @@ std::map<std::string, std::string> sampleTextFiles() {
     std::set<std::string> scripts;
     addScriptNames(events, "event_list", scripts);
     addScriptNames(npcs, "npc_list", scripts);
-    for (const std::string& name : scripts) files["/Script/Event/" + name + ".lua"] = luaPlaceholder("event " + name);
+    const auto written = eventScripts();
+    for (const std::string& name : scripts) {
+        const auto found = written.find(name);
+        files["/Script/Event/" + name + ".lua"] = found != written.end() ? found->second : luaPlaceholder("event " + name);
+    }
     for (const auto& [name, text] : talkScripts()) files["/Script/Event/" + name + ".lua"] = text;
     files["/Script/MinionOperation/operator.lua"] = kMinionOperator;
     files["/Script/PlayerShootPattern/operator.lua"] = kPlayerShootPattern;

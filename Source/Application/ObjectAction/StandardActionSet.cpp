@@ -5,12 +5,23 @@
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Event/AllObjectCooldownAction.h"
+#include "Application/ObjectAction/Event/AreaChangeAction.h"
+#include "Application/ObjectAction/Event/EventAreaAction.h"
+#include "Application/ObjectAction/Event/FaderAction.h"
+#include "Application/ObjectAction/Event/Mode2DDirectionChangeAction.h"
+#include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Event/NovelAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Item/ItemDataAction.h"
 #include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/Stage/GameStarterAction.h"
+#include "Application/ObjectAction/Stage/StageLoadAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelBackDrawAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
@@ -26,11 +37,11 @@ namespace act {
 // companions an action adds in its setComponent follow it directly.
 void StandardActionSet(component::ObjectActionComponent* component) {
     (void)component;
-    // 1  GameStarterAction
+    component->addAction<GameStarterAction>();  // 1
     // 2  ShaderAction
-    // 3  StageObjectsModelBackDrawAction
+    component->addAction<StageObjectsModelBackDrawAction>();  // 3
     // 4  CameraAction
-    // 5  EventAreaAction (+ EventAreaSceneCounterAction)
+    component->addAction<EventAreaAction>();  // 5 (+ EventAreaSceneCounterAction)
     component->addAction<ItemDataAction>();  // 6
     // 7  WeaponDataAction
     // 8  PlayerBomAction (+ MiraBomAction, MiraLevel1BomAction, MiraLevel1StoryBomAction, AzumaBomAction)
@@ -43,9 +54,9 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<NpcAction>();  // 12
     component->addAction<PlayerWeaponAction>();  // 13
     // 14 BossBulletWeaponAction
-    // 15 StageObjectsModelAction
+    component->addAction<StageObjectsModelAction>();  // 15
     // 16 PostEffectAction
-    // 17 Mode2DDirectionChangeAction
+    component->addAction<Mode2DDirectionChangeAction>();  // 17
     component->addAction<Item3DAction>();  // 18
     component->addAction<Item2DAction>();  // 19
     component->addAction<BulletAction>();  // 20
@@ -59,10 +70,10 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     //    PlayerUIAction, SoundNameAction, DifficultyUIAction)
     component->addAction<ScoreAction>();  // 26 (+ ScoreBonusAction)
     component->addAction<ScriptLinkerAction>();  // 27
-    // 28 ModeChangeAction
-    // 29 AreaChangeAction
-    // 30 NovelAction
-    // 31 FaderAction
+    component->addAction<ModeChangeAction>();  // 28
+    component->addAction<AreaChangeAction>();  // 29
+    component->addAction<NovelAction>();  // 30
+    component->addAction<FaderAction>();  // 31
     component->addAction<RoodAction>();  // 32
     // 33 GiveWeaponAction
     // 34 LevelUpDisplayAction
@@ -77,8 +88,8 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     //    InGameMenuHelpAction, SaveMenuHelpAction, DifficultyMenuHelpAction, MeleeHelpAction,
     //    AtlasHelpAction, PlayerSelectHelpAction)
     // 43 ScoreHistorySaveMenuAction
-    // 44 StageLoadAction
-    // 45 AllObjectCooldownAction
+    component->addAction<StageLoadAction>();  // 44
+    component->addAction<AllObjectCooldownAction>();  // 45
     component->addAction<SoundPlayerAction>();  // 46
     // 47 AutoSaveAction
     component->addAction<InvokeListAction>();  // 48

@@ -6,6 +6,19 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Event/AllObjectCooldownAction.h"
+#include "Application/ObjectAction/Event/AreaChangeAction.h"
+#include "Application/ObjectAction/Event/EventAreaAction.h"
+#include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
+#include "Application/ObjectAction/Event/FaderAction.h"
+#include "Application/ObjectAction/Event/Mode2DDirectionChangeAction.h"
+#include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Event/NovelAction.h"
+#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
+#include "Application/ObjectAction/Stage/GameStarterAction.h"
+#include "Application/ObjectAction/Stage/StageLoadAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelBackDrawAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
@@ -152,14 +165,15 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 // The standard set holds, in order, the actions that exist so far.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
-        typeid(act::ItemDataAction),
+        typeid(act::GameStarterAction),  typeid(act::StageObjectsModelBackDrawAction),
+        typeid(act::EventAreaAction),    typeid(act::EventAreaSceneCounterAction),
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
-        typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction),
-        typeid(act::NpcAction),
-        typeid(act::PlayerWeaponAction),
-        typeid(act::Item3DAction),       typeid(act::Item2DAction),
+        typeid(act::PlayerDictionaryAction), typeid(act::PlayerCommonDataAction), typeid(act::PlayerDamageAction),
+        typeid(act::PlayerWeaponAction), typeid(act::StageObjectsModelAction), typeid(act::Mode2DDirectionChangeAction),
         typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
-        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::RoodAction),
+        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::ModeChangeAction),
+        typeid(act::AreaChangeAction),   typeid(act::NovelAction),        typeid(act::FaderAction),
+        typeid(act::RoodAction),         typeid(act::StageLoadAction),    typeid(act::AllObjectCooldownAction),
         typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);

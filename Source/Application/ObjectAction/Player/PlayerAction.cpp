@@ -3,6 +3,7 @@
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
 
@@ -11,6 +12,7 @@ namespace act {
 void PlayerAction::setComponent(component::ObjectActionComponent* component) {
     ObjectAction::setComponent(component);
     dictionary_ = component->addAction<PlayerDictionaryAction>();
+    component->addAction<PlayerCommonDataAction>();
     component->addAction<PlayerDamageAction>();
 }
 

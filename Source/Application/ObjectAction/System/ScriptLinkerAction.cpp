@@ -5,12 +5,20 @@
 #include "Application/Component/GOScriptComponent.h"
 #include "Common/DebugSwitch.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Event/NovelAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/Script/Binding/GOBossScript.h"
 #include "Application/Script/Binding/GOItemScript.h"
 #include "Application/Script/Binding/GOMinionScript.h"
+#include "Application/Script/Binding/GONpcScript.h"
+#include "Application/Script/Binding/GOPlayerMoveScript.h"
 #include "Application/Script/Binding/GOPlayerScript.h"
+#include "Application/Script/Binding/NovelModelScript.h"
+#include "Application/Script/Binding/NovelObjectPictureScript.h"
+#include "Application/Script/Binding/NovelOverRayTextScript.h"
+#include "Application/Script/Binding/NovelSystemMessageScript.h"
+#include "Application/Script/Binding/NovelTextScript.h"
 #include "Application/Script/Binding/SoundScript.h"
 #include "Application/Script/HelperScript.h"
 #include "Application/Script/ScriptWrapper.h"
@@ -39,9 +47,15 @@ void ScriptLinkerAction::start() {
     scripts_->addScript<script::HelperScript>(getHandler());
     scripts_->addScript<script::SoundScript>(actions);
     scripts_->addScript<script::GOItemScript>(findSibling<Item2DAction>());
-    // novel model, novel text, novel overlay text, novel system message, novel object picture
+    auto* novel = findSibling<NovelAction>();
+    scripts_->addScript<script::NovelModelScript>(novel);
+    scripts_->addScript<script::NovelTextScript>(novel);
+    scripts_->addScript<script::NovelOverRayTextScript>(novel);
+    scripts_->addScript<script::NovelSystemMessageScript>(novel);
+    scripts_->addScript<script::NovelObjectPictureScript>(novel);
     scripts_->addScript<script::GOPlayerScript>(findSibling<PlayerAction>());
-    // player movement, NPC movement
+    scripts_->addScript<script::GOPlayerMoveScript>(actions);
+    scripts_->addScript<script::GONpcScript>(actions);
     scripts_->addScript<script::GOMinionScript>(findSibling<MinionAction>());
     scripts_->addScript<script::GOBossScript>(actions);
     scripts_->addBulletScripts(actions);
