@@ -10,9 +10,19 @@
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlEventAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
+#include "Application/ObjectAction/Player/Player2DMotionAction.h"
+#include "Application/ObjectAction/Player/Player3DMotionAction.h"
+#include "Application/ObjectAction/Player/Player3DShootAngleAction.h"
+#include "Application/ObjectAction/Player/Player3DTimeMoverAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
+#include "Application/ObjectAction/Player/PlayerExperienceAction.h"
+#include "Application/ObjectAction/Player/PlayerMoveSpeedAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/Score/ScoreBonusAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
@@ -149,8 +159,13 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
-        typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction), typeid(act::PlayerWeaponAction),
-        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
+        typeid(act::PlayerDictionaryAction), typeid(act::PlayerCommonDataAction),
+        typeid(act::Player2DMotionAction), typeid(act::Player3DMotionAction), typeid(act::Player3DTimeMoverAction),
+        typeid(act::Player3DShootAngleAction), typeid(act::PlayerDamageAction), typeid(act::PlayerExperienceAction),
+        typeid(act::PlayerMoveSpeedAction), typeid(act::PlayerWeaponAction),
+        typeid(act::BulletAction),       typeid(act::EffectAction),
+        typeid(act::KeyControlAction),   typeid(act::KeyControlEventAction), typeid(act::KeyControlPlayerAction),
+        typeid(act::ScoreAction),
         typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::RoodAction),
         typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);

@@ -19,6 +19,9 @@ public:
     void waitAndSkip(int frames);
     // No skip pending; threshold 0.
     void clear();
+    // The running event's next scene.
+    void nextScene() { ++scene_; }
+    int getScene() const { return scene_; }
 
 private:
     bool distanceSkip_ = false;
@@ -28,6 +31,7 @@ private:
     int waitFrames_ = 0;
     int waitCount_ = 0;
     float distanceThreshold_ = 0.0f;
+    int scene_ = 0;
 };
 
 // A page without a counter action never auto-skips.
