@@ -55,8 +55,7 @@ void PlayerAction::update() {
 }
 
 void PlayerAction::draw() {
-    if (blink_ && frameCount_ % 6 < 3) return;
-    getPlayer()->draw();
+    if (isShownThisFrame()) getPlayer()->draw();
 }
 
 float PlayerAction::getGrazeRange() const { return getHandler()->is2DMode() ? 60.0f : 150.0f * getHandler()->getScale3D(); }

@@ -40,6 +40,8 @@ public:
     bool isSlow() const { return slow_; }
     void setSlow(bool on) { slow_ = on; }
     void setBlink(bool on) { blink_ = on; }
+    // Not blinking, or the frame counter mod 6 is 3, 4 or 5.
+    bool isShownThisFrame() const { return !blink_ || frameCount_ % 6 >= 3; }
     bool isBlink() const { return blink_; }
     int getFrameCount() const { return frameCount_; }
 
