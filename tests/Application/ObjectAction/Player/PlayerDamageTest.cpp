@@ -162,3 +162,56 @@ TEST_F(PlayerScene, NoPlayDataNoWriteBack) {
 
 }  // namespace
 }  // namespace playertest
+
+#include <cstdlib>
+
+#include "Resource/Sound/SoundData.h"
+#include "Resource/Sound/SoundPlayer.h"
+#include "SampleTree.h"
+#include "TestSupport.h"
+#include "library/LibHelper/LibHelper.h"
+#include "library/LibHelper/SoundMixer.h"
+
+namespace playertest {
+namespace {
+
+// Sound effect 10 on every hit that counts, hearts or hp, heard on a held mixer.
+struct DamageSound : PlayerScene {
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        LibHelper::sound::startMixer();
+        LibHelper::sound::holdDeviceForTesting(true);
+    }
+    static void TearDownTestSuite() { LibHelper::sound::endMixer(); }
+    void SetUp() override {
+        restest::linkSampleTree();
+        sounds = handler.getResourceLoader()->get<res::SoundData>();
+        handler.setSoundPlayer(std::make_shared<app::SoundPlayer>(handler.getResourceLoader()->getResourceList()));
+        PlayerScene::SetUp();
+    }
+    bool hitSounds(int exHeart) {
+        LibHelper::stopSound(sounds->getSe(10));
+        status().setExHeart(exHeart);
+        damage->damage(1);
+        const bool playing = LibHelper::isSoundPlaying(sounds->getSe(10)) == 1;
+        frames(300);
+        return playing;
+    }
+    kwtest::ScratchDir dir;
+    res::SoundData* sounds = nullptr;
+};
+
+TEST_F(DamageSound, EveryCountedHitPlaysSoundEffect10) {
+    EXPECT_TRUE(hitSounds(4));
+    EXPECT_TRUE(hitSounds(0));
+    LibHelper::stopSound(sounds->getSe(10));
+    damage->damage(1);
+    damage->damage(1);  // ignored: no sound
+    EXPECT_TRUE(LibHelper::isSoundPlaying(sounds->getSe(10)) == 1);
+    LibHelper::stopSound(sounds->getSe(10));
+    damage->damage(1);
+    EXPECT_FALSE(LibHelper::isSoundPlaying(sounds->getSe(10)) == 1);
+}
+
+}  // namespace
+}  // namespace playertest
