@@ -58,7 +58,7 @@ void LaserCollision::update(obj::GOBulletLaser& laser) {
         const int count = laser.getFrameCount();
         if (count % 10 == 1) {
             if (experienceAction_ != nullptr) experienceAction_->addGrazeExperience();
-            if (bomAction_ == nullptr || !bomAction_->isBomActive()) player->getStatus()->addBomTime(1);
+            if (bomAction_ == nullptr || !bomAction_->isBombActive()) player->getStatus()->addBomTime(1);
         }
         if (count % 5 == 0) {
             if (auto sound = getSoundPlayer()) sound->playSe(20);

@@ -79,7 +79,7 @@ void ShotCollision::grazeAndHit(obj::GOBulletShot& shot) {
         shot.setGrazeState(1);
         shot.getShake().start(7, 25);
         if (experienceAction_ != nullptr) experienceAction_->addGrazeExperience();
-        if (bomAction_ == nullptr || !bomAction_->isBomActive()) player->getStatus()->addBomTime(1);
+        if (bomAction_ == nullptr || !bomAction_->isBombActive()) player->getStatus()->addBomTime(1);
         if (auto sound = getSoundPlayer()) sound->playSe(20);
         if (scoreAction_ != nullptr) scoreAction_->add(10);
     }

@@ -15,6 +15,7 @@
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Item/ItemDataAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlAction.h"
 #include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
@@ -64,6 +65,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 22 KeyControlAction (+ KeyControlEventAction, KeyControlPlayerAction, KeyControlMenuAction,
     //    KeyControlLevelUpDisplayAction, KeyControlSaveMenuAction, KeyControlDifficultySelectMenuAction,
     //    KeyControlGameOverMenuAction)
+    component->addAction<KeyControlAction>();  // 22
     // 23 BossBulletAction (+ BossBulletBonusAction, BossBulletBonusMessageAction, BossBulletExpBonusAction)
     // 24 GameOverMenuAction
     // 25 ScoreBoardAction (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction,

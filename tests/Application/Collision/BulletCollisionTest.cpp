@@ -131,7 +131,7 @@ TEST_F(BulletCollisions, AShotGrazesOnceAndPaysExperienceBombTimeAndScore) {
     EXPECT_EQ(rim.getGrazeState(), 0);
 
     // While a bomb runs the graze adds no bomb time.
-    bom->setBomActive(true);
+    bom->setBombActive(true);
     collide(shotAt(Vec3(1000, 500, 0)));
     EXPECT_EQ(status().getBomTime(), bomTime + 1);
     EXPECT_EQ(status().getExperience(), 2);

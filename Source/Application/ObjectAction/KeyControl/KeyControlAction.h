@@ -1,6 +1,7 @@
 #pragma once
-// Routes the logical keys to the player, the event and the open menu. A stage load and the
-// modal menus leave it running. So far only its place in the frame.
+// The game scene's key routing: does nothing itself; its companions, which
+// follow it in the action list, hand the keys to the running event, the
+// player and the menus, each only while its consumer takes keys.
 #include "Application/ObjectAction/ObjectAction.h"
 
 namespace act {
@@ -8,6 +9,10 @@ namespace act {
 class KeyControlAction : public ObjectAction {
 public:
     using ObjectAction::ObjectAction;
+
+    // Stores the component, then adds the event and player companions (the
+    // menus' companions follow them).
+    void setComponent(component::ObjectActionComponent* component);
 };
 
 }  // namespace act

@@ -21,6 +21,8 @@ public:
     void update() override;
 
     const std::shared_ptr<obj::GOWeapon>& getWeapon() const { return weapon_; }
+    // One frame of the melee key held: the swing move (still to come).
+    void swing() {}
 
     // The melee key is held and the weapon holds still, charging.
     bool isCharging() const { return charging_; }
