@@ -2,11 +2,14 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/Score/ScoreBoardAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
@@ -25,7 +28,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 1  GameStarterAction
     // 2  ShaderAction
     // 3  StageObjectsModelBackDrawAction
-    // 4  CameraAction
+    component->addAction<CameraAction>();  // 4
     // 5  EventAreaAction (+ EventAreaSceneCounterAction)
     // 6  ItemDataAction
     // 7  WeaponDataAction
@@ -49,10 +52,12 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 22 KeyControlAction (+ KeyControlEventAction, KeyControlPlayerAction, KeyControlMenuAction,
     //    KeyControlLevelUpDisplayAction, KeyControlSaveMenuAction, KeyControlDifficultySelectMenuAction,
     //    KeyControlGameOverMenuAction)
-    // 23 BossBulletAction (+ BossBulletBonusAction, BossBulletBonusMessageAction, BossBulletExpBonusAction)
+    // 23 (+ BossBulletBonusAction, BossBulletBonusMessageAction, BossBulletExpBonusAction)
+    component->addAction<BossBulletAction>();
     // 24 GameOverMenuAction
-    // 25 ScoreBoardAction (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction,
-    //    PlayerUIAction, SoundNameAction, DifficultyUIAction)
+    // 25 (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction, PlayerUIAction,
+    //    SoundNameAction, DifficultyUIAction)
+    component->addAction<ScoreBoardAction>();
     component->addAction<ScoreAction>();  // 26 (+ ScoreBonusAction)
     component->addAction<ScriptLinkerAction>();  // 27
     // 28 ModeChangeAction

@@ -20,6 +20,19 @@
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/StandardActionSet.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletBonusAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletBonusMessageAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletExpBonusAction.h"
+#include "Application/ObjectAction/Score/BossBulletUIAction.h"
+#include "Application/ObjectAction/Score/BossCutInAction.h"
+#include "Application/ObjectAction/Score/DifficultyUIAction.h"
+#include "Application/ObjectAction/Score/NpcUIAction.h"
+#include "Application/ObjectAction/Score/PlayerUIAction.h"
+#include "Application/ObjectAction/Score/ScoreBoardAction.h"
+#include "Application/ObjectAction/Score/SoundNameAction.h"
+#include "Application/ObjectAction/Score/StatusPanelAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
 
 namespace {
@@ -148,9 +161,16 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 // The standard set holds, in order, the actions that exist so far.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
+        typeid(act::CameraAction),
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
         typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction), typeid(act::PlayerWeaponAction),
-        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
+        typeid(act::BulletAction),       typeid(act::EffectAction),
+        typeid(act::BossBulletAction), typeid(act::BossBulletBonusAction), typeid(act::BossBulletBonusMessageAction),
+        typeid(act::BossBulletExpBonusAction),
+        typeid(act::ScoreBoardAction), typeid(act::BossBulletUIAction), typeid(act::BossCutInAction),
+        typeid(act::NpcUIAction), typeid(act::StatusPanelAction), typeid(act::PlayerUIAction),
+        typeid(act::SoundNameAction), typeid(act::DifficultyUIAction),
+        typeid(act::ScoreAction),
         typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::RoodAction),
         typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);
