@@ -12,6 +12,7 @@ class GOBulletLaser;
 
 namespace act {
 
+class BossBulletAction;
 class RoodAction;
 
 class LaserAction : public ObjectAction {
@@ -43,6 +44,7 @@ private:
     BulletFreeStack freeSlots_;
     std::vector<int> released_;
     RoodAction* roodAction_ = nullptr;
+    BossBulletAction* bossBulletAction_ = nullptr;
 };
 
 }  // namespace act

@@ -14,6 +14,8 @@ class GOBulletShot;
 
 namespace act {
 
+class BossBulletAction;
+class CameraAction;
 class PlayerAction;
 class RoodAction;
 
@@ -57,6 +59,8 @@ private:
     std::vector<int> vanished_;
     PlayerAction* playerAction_ = nullptr;
     RoodAction* roodAction_ = nullptr;
+    BossBulletAction* bossBulletAction_ = nullptr;
+    CameraAction* cameraAction_ = nullptr;
 };
 
 }  // namespace act

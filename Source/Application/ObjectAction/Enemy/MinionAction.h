@@ -16,6 +16,7 @@ class GOCEMinion;
 namespace act {
 
 class BossBulletAction;
+class CameraAction;
 class RoodAction;
 
 class MinionAction : public EnemyAction {
@@ -60,6 +61,7 @@ private:
     void* eventScript_ = nullptr;
     RoodAction* roodAction_ = nullptr;
     BossBulletAction* bossBulletAction_ = nullptr;
+    CameraAction* cameraAction_ = nullptr;
 };
 
 }  // namespace act

@@ -18,6 +18,12 @@
 #include "Application/ObjectAction/Enemy/BossBulletBonusAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletBonusMessageAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletExpBonusAction.h"
+#include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Bullet/LaserAction.h"
+#include "Application/ObjectAction/Bullet/ShotAction.h"
+#include "Application/GameObjects/GOBullet/GOBulletShot.h"
+#include "Application/GameObjects/GOBullet/GOBulletLaser.h"
+#include "Application/GameObjects/GOCharacter/GOCEMinion.h"
 #include "Application/ObjectAction/Score/BossCutInAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/Score/ScoreBoardAction.h"
@@ -62,7 +68,8 @@ protected:
         handler.set2DMode(true);
         actions.addAction<act::CameraAction>();
         bosses = actions.addAction<act::BossAction>();
-        actions.addAction<act::BulletAction>();
+        minions = actions.addAction<act::MinionAction>();
+        bullets = actions.addAction<act::BulletAction>();
         effects = actions.addAction<act::EffectAction>();
         attack = actions.addAction<act::BossBulletAction>();
         actions.addAction<act::ScoreBoardAction>();
@@ -114,6 +121,8 @@ protected:
     GameMasterHandler handler{std::make_shared<res::ResourceLoader>()};
     component::ObjectActionComponent actions{&handler};
     act::BossAction* bosses = nullptr;
+    act::MinionAction* minions = nullptr;
+    act::BulletAction* bullets = nullptr;
     act::EffectAction* effects = nullptr;
     act::BossBulletAction* attack = nullptr;
     act::ScoreAction* score = nullptr;
@@ -381,6 +390,31 @@ TEST_F(BossFight, ThePreludeReachesTheAttackSetters) {
     EXPECT_EQ(global("bonusCode"), 13);
     run(16);
     EXPECT_EQ(global("timeWhileWaiting"), 0);
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(BossFight, TheAttackScriptSteersShotsFromItsLoadAndMinionsWhileItRuns) {
+    attackFile(1, 1,
+               "set_wait_time(1)\nset_time(1)\nshots, minions = 0, 0\n"
+               "function Bullet_shotTrans(id) shots = shots + 1 end\n"
+               "function Bullet_minionTrans(id) minions = minions + 1 end\n");
+    build();
+    const int shot = bullets->getShotAction()->acquire();
+    bullets->getShotAction()->getShots()[static_cast<std::size_t>(shot)]->setPosition(Vec3(500, 500, 0));
+    const int laser = bullets->getLaserAction()->acquire();
+    bullets->getLaserAction()->getLasers()[static_cast<std::size_t>(laser)]->setPosition(Vec3(500, 500, 0));
+    minions->summon(0);
+    minions->getMinions()[0]->setPosition(Vec3(500, 500, 0));
+    attack->setBulletRange(1, 1);
+    attack->startBossBullet(1);
+    run(16);  // loaded and waiting: shots only
+    EXPECT_EQ(global("shots"), 16);
+    EXPECT_EQ(global("minions"), 0);
+    run(200, true);  // waits to update 76, runs to 136; the minions move before the attack in an update
+    EXPECT_EQ(changes.back(), (Change{136, 0}));
+    EXPECT_EQ(global("shots"), 136);
+    EXPECT_EQ(global("minions"), 60);
+    // No Bullet_laserTrans defined: the laser got no calls and no errors.
     EXPECT_EQ(errors(), "");
 }
 
