@@ -42,6 +42,16 @@ json eventList() {
                      {"area_range", 200.0},
                      {"ground_type", 1},
                      {"script_path_list", pathList({"camp_exit"})}});
+    // The boss fight of story 1.
+    areas.push_back({{"id", 2},
+                     {"position", position(-900, 0, 900)},
+                     {"is_once_trigger", true},
+                     {"is_loop_script_id", false},
+                     {"unlock_story_number", 1},
+                     {"cooldown", 120},
+                     {"area_range", 150.0},
+                     {"ground_type", 0},
+                     {"script_path_list", pathList({"boss1_start"})}});
     return {{"stage_event_list", {{"1", {{"event_list", areas}}}}}};
 }
 
@@ -262,12 +272,144 @@ function LaunchedLaser(stage, id)
 end
 )lua";
 
-std::string bossAttack(int boss, int attack) {
-    return "-- Boss " + std::to_string(boss) + ", attack " + std::to_string(attack) +
-           " (sample data)\n"
-           "function Bullet_init()\nend\n\n"
-           "function Bullet_process()\nend\n";
-}
+// The boss fight of story 1: Shizuku speaks, the play turns 2D and three attacks follow.
+constexpr const char* kBoss1Start = R"lua(-- The fight with Shizuku.
+function EventScene()
+    Scene(0)
+    NovelText.setSerifAllInfo(1, "しずく", "ここから先へは行かせないよ。", "", "")
+    Scene(1)
+    NovelText.hideBox()
+    ChangeMode(1, 0)
+    WaitAndSkip(230)
+    Scene(2)
+    ScoreStart()
+    summonBoss(0, N01_MS_SHIZUKU)
+    PlayBGMInScene(BOSS_1)
+    setBossBulletRange(1, 3)
+    setBossFinishNovelScriptName("boss1_finish")
+    startBossBullet(1)
+    EndEvent()
+end
+)lua";
+
+constexpr const char* kBoss1Finish = R"lua(-- After the fight with Shizuku.
+function EventScene()
+    Scene(0)
+    NovelText.setSerifAllInfo(1, "しずく", "まいった、まいった。", "通っていいよ。", "")
+    Scene(1)
+    NovelText.hideBox()
+    ChangeMode(0, 0)
+    SetStoryNumber(2)
+    EndEvent()
+end
+)lua";
+
+// Rotating rings of shots that speed up as they fly; every live boss must fall.
+constexpr const char* kBoss1Attack1 = R"lua(-- Shizuku, attack 1: rings.
+prop(30, 1500)
+need_all_kill(true)
+complete_bonus(true)
+score_bonus(30, 300000)
+add_drop_item(3, 5, false)
+
+function Bullet_init()
+    cut_in(0, "水符「めぐる輪」")
+end
+
+function Bullet_process(count)
+    local x = Boss.getX(0)
+    local y = Boss.getY(0)
+    if count % 40 == 0 then
+        local turn = count * 0.013
+        for i = 0, 19 do
+            Shot.create(x, y, BULLET_IMAGE_NORMAL, CL_SKY, 1.5, turn + PI * 2 * i / 20, 1)
+        end
+    end
+    if count % 180 == 90 then
+        Boss.setRandomMove2D(560, 160, 1360, 360, 120, 60)
+    end
+end
+
+function Bullet_shotTrans(id)
+    if Shot.getState1(id) == 1 and Shot.getSpeed(id) < 5 then
+        Shot.setSpeed(Shot.getSpeed(id) + 0.03)
+    end
+end
+)lua";
+
+// Laser fans swept from side to side, aimed shots between them; a helper
+// stands in slot 1, but only Shizuku in slot 0 has to fall.
+constexpr const char* kBoss1Attack2 = R"lua(-- Shizuku, attack 2: swept fans.
+prop(30, 1800)
+summonSubBoss(N01_MS_SHIZUKU, 1)
+sub_prop(1, 600)
+need_target_kill(true, 0)
+complete_bonus(true)
+score_bonus(30, 400000)
+add_drop_item(0, 4, false)
+
+function Bullet_init()
+    cut_in(0, "水符「ゆれる扇」")
+    reset_position()
+end
+
+function Bullet_process(count)
+    local x = Boss.getX(0)
+    local y = Boss.getY(0)
+    if count % 150 == 0 then
+        for i = 0, 4 do
+            Laser.create(x, y, BULLET_IMAGE_LAZER, CL_BLUE, 3, PI / 2 + (i - 2) * 0.35, 1)
+        end
+    end
+    if count % 25 == 0 then
+        local px = Player.getX()
+        local py = Player.getY()
+        for i = 0, 1 do
+            local sx = Boss.getX(i)
+            local sy = Boss.getY(i)
+            Shot.create(sx, sy, BULLET_IMAGE_RICE, CL_YELLOW, 4, math.atan(py - sy, px - sx), 0)
+        end
+    end
+end
+
+function Bullet_laserTrans(id)
+    if Laser.getState1(id) == 1 then
+        Laser.setAngle(Laser.getAngle(id) + 0.004 * math.sin(Laser.getCount(id) / 30))
+    end
+end
+)lua";
+
+// Streams of bending lasers that curl while they fly: survive the timer.
+constexpr const char* kBoss1Attack3 = R"lua(-- Shizuku, attack 3: curling streams.
+prop(20, 2000)
+time_durability(true)
+complete_bonus(true)
+streams = {}
+
+function Bullet_init()
+    cut_in(0, "雫「うずまく流れ」")
+    streams = {}
+end
+
+function Bullet_process(count)
+    local x = Boss.getX(0)
+    local y = Boss.getY(0)
+    if count % 45 == 0 then
+        for i = 0, 5 do
+            local id = BendLaser.create(x, y, 24, CL_PURPLE, 3, count * 0.02 + PI * i / 3, 0)
+            streams[#streams + 1] = {id = id, turn = (i % 2 == 0) and 0.012 or -0.012}
+        end
+    end
+    for n = #streams, 1, -1 do
+        local s = streams[n]
+        if BendLaser.isFlag(s.id) then
+            BendLaser.setAngle(BendLaser.getAngle(s.id) + s.turn)
+        else
+            table.remove(streams, n)
+        end
+    end
+end
+)lua";
 
 void addScriptNames(const json& list, const char* key, std::set<std::string>& names) {
     for (const auto& stage : list.front().items())
@@ -297,8 +439,11 @@ std::map<std::string, std::string> sampleTextFiles() {
     files["/Script/MinionOperation/operator.lua"] = kMinionOperator;
     files["/Script/PlayerShootPattern/operator.lua"] = kPlayerShootPattern;
     files["/Script/Library/Object/Bullet/BulletProp.lua"] = kBulletProp;
-    for (int attack = 0; attack < 3; ++attack)
-        files["/Script/BossBullet/Boss1/at" + std::to_string(attack) + ".lua"] = bossAttack(1, attack);
+    files["/Script/Event/boss1_start.lua"] = kBoss1Start;
+    files["/Script/Event/boss1_finish.lua"] = kBoss1Finish;
+    files["/Script/BossBullet/Boss1/at1.lua"] = kBoss1Attack1;
+    files["/Script/BossBullet/Boss1/at2.lua"] = kBoss1Attack2;
+    files["/Script/BossBullet/Boss1/at3.lua"] = kBoss1Attack3;
     return files;
 }
 
