@@ -25,6 +25,8 @@
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
 #include "Application/GameObjects/GOCharacter/GOCEMinion.h"
 #include "Application/ObjectAction/Score/BossCutInAction.h"
+#include "Application/ObjectAction/Score/BossHealthAction.h"
+#include "Application/UI/BossHealthUI.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/Score/ScoreBoardAction.h"
 #include "Application/ObjectAction/Score/ScoreBonusAction.h"
@@ -416,6 +418,24 @@ TEST_F(BossFight, TheAttackScriptSteersShotsFromItsLoadAndMinionsWhileItRuns) {
     EXPECT_EQ(global("minions"), 60);
     // No Bullet_laserTrans defined: the laser got no calls and no errors.
     EXPECT_EQ(errors(), "");
+}
+
+TEST_F(BossFight, ABossTurningLiveGetsItsRingExceptDuringASurviveTheTimerAttack) {
+    build();
+    auto health = attack->findSibling<act::ScoreBoardAction>()->getBossHealthAction();
+    ASSERT_TRUE(health);
+    const auto& rings = health->getRings();
+    ASSERT_EQ(rings.size(), 5u);
+    attack->setTimeDurability(true);
+    summon(1, 100);
+    run(3);
+    EXPECT_FALSE(rings[1]->isVisible());
+    attack->setTimeDurability(false);
+    run(1);
+    EXPECT_TRUE(rings[1]->isVisible());
+    EXPECT_FALSE(rings[0]->isVisible());
+    health->hideAll();
+    EXPECT_FALSE(rings[1]->isVisible());
 }
 
 TEST(BossBulletScript, ConstantsTextIsExact) {
