@@ -44,6 +44,8 @@ json eventList() {
     json bridge = json::array();
     bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));
     bridge.push_back(area(1, position(0, 0, 1000), true, false, 0, 0, 300.0, 0, {"bridge_ambush"}));
+    // The boss fight of story 1.
+    camp.push_back(area(3, position(-900, 0, 900), true, false, 1, 120, 150.0, 0, {"boss1_start"}));
     return {{"stage_event_list", {{"1", {{"event_list", camp}}}, {"2", {{"event_list", bridge}}}}}};
 }
 
@@ -331,6 +333,145 @@ std::string bossAttack(int boss, int attack) {
            "function Bullet_process()\nend\n";
 }
 
+// The boss fight of story 1: Shizuku speaks, the play turns 2D and three attacks follow.
+constexpr const char* kBoss1Start = R"lua(-- The fight with Shizuku.
+function EventScene()
+    Scene(0)
+    NovelText.setSerifAllInfo(1, "しずく", "ここから先へは行かせないよ。", "", "")
+    Scene(1)
+    NovelText.hideBox()
+    ChangeMode(1, 0)
+    WaitAndSkip(230)
+    Scene(2)
+    ScoreStart()
+    summonBoss(0, N01_MS_SHIZUKU)
+    PlayBGMInScene(BOSS_1)
+    setBossBulletRange(1, 3)
+    setBossFinishNovelScriptName("boss1_finish")
+    startBossBullet(1)
+    EndEvent()
+end
+)lua";
+
+constexpr const char* kBoss1Finish = R"lua(-- After the fight with Shizuku.
+function EventScene()
+    Scene(0)
+    NovelText.setSerifAllInfo(1, "しずく", "まいった、まいった。", "通っていいよ。", "")
+    Scene(1)
+    NovelText.hideBox()
+    ChangeMode(0, 0)
+    SetStoryNumber(2)
+    EndEvent()
+end
+)lua";
+
+// Rotating rings of shots that speed up as they fly; every live boss must fall.
+constexpr const char* kBoss1Attack1 = R"lua(-- Shizuku, attack 1: rings.
+prop(30, 1500)
+need_all_kill(true)
+complete_bonus(true)
+score_bonus(30, 300000)
+add_drop_item(3, 5, false)
+
+function Bullet_init()
+    cut_in(0, "水符「めぐる輪」")
+end
+
+function Bullet_process(count)
+    local x = Boss.getX(0)
+    local y = Boss.getY(0)
+    if count % 40 == 0 then
+        local turn = count * 0.013
+        for i = 0, 19 do
+            Shot.create(x, y, BULLET_IMAGE_NORMAL, CL_SKY, 1.5, turn + PI * 2 * i / 20, 1)
+        end
+    end
+    if count % 180 == 90 then
+        Boss.setRandomMove2D(560, 160, 1360, 360, 120, 60)
+    end
+end
+
+function Bullet_shotTrans(id)
+    if Shot.getState1(id) == 1 and Shot.getSpeed(id) < 5 then
+        Shot.setSpeed(Shot.getSpeed(id) + 0.03)
+    end
+end
+)lua";
+
+// Laser fans swept from side to side, aimed shots between them; a helper
+// stands in slot 1, but only Shizuku in slot 0 has to fall.
+constexpr const char* kBoss1Attack2 = R"lua(-- Shizuku, attack 2: swept fans.
+prop(30, 1800)
+summonSubBoss(N01_MS_SHIZUKU, 1)
+sub_prop(1, 600)
+need_target_kill(true, 0)
+complete_bonus(true)
+score_bonus(30, 400000)
+add_drop_item(0, 4, false)
+
+function Bullet_init()
+    cut_in(0, "水符「ゆれる扇」")
+    reset_position()
+end
+
+function Bullet_process(count)
+    local x = Boss.getX(0)
+    local y = Boss.getY(0)
+    if count % 150 == 0 then
+        for i = 0, 4 do
+            Laser.create(x, y, BULLET_IMAGE_LAZER, CL_BLUE, 3, PI / 2 + (i - 2) * 0.35, 1)
+        end
+    end
+    if count % 25 == 0 then
+        local px = Player.getX()
+        local py = Player.getY()
+        for i = 0, 1 do
+            local sx = Boss.getX(i)
+            local sy = Boss.getY(i)
+            Shot.create(sx, sy, BULLET_IMAGE_RICE, CL_YELLOW, 4, math.atan(py - sy, px - sx), 0)
+        end
+    end
+end
+
+function Bullet_laserTrans(id)
+    if Laser.getState1(id) == 1 then
+        Laser.setAngle(Laser.getAngle(id) + 0.004 * math.sin(Laser.getCount(id) / 30))
+    end
+end
+)lua";
+
+// Streams of bending lasers that curl while they fly: survive the timer.
+constexpr const char* kBoss1Attack3 = R"lua(-- Shizuku, attack 3: curling streams.
+prop(20, 2000)
+time_durability(true)
+complete_bonus(true)
+streams = {}
+
+function Bullet_init()
+    cut_in(0, "雫「うずまく流れ」")
+    streams = {}
+end
+
+function Bullet_process(count)
+    local x = Boss.getX(0)
+    local y = Boss.getY(0)
+    if count % 45 == 0 then
+        for i = 0, 5 do
+            local id = BendLaser.create(x, y, 24, CL_PURPLE, 3, count * 0.02 + PI * i / 3, 0)
+            streams[#streams + 1] = {id = id, turn = (i % 2 == 0) and 0.012 or -0.012}
+        end
+    end
+    for n = #streams, 1, -1 do
+        local s = streams[n]
+        if BendLaser.isFlag(s.id) then
+            BendLaser.setAngle(BendLaser.getAngle(s.id) + s.turn)
+        else
+            table.remove(streams, n)
+        end
+    end
+end
+)lua";
+
 // The event scripts: plain Lua, only functions at the top level; every call that is not
 // scene-gated goes through the prelude's ...InScene wrappers.
 std::map<std::string, std::string> eventScripts() {
@@ -463,8 +604,11 @@ std::map<std::string, std::string> sampleTextFiles() {
     files["/Script/MinionOperation/operator.lua"] = kMinionOperator;
     files["/Script/PlayerShootPattern/operator.lua"] = kPlayerShootPattern;
     files["/Script/Library/Object/Bullet/BulletProp.lua"] = kBulletProp;
-    for (int attack = 0; attack < 3; ++attack)
-        files["/Script/BossBullet/Boss1/at" + std::to_string(attack) + ".lua"] = bossAttack(1, attack);
+    files["/Script/Event/boss1_start.lua"] = kBoss1Start;
+    files["/Script/Event/boss1_finish.lua"] = kBoss1Finish;
+    files["/Script/BossBullet/Boss1/at1.lua"] = kBoss1Attack1;
+    files["/Script/BossBullet/Boss1/at2.lua"] = kBoss1Attack2;
+    files["/Script/BossBullet/Boss1/at3.lua"] = kBoss1Attack3;
     return files;
 }
 

@@ -2,8 +2,10 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Event/AllObjectCooldownAction.h"
 #include "Application/ObjectAction/Event/AreaChangeAction.h"
@@ -19,6 +21,7 @@
 #include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/Score/ScoreBoardAction.h"
 #include "Application/ObjectAction/Stage/GameStarterAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
@@ -41,7 +44,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<GameStarterAction>();  // 1
     // 2  ShaderAction
     component->addAction<StageObjectsModelBackDrawAction>();  // 3
-    // 4  CameraAction
+    component->addAction<CameraAction>();  // 4
     component->addAction<EventAreaAction>();  // 5 (+ EventAreaSceneCounterAction)
     component->addAction<ItemDataAction>();  // 6
     // 7  WeaponDataAction
@@ -66,10 +69,12 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     //    KeyControlLevelUpDisplayAction, KeyControlSaveMenuAction, KeyControlDifficultySelectMenuAction,
     //    KeyControlGameOverMenuAction)
     component->addAction<KeyControlAction>();  // 22
-    // 23 BossBulletAction (+ BossBulletBonusAction, BossBulletBonusMessageAction, BossBulletExpBonusAction)
+    // 23 (+ BossBulletBonusAction, BossBulletBonusMessageAction, BossBulletExpBonusAction)
+    component->addAction<BossBulletAction>();
     // 24 GameOverMenuAction
-    // 25 ScoreBoardAction (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction,
-    //    PlayerUIAction, SoundNameAction, DifficultyUIAction)
+    // 25 (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction, PlayerUIAction,
+    //    SoundNameAction, DifficultyUIAction)
+    component->addAction<ScoreBoardAction>();
     component->addAction<ScoreAction>();  // 26 (+ ScoreBonusAction)
     component->addAction<ScriptLinkerAction>();  // 27
     component->addAction<ModeChangeAction>();  // 28

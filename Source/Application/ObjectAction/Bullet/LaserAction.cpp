@@ -4,7 +4,9 @@
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/Script/BossBulletScript.h"
 #include "library/LibHelper/LibHelperDraw.h"
 
 namespace act {
@@ -24,6 +26,7 @@ LaserAction::~LaserAction() = default;
 void LaserAction::start() {
     collision_->start();
     roodAction_ = findSibling<RoodAction>();
+    bossBulletAction_ = findSibling<BossBulletAction>();
     EffectAction* effects = findSibling<EffectAction>();
     for (auto& laser : lasers_) laser->setEffectAction(effects);
 }
@@ -70,8 +73,11 @@ void LaserAction::update() {
             freeSlots_.push(i);
             continue;
         }
-        if (laser.getState() != -1 && roodAction_ != nullptr && roodAction_->hasScript()) {
-            roodAction_->launchedLaser(stage, i);
+        if (laser.getState() != -1) {
+            // The minion operator first, then the boss attack's script as well.
+            if (roodAction_ != nullptr && roodAction_->hasScript()) roodAction_->launchedLaser(stage, i);
+            script::BossBulletScript* attack = bossBulletAction_ ? bossBulletAction_->getScript() : nullptr;
+            if (attack != nullptr && laser.isActive()) attack->laserTrans(i);
             if (!laser.isActive()) continue;
         }
         laser.update();

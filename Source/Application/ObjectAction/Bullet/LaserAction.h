@@ -15,6 +15,7 @@ class LaserCollision;
 
 namespace act {
 
+class BossBulletAction;
 class RoodAction;
 
 class LaserAction : public ObjectAction {
@@ -48,6 +49,7 @@ private:
     std::vector<int> released_;
     std::shared_ptr<collision::LaserCollision> collision_;
     RoodAction* roodAction_ = nullptr;
+    BossBulletAction* bossBulletAction_ = nullptr;
 };
 
 }  // namespace act

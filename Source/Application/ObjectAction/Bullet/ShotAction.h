@@ -17,6 +17,8 @@ class ShotCollision;
 
 namespace act {
 
+class BossBulletAction;
+class CameraAction;
 class PlayerAction;
 class RoodAction;
 
@@ -62,6 +64,8 @@ private:
     std::unique_ptr<collision::ShotCollision> collision_;
     PlayerAction* playerAction_ = nullptr;
     RoodAction* roodAction_ = nullptr;
+    BossBulletAction* bossBulletAction_ = nullptr;
+    CameraAction* cameraAction_ = nullptr;
 };
 
 }  // namespace act

@@ -5,9 +5,12 @@
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCEMinion.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/GameObjects/GOCamera/GOCamera.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
+#include "Application/Script/BossBulletScript.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -28,6 +31,7 @@ void MinionAction::start() {
     item2DAction_ = findSibling<Item2DAction>();
     item3DAction_ = findSibling<Item3DAction>();
     bossBulletAction_ = findSibling<BossBulletAction>();
+    cameraAction_ = findSibling<CameraAction>();
     auto* effects = findSibling<EffectAction>();
     for (const auto& minion : minions_) {
         minion->setEffectAction(effects);
@@ -44,9 +48,11 @@ void MinionAction::update() {
     for (std::size_t i = 0; i < minions_.size(); ++i) {
         obj::GOCEMinion& minion = *minions_[i];
         if (!minion.isActive()) continue;
-        // The boss attack's minion call comes with the fight flow; outside it
-        // the stage's minion operator drives them.
-        if (!attack && roodAction_ != nullptr && roodAction_->hasScript())
+        // A running boss attack drives the minions; outside it the stage's minion operator.
+        script::BossBulletScript* script = attack ? bossBulletAction_->getScript() : nullptr;
+        if (script != nullptr)
+            script->minionTrans(static_cast<int>(i));
+        else if (roodAction_ != nullptr && roodAction_->hasScript())
             roodAction_->process(getHandler()->getStage(), static_cast<int>(i));
         if (!minion.isActive()) continue;  // the script may have cleared it
         minion.getHealthPoint()->damage(damage_[i]);
@@ -58,6 +64,8 @@ void MinionAction::update() {
             continue;
         }
         minion.update();
+        if (cameraAction_ != nullptr)
+            minion.setFarDistance(LibHelper::length(LibHelper::sub(minion.getPosition(), cameraAction_->getCamera()->getTarget())));
         const bool out = getHandler()->is2DMode() ? minion.isOutOfField() : minion.isFar();
         if (out) erase(minion, false);
     }

@@ -16,6 +16,7 @@ class GOCEMinion;
 namespace act {
 
 class BossBulletAction;
+class CameraAction;
 class Item2DAction;
 class Item3DAction;
 class RoodAction;
@@ -66,6 +67,7 @@ private:
     Item2DAction* item2DAction_ = nullptr;
     Item3DAction* item3DAction_ = nullptr;
     BossBulletAction* bossBulletAction_ = nullptr;
+    CameraAction* cameraAction_ = nullptr;
 };
 
 }  // namespace act
