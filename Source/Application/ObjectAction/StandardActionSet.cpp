@@ -11,7 +11,11 @@
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/ObjectAction/System/SoundPlayerAction.h"
+#include "Application/ObjectAction/Weapon/BossBulletWeaponAction.h"
+#include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
+#include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
+#include "Application/ObjectAction/Weapon/WeaponDataAction.h"
 #include "Common/DebugSwitch.h"
 
 namespace act {
@@ -28,8 +32,9 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 4  CameraAction
     // 5  EventAreaAction (+ EventAreaSceneCounterAction)
     // 6  ItemDataAction
-    // 7  WeaponDataAction
-    // 8  PlayerBomAction (+ MiraBomAction, MiraLevel1BomAction, MiraLevel1StoryBomAction, AzumaBomAction)
+    component->addAction<WeaponDataAction>();  // 7
+    component->addAction<PlayerBomAction>();   // 8 (+ MiraBomAction, MiraLevel1BomAction,
+                                               //    MiraLevel1StoryBomAction, AzumaBomAction)
     component->addAction<BossAction>();    // 9
     component->addAction<MinionAction>();  // 10
     // 11 PlayerAction (+ PlayerDictionaryAction, PlayerCommonDataAction, Player2DMotionAction,
@@ -38,7 +43,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<PlayerAction>();  // 11
     // 12 NpcAction
     component->addAction<PlayerWeaponAction>();  // 13
-    // 14 BossBulletWeaponAction
+    component->addAction<BossBulletWeaponAction>();  // 14
     // 15 StageObjectsModelAction
     // 16 PostEffectAction
     // 17 Mode2DDirectionChangeAction
@@ -60,7 +65,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 30 NovelAction
     // 31 FaderAction
     component->addAction<RoodAction>();  // 32
-    // 33 GiveWeaponAction
+    component->addAction<GiveWeaponAction>();  // 33
     // 34 LevelUpDisplayAction
     // 35 SaveMenuAction
     // 36 DifficultyMenuAction

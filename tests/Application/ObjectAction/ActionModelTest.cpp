@@ -20,7 +20,15 @@
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/StandardActionSet.h"
+#include "Application/ObjectAction/Weapon/AzumaBomAction.h"
+#include "Application/ObjectAction/Weapon/BossBulletWeaponAction.h"
+#include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
+#include "Application/ObjectAction/Weapon/MiraBomAction.h"
+#include "Application/ObjectAction/Weapon/MiraLevel1BomAction.h"
+#include "Application/ObjectAction/Weapon/MiraLevel1StoryBomAction.h"
+#include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
+#include "Application/ObjectAction/Weapon/WeaponDataAction.h"
 
 namespace {
 
@@ -148,10 +156,14 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 // The standard set holds, in order, the actions that exist so far.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
+        typeid(act::WeaponDataAction),   typeid(act::PlayerBomAction),    typeid(act::MiraBomAction),
+        typeid(act::MiraLevel1BomAction), typeid(act::MiraLevel1StoryBomAction), typeid(act::AzumaBomAction),
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
         typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction), typeid(act::PlayerWeaponAction),
+        typeid(act::BossBulletWeaponAction),
         typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
         typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::RoodAction),
+        typeid(act::GiveWeaponAction),
         typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
