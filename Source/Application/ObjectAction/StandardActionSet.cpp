@@ -30,7 +30,11 @@
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/ObjectAction/System/SoundPlayerAction.h"
+#include "Application/ObjectAction/Weapon/BossBulletWeaponAction.h"
+#include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
+#include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
+#include "Application/ObjectAction/Weapon/WeaponDataAction.h"
 #include "Common/DebugSwitch.h"
 
 namespace act {
@@ -47,8 +51,9 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<CameraAction>();  // 4
     component->addAction<EventAreaAction>();  // 5 (+ EventAreaSceneCounterAction)
     component->addAction<ItemDataAction>();  // 6
-    // 7  WeaponDataAction
-    // 8  PlayerBomAction (+ MiraBomAction, MiraLevel1BomAction, MiraLevel1StoryBomAction, AzumaBomAction)
+    component->addAction<WeaponDataAction>();  // 7
+    component->addAction<PlayerBomAction>();   // 8 (+ MiraBomAction, MiraLevel1BomAction,
+                                               //    MiraLevel1StoryBomAction, AzumaBomAction)
     component->addAction<BossAction>();    // 9
     component->addAction<MinionAction>();  // 10
     // 11 PlayerAction (+ PlayerDictionaryAction, PlayerCommonDataAction, Player2DMotionAction,
@@ -57,7 +62,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<PlayerAction>();  // 11
     component->addAction<NpcAction>();  // 12
     component->addAction<PlayerWeaponAction>();  // 13
-    // 14 BossBulletWeaponAction
+    component->addAction<BossBulletWeaponAction>();  // 14
     component->addAction<StageObjectsModelAction>();  // 15
     // 16 PostEffectAction
     component->addAction<Mode2DDirectionChangeAction>();  // 17
@@ -82,7 +87,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<NovelAction>();  // 30
     component->addAction<FaderAction>();  // 31
     component->addAction<RoodAction>();  // 32
-    // 33 GiveWeaponAction
+    component->addAction<GiveWeaponAction>();  // 33
     // 34 LevelUpDisplayAction
     // 35 SaveMenuAction
     // 36 DifficultyMenuAction

@@ -60,7 +60,15 @@
 #include "Application/ObjectAction/Score/ScoreBoardAction.h"
 #include "Application/ObjectAction/Score/SoundNameAction.h"
 #include "Application/ObjectAction/Score/StatusPanelAction.h"
+#include "Application/ObjectAction/Weapon/AzumaBomAction.h"
+#include "Application/ObjectAction/Weapon/BossBulletWeaponAction.h"
+#include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
+#include "Application/ObjectAction/Weapon/MiraBomAction.h"
+#include "Application/ObjectAction/Weapon/MiraLevel1BomAction.h"
+#include "Application/ObjectAction/Weapon/MiraLevel1StoryBomAction.h"
+#include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
+#include "Application/ObjectAction/Weapon/WeaponDataAction.h"
 
 namespace {
 
