@@ -5,6 +5,13 @@
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Menu/AtlasAction.h"
+#include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
+#include "Application/ObjectAction/Menu/GameOverMenuAction.h"
+#include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
+#include "Application/ObjectAction/Menu/InGameMenuAction.h"
+#include "Application/ObjectAction/Menu/LevelUpDisplayAction.h"
+#include "Application/ObjectAction/Menu/ShopActions.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
@@ -50,7 +57,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     //    KeyControlLevelUpDisplayAction, KeyControlSaveMenuAction, KeyControlDifficultySelectMenuAction,
     //    KeyControlGameOverMenuAction)
     // 23 BossBulletAction (+ BossBulletBonusAction, BossBulletBonusMessageAction, BossBulletExpBonusAction)
-    // 24 GameOverMenuAction
+    component->addAction<GameOverMenuAction>();  // 24
     // 25 ScoreBoardAction (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction,
     //    PlayerUIAction, SoundNameAction, DifficultyUIAction)
     component->addAction<ScoreAction>();  // 26 (+ ScoreBonusAction)
@@ -61,15 +68,16 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     // 31 FaderAction
     component->addAction<RoodAction>();  // 32
     // 33 GiveWeaponAction
-    // 34 LevelUpDisplayAction
+    component->addAction<LevelUpDisplayAction>();  // 34
     // 35 SaveMenuAction
-    // 36 DifficultyMenuAction
+    component->addAction<DifficultyMenuAction>();  // 36
     // 37 LoadSaveDataAction
-    // 38 InGameMenuAction (+ WeaponSelectAction)
-    // 39 ShopActions (+ ItemShop, PotionShop)
-    // 40 AtlasAction
+    component->addAction<InGameMenuAction>();  // 38 (+ WeaponSelectAction)
+    component->addAction<ShopActions>();  // 39 (+ ItemShop, PotionShop)
+    component->addAction<AtlasAction>();  // 40
     // 41 StaffRollAction
-    // 42 InGameHelpPageAction (+ ShootAngleHelpAction, LifeHelpAction, NpcHelpAction, LevelUpHelpAction,
+    component->addAction<InGameHelpPageAction>();  // 42
+    //    (+ ShootAngleHelpAction, LifeHelpAction, NpcHelpAction, LevelUpHelpAction,
     //    InGameMenuHelpAction, SaveMenuHelpAction, DifficultyMenuHelpAction, MeleeHelpAction,
     //    AtlasHelpAction, PlayerSelectHelpAction)
     // 43 ScoreHistorySaveMenuAction

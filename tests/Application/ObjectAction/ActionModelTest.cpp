@@ -10,6 +10,17 @@
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Menu/AtlasAction.h"
+#include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
+#include "Application/ObjectAction/Menu/GameOverMenuAction.h"
+#include "Application/ObjectAction/Menu/HelpPages.h"
+#include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
+#include "Application/ObjectAction/Menu/InGameMenuAction.h"
+#include "Application/ObjectAction/Menu/ItemShop.h"
+#include "Application/ObjectAction/Menu/LevelUpDisplayAction.h"
+#include "Application/ObjectAction/Menu/PotionShop.h"
+#include "Application/ObjectAction/Menu/ShopActions.h"
+#include "Application/ObjectAction/Menu/WeaponSelectAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
@@ -150,9 +161,16 @@ TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
         typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction), typeid(act::PlayerWeaponAction),
-        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
-        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::RoodAction),
-        typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
+        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::GameOverMenuAction),
+        typeid(act::ScoreAction),        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction),
+        typeid(act::RoodAction),         typeid(act::LevelUpDisplayAction), typeid(act::DifficultyMenuAction),
+        typeid(act::InGameMenuAction),   typeid(act::WeaponSelectAction), typeid(act::ShopActions),
+        typeid(act::ItemShop),           typeid(act::PotionShop),         typeid(act::AtlasAction),
+        typeid(act::InGameHelpPageAction), typeid(act::ShootAngleHelpAction), typeid(act::LifeHelpAction),
+        typeid(act::NpcHelpAction),      typeid(act::LevelUpHelpAction),  typeid(act::InGameMenuHelpAction),
+        typeid(act::SaveMenuHelpAction), typeid(act::DifficultyMenuHelpAction), typeid(act::MeleeHelpAction),
+        typeid(act::AtlasHelpAction),    typeid(act::PlayerSelectHelpAction), typeid(act::SoundPlayerAction),
+        typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
     std::vector<std::type_index> actual;

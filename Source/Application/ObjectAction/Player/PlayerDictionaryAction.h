@@ -24,6 +24,10 @@ public:
     int getPreviousType() const { return previousType_; }
     std::vector<int> getUnlockedTypes() const { return unlockedTypes_; }
     void unlockType(int type);
+    bool isUnlocked(int type) const;
+    // Least form for the menus: makes the type the character in play, where
+    // the old one stood. The player control work completes it.
+    void changeType(int type);
     // Writes the type's starting status into the first character of that type.
     void resetStatus(int type);
 
