@@ -18,6 +18,13 @@
 #include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Item/ItemDataAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlAction.h"
+#include "Application/ObjectAction/Menu/AtlasAction.h"
+#include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
+#include "Application/ObjectAction/Menu/GameOverMenuAction.h"
+#include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
+#include "Application/ObjectAction/Menu/InGameMenuAction.h"
+#include "Application/ObjectAction/Menu/LevelUpDisplayAction.h"
+#include "Application/ObjectAction/Menu/ShopActions.h"
 #include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
@@ -76,7 +83,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<KeyControlAction>();  // 22
     // 23 (+ BossBulletBonusAction, BossBulletBonusMessageAction, BossBulletExpBonusAction)
     component->addAction<BossBulletAction>();
-    // 24 GameOverMenuAction
+    component->addAction<GameOverMenuAction>();  // 24
     // 25 (+ BossBulletUIAction, BossCutInAction, NpcUIAction, StatusPanelAction, PlayerUIAction,
     //    SoundNameAction, DifficultyUIAction)
     component->addAction<ScoreBoardAction>();
@@ -88,15 +95,16 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<FaderAction>();  // 31
     component->addAction<RoodAction>();  // 32
     component->addAction<GiveWeaponAction>();  // 33
-    // 34 LevelUpDisplayAction
+    component->addAction<LevelUpDisplayAction>();  // 34
     // 35 SaveMenuAction
-    // 36 DifficultyMenuAction
+    component->addAction<DifficultyMenuAction>();  // 36
     // 37 LoadSaveDataAction
-    // 38 InGameMenuAction (+ WeaponSelectAction)
-    // 39 ShopActions (+ ItemShop, PotionShop)
-    // 40 AtlasAction
+    component->addAction<InGameMenuAction>();  // 38 (+ WeaponSelectAction)
+    component->addAction<ShopActions>();  // 39 (+ ItemShop, PotionShop)
+    component->addAction<AtlasAction>();  // 40
     // 41 StaffRollAction
-    // 42 InGameHelpPageAction (+ ShootAngleHelpAction, LifeHelpAction, NpcHelpAction, LevelUpHelpAction,
+    component->addAction<InGameHelpPageAction>();  // 42
+    //    (+ ShootAngleHelpAction, LifeHelpAction, NpcHelpAction, LevelUpHelpAction,
     //    InGameMenuHelpAction, SaveMenuHelpAction, DifficultyMenuHelpAction, MeleeHelpAction,
     //    AtlasHelpAction, PlayerSelectHelpAction)
     // 43 ScoreHistorySaveMenuAction
