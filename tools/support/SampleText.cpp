@@ -335,13 +335,6 @@ std::map<std::string, std::string> talkScripts() {
     };
 }
 
-std::string bossAttack(int boss, int attack) {
-    return "-- Boss " + std::to_string(boss) + ", attack " + std::to_string(attack) +
-           " (sample data)\n"
-           "function Bullet_init()\nend\n\n"
-           "function Bullet_process()\nend\n";
-}
-
 // The boss fight of story 1: Shizuku speaks, the play turns 2D and three attacks follow.
 constexpr const char* kBoss1Start = R"lua(-- The fight with Shizuku.
 function EventScene()
