@@ -106,7 +106,6 @@ void PlayerDictionaryAction::lockType(int type) {
     previousType_ = back;
 }
 
-
 void PlayerDictionaryAction::resetStatus(int type) {
     if (type < 0 || type >= kTypes) return;
     for (auto& player : players_) {
