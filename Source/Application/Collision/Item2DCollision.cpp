@@ -15,38 +15,34 @@
 namespace collision {
 
 namespace {
+constexpr int kGotItem = 21;
 
 template <class T>
-T* find(component::ObjectActionComponent* actions) {
-    return actions != nullptr ? static_cast<T*>(actions->findExact(typeid(T))) : nullptr;
+T* find(component::ObjectActionComponent* component) {
+    return component ? static_cast<T*>(component->findExact(typeid(T))) : nullptr;
 }
-
 }  // namespace
 
-Item2DCollision::Item2DCollision(GameMasterHandler* handler, component::ObjectActionComponent* actions)
+Item2DCollision::Item2DCollision(GameMasterHandler* handler, component::ObjectActionComponent* component)
     : BrimoEngineAbstruct(handler),
-      playerAction_(find<act::PlayerAction>(actions)),
-      playerCommonDataAction_(find<act::PlayerCommonDataAction>(actions)) {}
+      playerAction_(find<act::PlayerAction>(component)),
+      playerCommonDataAction_(find<act::PlayerCommonDataAction>(component)) {}
 
-void Item2DCollision::update(obj::GOItem2D& item, act::ItemAcquisitionPattern& acquisition) {
-    if (!item.isActive() || playerAction_ == nullptr || !playerAction_->getPlayer()) return;
+void Item2DCollision::update(obj::GOItem2D& item, act::ItemAcquisitionPattern* acquisition) {
+    if (!item.isActive() || !playerAction_) return;
     const Vec3& player = playerAction_->getPlayer()->getPosition();
-    const Vec3& at = item.getPosition();
-    if (item.getCollider()->hitTestOwner(player, 250.0f)) {
-        item.setAngle(static_cast<float>(std::atan2(static_cast<double>(player.y) - at.y, static_cast<double>(player.x) - at.x)));
+    const auto collider = item.getCollider();
+    if (collider->hitTestOwner(player, kAttractRange)) {
+        item.setAngle(static_cast<float>(std::atan2(static_cast<double>(player.y) - item.getY(),
+                                                    static_cast<double>(player.x) - item.getX())));
         item.setAttracted(true);
     }
-    if (!item.getCollider()->hitTestOwner(player, 50.0f)) return;
-    if (getSoundPlayer()) getSoundPlayer()->playSe(21);  // GOT_ITEM
+    if (!collider->hitTestOwner(player, kPickUpRange)) return;
+    if (auto sound = getSoundPlayer()) sound->playSe(kGotItem);
     if (item.isTool()) {
-        if (playerCommonDataAction_ != nullptr) {
-            obj::GOItem copy(getHandler());
-            copy.setIndex(item.getIndex());
-            copy.setTool(true);
-            playerCommonDataAction_->getSavedItemList()->add(copy);
-        }
-    } else {
-        acquisition.acquire(item.getIndex());
+        if (playerCommonDataAction_) playerCommonDataAction_->getSavedItemList()->add(item);
+    } else if (acquisition) {
+        acquisition->acquire(item.getIndex());
     }
     item.reset();
 }

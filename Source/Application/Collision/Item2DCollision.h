@@ -1,6 +1,7 @@
 #pragma once
-// Draws a 2D item toward the player once within 250 and picks it up within 50: a tool goes
-// into the stock, any other item takes effect at once.
+// Draws a 2D item toward the current character when it comes near and picks
+// it up when it touches: a tool goes into the stock, anything else takes
+// effect at once.
 #include "Application/BrimoEngineAbstruct.h"
 
 namespace act {
@@ -19,9 +20,12 @@ namespace collision {
 
 class Item2DCollision : public BrimoEngineAbstruct {
 public:
-    Item2DCollision(GameMasterHandler* handler, component::ObjectActionComponent* actions);
+    static constexpr float kAttractRange = 250.0f;
+    static constexpr float kPickUpRange = 50.0f;
 
-    void update(obj::GOItem2D& item, act::ItemAcquisitionPattern& acquisition);
+    Item2DCollision(GameMasterHandler* handler, component::ObjectActionComponent* component);
+
+    void update(obj::GOItem2D& item, act::ItemAcquisitionPattern* acquisition);
 
 private:
     act::PlayerAction* playerAction_;

@@ -16,42 +16,40 @@
 namespace collision {
 
 namespace {
+constexpr int kGotItem = 21;
+// A kind the item table does not cover.
+constexpr int kDefaultStickLimit = 32;
 
 template <class T>
-T* find(component::ObjectActionComponent* actions) {
-    return actions != nullptr ? static_cast<T*>(actions->findExact(typeid(T))) : nullptr;
+T* find(component::ObjectActionComponent* component) {
+    return component ? static_cast<T*>(component->findExact(typeid(T))) : nullptr;
 }
-
 }  // namespace
 
-Item3DCollision::Item3DCollision(GameMasterHandler* handler, component::ObjectActionComponent* actions)
+Item3DCollision::Item3DCollision(GameMasterHandler* handler, component::ObjectActionComponent* component)
     : BrimoEngineAbstruct(handler),
-      playerAction_(find<act::PlayerAction>(actions)),
-      playerCommonDataAction_(find<act::PlayerCommonDataAction>(actions)),
-      itemDataAction_(find<act::ItemDataAction>(actions)) {}
+      playerAction_(find<act::PlayerAction>(component)),
+      playerCommonDataAction_(find<act::PlayerCommonDataAction>(component)),
+      itemDataAction_(find<act::ItemDataAction>(component)) {}
 
-void Item3DCollision::update(obj::GOItem3D& item, act::ItemAcquisitionPattern& acquisition) {
-    if (!item.isActive() || playerAction_ == nullptr || !playerAction_->getPlayer()) return;
+void Item3DCollision::update(obj::GOItem3D& item, act::ItemAcquisitionPattern* acquisition) {
+    if (!item.isActive() || !playerAction_) return;
     const Vec3& player = playerAction_->getPlayer()->getPosition();
-    const Vec3& at = item.getPosition();
-    // Always drifting toward the player in the ground plane.
-    item.setAngle(static_cast<float>(std::atan2(static_cast<double>(player.z) - at.z, static_cast<double>(player.x) - at.x)));
-    item.setSpeed(1.7f);
-    if (!item.getCollider()->hitTestOwner(player, 200.0f)) return;
+    // Every 3D item drifts toward the character in the ground plane.
+    item.setAngle(static_cast<float>(std::atan2(static_cast<double>(player.z) - item.getZ(),
+                                                static_cast<double>(player.x) - item.getX())));
+    item.setSpeed(kDriftSpeed);
+    if (!item.getCollider()->hitTestOwner(player, kPickUpRange)) return;
     const int kind = item.getIndex();
-    const int limit = itemDataAction_ != nullptr ? itemDataAction_->getStickLimit(kind) : 32;
-    const auto stock = playerCommonDataAction_ != nullptr ? playerCommonDataAction_->getSavedItemList() : nullptr;
+    const int limit = itemDataAction_ ? itemDataAction_->getStickLimit(kind) : kDefaultStickLimit;
+    auto stock = playerCommonDataAction_ ? playerCommonDataAction_->getSavedItemList() : nullptr;
+    // A full stock leaves the item following the character.
     if (stock && stock->countByType(kind) >= limit) return;
-    if (getSoundPlayer()) getSoundPlayer()->playSe(21);  // GOT_ITEM
+    if (auto sound = getSoundPlayer()) sound->playSe(kGotItem);
     if (item.isTool()) {
-        if (stock) {
-            obj::GOItem copy(getHandler());
-            copy.setIndex(kind);
-            copy.setTool(true);
-            stock->add(copy);
-        }
-    } else {
-        acquisition.acquire(kind);
+        if (stock) stock->add(item);
+    } else if (acquisition) {
+        acquisition->acquire(kind);
     }
     item.reset();
 }

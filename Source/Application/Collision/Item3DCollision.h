@@ -1,6 +1,6 @@
 #pragma once
-// Lets a 3D item drift toward the player and picks it up within 200 while the stock of its
-// kind is under its limit: a tool goes into the stock, any other item takes effect at once.
+// A 3D item drifts toward the current character every frame and is picked up
+// within reach while the stock of its kind is below the kind's limit.
 #include "Application/BrimoEngineAbstruct.h"
 
 namespace act {
@@ -20,9 +20,12 @@ namespace collision {
 
 class Item3DCollision : public BrimoEngineAbstruct {
 public:
-    Item3DCollision(GameMasterHandler* handler, component::ObjectActionComponent* actions);
+    static constexpr float kPickUpRange = 200.0f;
+    static constexpr float kDriftSpeed = 1.7f;
 
-    void update(obj::GOItem3D& item, act::ItemAcquisitionPattern& acquisition);
+    Item3DCollision(GameMasterHandler* handler, component::ObjectActionComponent* component);
+
+    void update(obj::GOItem3D& item, act::ItemAcquisitionPattern* acquisition);
 
 private:
     act::PlayerAction* playerAction_;

@@ -31,7 +31,7 @@ void Item2DAction::start() {
 
 void Item2DAction::update() {
     for (auto& item : items_) {
-        collision_->update(*item, *acquisition_);
+        if (collision_) collision_->update(*item, acquisition_.get());
         item->update();
     }
 }

@@ -24,7 +24,7 @@ void Item3DAction::start() {
 
 void Item3DAction::update() {
     for (auto& item : items_) {
-        collision_->update(*item, *acquisition_);
+        if (collision_) collision_->update(*item, acquisition_.get());
         item->update();
     }
 }

@@ -96,6 +96,7 @@ NpcAction::~NpcAction() = default;
 void NpcAction::start() {
     playerAction_ = findSibling<PlayerAction>();
     dictionary_ = findSibling<PlayerDictionaryAction>();
+    stageModels_ = findSibling<StageObjectsModelAction>();
     collision_ = std::make_shared<collision::NpcCollision>(getHandler(), findSibling<EventAreaAction>());
     pattern_->start();
 }
@@ -108,7 +109,7 @@ void NpcAction::update() {
         pattern_->update();
         npcs_[slot]->update();
         movers_[slot]->update();
-        if (playerAction_ && playerAction_->getPlayer())
+        if (collision_ && playerAction_ && playerAction_->getPlayer())
             collision_->update(*npcs_[slot], *playerAction_->getPlayer()->getTalkToCollider());
     }
 }
@@ -193,8 +194,8 @@ void NpcAction::spawnNpc(const Vec3& position, int kind, int angleType, int move
     npc.getEventScript()->set(isLoopScript, scriptPaths);
     npc.activate();
     if (kind == 0) {
-        // A save point stands as the save-point model.
-        if (auto* models = findSibling<StageObjectsModelAction>()) models->spawnModel(position, 1);
+        // A save point stands as a stage model and stops nobody.
+        if (stageModels_) stageModels_->spawnModel(position, 1);
     } else if (dictionary_) {
         // The obstacle follows the NPC's live position, so walkers push too.
         for (auto& player : dictionary_->getPlayers())
