@@ -42,6 +42,25 @@ json eventList() {
                      {"area_range", 200.0},
                      {"ground_type", 1},
                      {"script_path_list", pathList({"camp_exit"})}});
+    // The second character, lent for a while; a walk the player does not steer.
+    areas.push_back({{"id", 2},
+                     {"position", position(1200, 0, 0)},
+                     {"is_once_trigger", true},
+                     {"is_loop_script_id", false},
+                     {"unlock_story_number", 0},
+                     {"cooldown", 120},
+                     {"area_range", 150.0},
+                     {"ground_type", 0},
+                     {"script_path_list", pathList({"camp_player_change"})}});
+    areas.push_back({{"id", 3},
+                     {"position", position(-1200, 0, 0)},
+                     {"is_once_trigger", true},
+                     {"is_loop_script_id", false},
+                     {"unlock_story_number", 0},
+                     {"cooldown", 120},
+                     {"area_range", 150.0},
+                     {"ground_type", 0},
+                     {"script_path_list", pathList({"camp_player_walk"})}});
     return {{"stage_event_list", {{"1", {{"event_list", areas}}}}}};
 }
 
@@ -206,6 +225,32 @@ std::string luaPlaceholder(const std::string& what) {
     return "-- " + what + " (sample data placeholder)\n";
 }
 
+// Unlocks the second character (type 1), changes to it, and after two seconds back.
+constexpr const char* kPlayerChangeEvent = R"lua(-- The second character for a while.
+function EventScene()
+    Scene(0)
+    PlayerUnlockType(1)
+    PlayerChangeType(1)
+    WaitAndSkip(120)
+    Scene(1)
+    PlayerBackType()
+    EndEvent()
+end
+)lua";
+
+// Takes the keys, walks the player up for 60 frames and gives the keys back.
+constexpr const char* kPlayerWalkEvent = R"lua(-- A walk the player does not steer.
+function EventScene()
+    Scene(0)
+    PlayerMove.freezControl(true)
+    PlayerMove.setWalk(2, 60)
+    WaitAndSkip(70)
+    Scene(1)
+    PlayerMove.freezControl(false)
+    EndEvent()
+end
+)lua";
+
 // Shot patterns every bullet script may use; loading it twice only redefines them.
 constexpr const char* kBulletProp = R"lua(-- Shot patterns shared by the bullet scripts.
 function ring(x, y, n, speed, type, color, state)
@@ -294,6 +339,8 @@ std::map<std::string, std::string> sampleTextFiles() {
     addScriptNames(events, "event_list", scripts);
     addScriptNames(npcs, "npc_list", scripts);
     for (const std::string& name : scripts) files["/Script/Event/" + name + ".lua"] = luaPlaceholder("event " + name);
+    files["/Script/Event/camp_player_change.lua"] = kPlayerChangeEvent;
+    files["/Script/Event/camp_player_walk.lua"] = kPlayerWalkEvent;
     files["/Script/MinionOperation/operator.lua"] = kMinionOperator;
     files["/Script/PlayerShootPattern/operator.lua"] = kPlayerShootPattern;
     files["/Script/Library/Object/Bullet/BulletProp.lua"] = kBulletProp;
