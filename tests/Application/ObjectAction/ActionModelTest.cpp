@@ -6,13 +6,41 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Event/AllObjectCooldownAction.h"
+#include "Application/ObjectAction/Event/AreaChangeAction.h"
+#include "Application/ObjectAction/Event/EventAreaAction.h"
+#include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
+#include "Application/ObjectAction/Event/FaderAction.h"
+#include "Application/ObjectAction/Event/Mode2DDirectionChangeAction.h"
+#include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Event/NovelAction.h"
+#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
+#include "Application/ObjectAction/Stage/GameStarterAction.h"
+#include "Application/ObjectAction/Stage/StageLoadAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelBackDrawAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/ObjectAction/Item/Item3DAction.h"
+#include "Application/ObjectAction/Item/ItemDataAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlEventAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
+#include "Application/ObjectAction/Menu/AtlasAction.h"
+#include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
+#include "Application/ObjectAction/Menu/GameOverMenuAction.h"
+#include "Application/ObjectAction/Menu/HelpPages.h"
+#include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
+#include "Application/ObjectAction/Menu/InGameMenuAction.h"
+#include "Application/ObjectAction/Menu/ItemShop.h"
+#include "Application/ObjectAction/Menu/LevelUpDisplayAction.h"
+#include "Application/ObjectAction/Menu/PotionShop.h"
+#include "Application/ObjectAction/Menu/ShopActions.h"
+#include "Application/ObjectAction/Menu/WeaponSelectAction.h"
+#include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/Player2DMotionAction.h"
 #include "Application/ObjectAction/Player/Player3DMotionAction.h"
 #include "Application/ObjectAction/Player/Player3DShootAngleAction.h"
@@ -30,7 +58,28 @@
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/StandardActionSet.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletBonusAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletBonusMessageAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletExpBonusAction.h"
+#include "Application/ObjectAction/Score/BossBulletUIAction.h"
+#include "Application/ObjectAction/Score/BossCutInAction.h"
+#include "Application/ObjectAction/Score/DifficultyUIAction.h"
+#include "Application/ObjectAction/Score/NpcUIAction.h"
+#include "Application/ObjectAction/Score/PlayerUIAction.h"
+#include "Application/ObjectAction/Score/ScoreBoardAction.h"
+#include "Application/ObjectAction/Score/SoundNameAction.h"
+#include "Application/ObjectAction/Score/StatusPanelAction.h"
+#include "Application/ObjectAction/Weapon/AzumaBomAction.h"
+#include "Application/ObjectAction/Weapon/BossBulletWeaponAction.h"
+#include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
+#include "Application/ObjectAction/Weapon/MiraBomAction.h"
+#include "Application/ObjectAction/Weapon/MiraLevel1BomAction.h"
+#include "Application/ObjectAction/Weapon/MiraLevel1StoryBomAction.h"
+#include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
+#include "Application/ObjectAction/Weapon/WeaponDataAction.h"
 
 namespace {
 
@@ -158,15 +207,15 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 // The standard set holds, in order, the actions that exist so far.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
+        typeid(act::GameStarterAction),  typeid(act::StageObjectsModelBackDrawAction),
+        typeid(act::EventAreaAction),    typeid(act::EventAreaSceneCounterAction),
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
-        typeid(act::PlayerDictionaryAction), typeid(act::PlayerCommonDataAction),
-        typeid(act::Player2DMotionAction), typeid(act::Player3DMotionAction), typeid(act::Player3DTimeMoverAction),
-        typeid(act::Player3DShootAngleAction), typeid(act::PlayerDamageAction), typeid(act::PlayerExperienceAction),
-        typeid(act::PlayerMoveSpeedAction), typeid(act::PlayerWeaponAction),
-        typeid(act::BulletAction),       typeid(act::EffectAction),
-        typeid(act::KeyControlAction),   typeid(act::KeyControlEventAction), typeid(act::KeyControlPlayerAction),
-        typeid(act::ScoreAction),
-        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::RoodAction),
+        typeid(act::PlayerDictionaryAction), typeid(act::PlayerCommonDataAction), typeid(act::PlayerDamageAction),
+        typeid(act::PlayerWeaponAction), typeid(act::StageObjectsModelAction), typeid(act::Mode2DDirectionChangeAction),
+        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
+        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::ModeChangeAction),
+        typeid(act::AreaChangeAction),   typeid(act::NovelAction),        typeid(act::FaderAction),
+        typeid(act::RoodAction),         typeid(act::StageLoadAction),    typeid(act::AllObjectCooldownAction),
         typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
