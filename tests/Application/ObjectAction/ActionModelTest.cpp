@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -204,23 +207,42 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
     EXPECT_EQ(detached.findSibling<Recorder>(), nullptr);
 }
 
-// The standard set holds, in order, the actions that exist so far.
+// The standard set holds, in order, the actions that exist so far (companions
+// right after their owners), by class name.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
-    const std::vector<std::type_index> expected = {
-        typeid(act::GameStarterAction),  typeid(act::StageObjectsModelBackDrawAction),
-        typeid(act::EventAreaAction),    typeid(act::EventAreaSceneCounterAction),
-        typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
-        typeid(act::PlayerDictionaryAction), typeid(act::PlayerCommonDataAction), typeid(act::PlayerDamageAction),
-        typeid(act::PlayerWeaponAction), typeid(act::StageObjectsModelAction), typeid(act::Mode2DDirectionChangeAction),
-        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
-        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::ModeChangeAction),
-        typeid(act::AreaChangeAction),   typeid(act::NovelAction),        typeid(act::FaderAction),
-        typeid(act::RoodAction),         typeid(act::StageLoadAction),    typeid(act::AllObjectCooldownAction),
-        typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
+    const std::vector<std::string> expected = {
+        "GameStarterAction", "StageObjectsModelBackDrawAction", "CameraAction", "EventAreaAction",
+        "EventAreaSceneCounterAction", "ItemDataAction", "WeaponDataAction", "PlayerBomAction",
+        "MiraBomAction", "MiraLevel1BomAction", "MiraLevel1StoryBomAction", "AzumaBomAction", "BossAction",
+        "MinionAction", "PlayerAction", "PlayerDictionaryAction", "PlayerCommonDataAction",
+        "Player2DMotionAction", "Player3DMotionAction", "Player3DTimeMoverAction", "Player3DShootAngleAction",
+        "PlayerDamageAction", "PlayerExperienceAction", "PlayerMoveSpeedAction", "NpcAction",
+        "PlayerWeaponAction", "BossBulletWeaponAction", "StageObjectsModelAction",
+        "Mode2DDirectionChangeAction", "Item3DAction", "Item2DAction", "BulletAction", "EffectAction",
+        "KeyControlAction", "KeyControlEventAction", "KeyControlPlayerAction", "KeyControlMenuAction",
+        "KeyControlLevelUpDisplayAction", "KeyControlDifficultySelectMenuAction",
+        "KeyControlGameOverMenuAction", "BossBulletAction", "BossBulletBonusAction",
+        "BossBulletBonusMessageAction", "BossBulletExpBonusAction", "GameOverMenuAction", "ScoreBoardAction",
+        "BossBulletUIAction", "BossCutInAction", "NpcUIAction", "StatusPanelAction", "PlayerUIAction",
+        "SoundNameAction", "DifficultyUIAction", "ScoreAction", "ScoreBonusAction", "ScriptLinkerAction",
+        "ModeChangeAction", "AreaChangeAction", "NovelAction", "FaderAction", "RoodAction",
+        "GiveWeaponAction", "LevelUpDisplayAction", "DifficultyMenuAction", "InGameMenuAction",
+        "WeaponSelectAction", "ShopActions", "ItemShop", "PotionShop", "AtlasAction", "InGameHelpPageAction",
+        "ShootAngleHelpAction", "LifeHelpAction", "NpcHelpAction", "LevelUpHelpAction",
+        "InGameMenuHelpAction", "SaveMenuHelpAction", "DifficultyMenuHelpAction", "MeleeHelpAction",
+        "AtlasHelpAction", "PlayerSelectHelpAction", "StageLoadAction", "AllObjectCooldownAction",
+        "SoundPlayerAction", "InvokeListAction",
+    };
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
-    std::vector<std::type_index> actual;
-    for (act::ObjectAction* a : c.getActions()) actual.emplace_back(typeid(*a));
+    std::vector<std::string> actual;
+    for (act::ObjectAction* a : c.getActions()) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(*a).name(), nullptr, nullptr, &status);
+        std::string text = name != nullptr ? name : typeid(*a).name();
+        std::free(name);
+        actual.push_back(text.starts_with("act::") ? text.substr(5) : text);
+    }
     EXPECT_EQ(actual, expected);
 }
 
