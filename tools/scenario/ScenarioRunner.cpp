@@ -8,7 +8,10 @@
 #include <system_error>
 
 #include "Application/Application.h"
+#include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Stage/StageLoadAction.h"
+#include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
 #include "KeyScript.h"
 #include "LogCapture.h"
@@ -102,9 +105,16 @@ void holdInput(kwtest::FrameDriver& driver, const HeldInput& held) {
     driver.setPad(held.pad);
 }
 
-// Enters the stage the scenario asks for. The game scene has set stage 1 as
-// it entered; the stage's load follows the handler's stage.
-void enterStage(GameMasterHandler& handler, int stage) { handler.setStage(stage); }
+// Loads the stage the scenario asks for in place of the one the game scene
+// began to load as it entered. Outside the game scene only the handler's
+// stage is set.
+void enterStage(GameMasterHandler& handler, int stage) {
+    handler.setStage(stage);
+    auto* game = dynamic_cast<app::GameLayer*>(handler.getCurrentScene());
+    if (game == nullptr || game->getComponent() == nullptr) return;
+    auto* load = static_cast<act::StageLoadAction*>(game->getComponent()->findExact(typeid(act::StageLoadAction)));
+    if (load != nullptr) load->loadStage(stage);
+}
 
 }  // namespace
 

@@ -468,6 +468,50 @@ void drawBomPart(Canvas& c, const std::string& path) {
     }
 }
 
+// The bomb pictures: Mira's dial, magic circles and needles, Azuma's cut-in
+// band and closing wave. The dial is opaque (the bomb draws it unblended).
+void drawPlayerBom(Canvas& c, const std::string& path) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const std::string name = stem(path);
+    const Colour gold{240, 200, 80, 255}, violet{170, 90, 240, 255};
+    if (name == "dial") {
+        c.fillCircle(w / 2, h / 2, w * 0.47f, {40, 20, 70, 255});
+        c.ring(w / 2, h / 2, w * 0.45f, w * 0.03f, gold);
+        for (int i = 0; i < 12; ++i) {
+            const float a = static_cast<float>(i) * kPi / 6;
+            c.line(w / 2 + std::cos(a) * w * 0.34f, h / 2 + std::sin(a) * h * 0.34f, w / 2 + std::cos(a) * w * 0.42f,
+                   h / 2 + std::sin(a) * h * 0.42f, i % 3 ? 4.0f : 10.0f, gold);
+        }
+        c.fillCircle(w / 2, h / 2, w * 0.05f, gold);
+    } else if (name == "magiclock") {
+        c.ring(w / 2, h / 2, w * 0.46f, w * 0.02f, violet);
+        c.ring(w / 2, h / 2, w * 0.36f, w * 0.015f, violet);
+        // Two triangles in outline, so the dial shows through the middle.
+        for (int t = 0; t < 2; ++t)
+            for (int i = 0; i < 3; ++i) {
+                const float a = -kPi / 2 + static_cast<float>(t) * kPi + static_cast<float>(i) * 2 * kPi / 3;
+                const float b = a + 2 * kPi / 3;
+                c.line(w / 2 + std::cos(a) * w * 0.36f, h / 2 + std::sin(a) * h * 0.36f,
+                       w / 2 + std::cos(b) * w * 0.36f, h / 2 + std::sin(b) * h * 0.36f, 5.0f, violet);
+            }
+    } else if (name == "magic_text") {
+        c.ring(w / 2, h / 2, w * 0.42f, w * 0.05f, {120, 60, 200, 200});
+        for (int i = 0; i < 24; ++i) {
+            const float a = static_cast<float>(i) * kPi / 12;
+            c.fillCircle(w / 2 + std::cos(a) * w * 0.42f, h / 2 + std::sin(a) * h * 0.42f, w * 0.012f, gold);
+        }
+    } else if (has(name, "needle")) {
+        c.fillPolygon({w / 2, 0, w * 0.9f, h / 2, w / 2, h, w * 0.1f, h / 2}, gold);
+    } else if (name == "cut_in") {
+        c.fillRect(0, c.height() / 6, c.width(), c.height() * 2 / 3, {30, 50, 140, 220});
+        c.label(w / 2, h / 2, "AZUMA", Canvas::fitScale("AZUMA", c.width() / 3, 16), kWhite);
+    } else if (name == "close_wave") {
+        c.ring(w / 2, h / 2, w * 0.44f, w * 0.06f, {120, 200, 255, 255});
+    } else {
+        drawIcon(c, path);
+    }
+}
+
 // A novel character: the body with its face at the picture centre, so the
 // face parts (drawn centred on the same point) sit on the face.
 void drawNovelBody(Canvas& c, const std::string& path) {
@@ -633,6 +677,7 @@ Canvas samplePicture(const std::string& path) {
     else if (has(path, "/ScoreBoard/Enemy/Boss/")) drawBossRing(c, path);
     else if (has(path, "/ScoreBoard/Life/")) drawLifeHeart(c, path);
     else if (has(path, "/ScoreBoard/Bom/")) drawBomPart(c, path);
+    else if (has(path, "/PlayerBom/") && !has(path, "/level_1/") && !has(path, "damage_area")) drawPlayerBom(c, path);
     else if (has(path, "paper_tex")) drawPaper(c);
     else if (has(path, "noise_tex")) drawNoise(c);
     else if (has(path, "/Minion/shadow")) drawShadow(c);

@@ -21,43 +21,55 @@ json pathList(std::initializer_list<const char*> paths) {
     return list;
 }
 
-// The camp (stage 1): an area-change ground and a story event with a novel scene.
+json area(int id, json pos, bool once, bool loop, int unlock, int cooldown, double range, int ground,
+          std::initializer_list<const char*> scripts) {
+    return {{"id", id},
+            {"position", std::move(pos)},
+            {"is_once_trigger", once},
+            {"is_loop_script_id", loop},
+            {"unlock_story_number", unlock},
+            {"cooldown", cooldown},
+            {"area_range", range},
+            {"ground_type", ground},
+            {"script_path_list", pathList(scripts)}};
+}
+
+// The camp (stage 1): a story event with a novel scene, a warp within the camp and the way
+// out to the bridge (stage 2), which leads back and holds an ambush.
 json eventList() {
-    json areas = json::array();
-    areas.push_back({{"id", 0},
-                     {"position", position(0, 0, 1200)},
-                     {"is_once_trigger", true},
-                     {"is_loop_script_id", false},
-                     {"unlock_story_number", 0},
-                     {"cooldown", 120},
-                     {"area_range", 150.0},
-                     {"ground_type", 0},
-                     {"script_path_list", pathList({"camp_story_0"})}});
-    areas.push_back({{"id", 1},
-                     {"position", position(0, 0, -1500)},
-                     {"is_once_trigger", false},
-                     {"is_loop_script_id", true},
-                     {"unlock_story_number", 0},
-                     {"cooldown", 60},
-                     {"area_range", 200.0},
-                     {"ground_type", 1},
-                     {"script_path_list", pathList({"camp_exit"})}});
-    return {{"stage_event_list", {{"1", {{"event_list", areas}}}}}};
+    json camp = json::array();
+    camp.push_back(area(0, position(0, 0, 1200), true, false, 0, 120, 150.0, 0, {"camp_story_0"}));
+    camp.push_back(area(1, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"camp_exit"}));
+    camp.push_back(area(2, position(1200, 0, 0), false, true, 0, 60, 150.0, 1, {"camp_warp"}));
+    json bridge = json::array();
+    bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));
+    bridge.push_back(area(1, position(0, 0, 1000), true, false, 0, 0, 300.0, 0, {"bridge_ambush"}));
+    // The boss fight of story 1.
+    camp.push_back(area(3, position(-900, 0, 900), true, false, 1, 120, 150.0, 0, {"boss1_start"}));
+    return {{"stage_event_list", {{"1", {{"event_list", camp}}}, {"2", {{"event_list", bridge}}}}}};
 }
 
 json npc(int id, const char* type, json pos, int angle, int move, double size,
-         std::initializer_list<const char*> scripts) {
+         std::initializer_list<const char*> scripts, bool loop = true) {
     return {{"id", id},          {"type", type},        {"position", std::move(pos)}, {"angle_type", angle},
-            {"is_loop_script", true}, {"move_type", move}, {"size", size},      {"script_path_list", pathList(scripts)}};
+            {"is_loop_script", loop}, {"move_type", move}, {"size", size},      {"script_path_list", pathList(scripts)}};
 }
 
 json npcList() {
     json list = json::array();
-    list.push_back(npc(0, "NPC_SAVE_POINT", position(400, 0, 300), 0, 0, 1.0, {}));
-    list.push_back(npc(1, "NPC_JD_MENHERA", position(-400, 0, 500), 6, 1, 1.0, {"camp_talk_menhera"}));
+    list.push_back(npc(0, "NPC_SAVE_POINT", position(400, 0, 300), 0, 0, 1.0, {"camp_save_point"}));
+    list.push_back(npc(1, "NPC_JD_MENHERA", position(-400, 0, 500), 6, 1, 1.0,
+                        {"camp_talk_menhera_0", "camp_talk_menhera_1", "camp_talk_menhera_2"}));
     list.push_back(npc(2, "NPC_JD_STORE", position(-600, 0, -300), 6, 0, 1.0, {"camp_item_shop"}));
     list.push_back(npc(3, "NPC_JD_DRINK_STORE", position(600, 0, -300), 6, 0, 1.0, {"camp_potion_shop"}));
     list.push_back(npc(4, "NPC_DIFFICULTY_KIRIKAERU", position(0, 0, 800), 6, 0, 1.0, {"camp_difficulty"}));
+    // Walkers: along x, along z, and in the plane (the Azuma NPC has a walk motion).
+    list.push_back(npc(5, "NPC_FIRE_GHOST", position(-900, 0, 900), 6, 2, 1.0, {"camp_talk_ghost"}));
+    list.push_back(npc(6, "NPC_MS_SHIZUKU", position(900, 0, 900), 6, 3, 1.0, {"camp_talk_shizuku"}));
+    list.push_back(npc(7, "NPC_TSUKINOUTA_AZUMA", position(0, 0, -900), 6, 4, 1.0, {"camp_talk_azuma"}));
+    // Three talks in turn; the last one repeats.
+    list.push_back(npc(8, "NPC_CS_MIYAKO", position(-300, 0, 100), 6, 0, 1.0,
+                       {"camp_talk_miyako_0", "camp_talk_miyako_1", "camp_talk_miyako_2"}, false));
     return {{"stage_npc_list", {{"1", {{"npc_list", list}}}}}};
 }
 
@@ -68,7 +80,8 @@ json itemList() {
         items.push_back({{"name", name},
                          {"lore", name + " のせつめい。\nサンプルのアイテムです。"},
                          {"use_message", name + " をつかった！"},
-                         {"stick_limit", kind.id < 6 ? 99 : 9}});
+                         // The health drink's low limit shows the 3D stock limit at work.
+                         {"stick_limit", kind.id == 1 ? 3 : kind.id < 6 ? 99 : 9}});
     }
     return {{"items", items}};
 }
@@ -98,15 +111,24 @@ json weaponList() {
         {"magic_stick", weapon("まほうのつえ", "はじめの杖。", 2, 1, 10, 10, 20)},
         {"magic_stick_fire", weapon("ほのおのつえ", "燃える杖。", 6, 1, 14, 10, 24, enchants({{"frame", 1, 180}}))},
         {"magic_stick_ice", weapon("こおりのつえ", "凍える杖。", 7, 1, 14, 10, 24, enchants({{"ice", 1, 120}}))},
-        {"magic_stick_power", weapon("ちからのつえ", "重い杖。", 5, 2, 24, 16, 36,
+        {"magic_stick_power", weapon("ちからのつえ", "重い杖。", 5, 3, 24, 16, 36,
                                      enchants({{"strength_up", 1, 30}, {"exp_up", 1, 30}}),
                                      enchants({{"shizuku_speed", 1, 10}}))},
+        // The item shop's four sticks, under the names it asks for.
+        {"shop_magic_stic_thunder", weapon("いかずちのつえ", "店の杖。雷。", 2, 1, 12, 10, 22,
+                                           enchants({{"thunder", 1, 60}}))},
+        {"shop_magic_stic_power", weapon("ちからのつえ・改", "店の杖。力。", 5, 1, 16, 12, 26,
+                                         enchants({{"strength_up", 1, 30}}))},
+        {"shop_magic_stic_fire", weapon("ほのおのつえ・改", "店の杖。炎。", 6, 1, 14, 12, 24,
+                                        enchants({{"frame", 1, 120}}))},
+        {"shop_magic_stic_ice", weapon("こおりのつえ・改", "店の杖。氷。", 7, 1, 14, 12, 24, enchants({{"ice", 1, 90}}))},
+        {"giant_axe", weapon("おおきなおの", "大きく振り回す斧。", 10, 3, 40, 20, 60)},
         {"shizuku", weapon("しずくの剣", "しずくの武器。", 1, 0, 20, 15, 30)},
         {"momono_sword", weapon("もものの剣", "もものの武器。", 8, 0, 22, 15, 30)},
-        {"matsuba", weapon("まつばの傘", "まつばの武器。", 3, 2, 18, 15, 30)},
+        {"matsuba", weapon("まつばの傘", "まつばの武器。", 3, 1, 18, 15, 30)},
         {"miyako_hand", weapon("みやこの手", "みやこの武器。", 9, 1, 20, 20, 30, enchants({{"thunder", 1, 60}}))},
         {"azuma_tutorial_sword", weapon("あずまの木刀", "練習用。", 4, 0, 8, 8, 20)},
-        {"huyou_axe", weapon("ふようの斧", "ふようの武器。", 10, 2, 30, 20, 45)},
+        {"huyou_axe", weapon("ふようの斧", "ふようの武器。", 10, 3, 30, 20, 45)},
         {"yobun_heart", weapon("よぶんの心臓", "よぶんの武器。", 12, 1, 26, 26, 40)},
         {"azuma_sword", weapon("あずまの剣", "あずまの武器。", 11, 0, 28, 22, 36)},
         // The item shop's four sticks.
@@ -247,12 +269,35 @@ function PlayerShootTrans(id)
 end
 )lua";
 
-// Minions stand still; shots with state word 1 curve, lasers grow their body.
+// On stage 1 the minions sweep from side to side and fire rings aimed at the player;
+// spawnPointMinion, for event and attack scripts, spawns one that drops points. Shots with
+// state word 1 curve, lasers grow their body.
 constexpr const char* kMinionOperator = R"lua(-- The minions of every stage.
+function spawnPointMinion(hp, x, y, type)
+    spawn_minion(hp, x, y, type, 0, 0)
+    Minion.dropItem(ITEM_POINT, 3, false)
+    return index
+end
+
 function MinionMover(stage, index)
+    if stage ~= 1 then return end
+    if Minion.getCount(index) % 120 == 0 then
+        local target = 420
+        if Minion.getX(index) < 960 then target = 1500 end
+        Minion.setMove2D(target, Minion.getY(index), 120)
+    end
 end
 
 function MinionBullet(stage, index)
+    if stage ~= 1 then return end
+    if Minion.getCount(index) % 90 == 45 then
+        local x = Minion.getX(index)
+        local y = Minion.getY(index)
+        local aim = math.atan(Player.getY() - y, Player.getX() - x)
+        for i = 0, 7 do
+            Shot.create(x, y, BULLET_IMAGE_NORMAL, CL_RED, 4, aim + PI * 2 * i / 8, NOT_TRANS_STATE)
+        end
+    end
 end
 
 function LaunchedShot(stage, id)
@@ -269,11 +314,277 @@ function LaunchedLaser(stage, id)
 end
 )lua";
 
+// A talk: one box of novel text, closed by the next scene (the next key press).
+std::string talkScript(const char* speaker, const char* line1, const char* line2) {
+    return std::string("-- A talk (sample data).\n"
+                       "function EventScene()\n"
+                       "    Scene(0)\n"
+                       "    PlayerMove.freezControl(true)\n"
+                       "    NovelText.setSerifAllInfo(1, \"") +
+           speaker + "\", \"" + line1 + "\", \"" + line2 +
+           "\", \"\")\n"
+           "    Scene(1)\n"
+           "    NovelText.hideBox()\n"
+           "    EndEvent()\n"
+           "end\n";
+}
+
+// The talks of the sample NPCs that say something of their own.
+std::map<std::string, std::string> talkScripts() {
+    return {
+        {"camp_save_point", talkScript("セーブポイント", "ひかる石がしずかに脈打っている。", "")},
+        {"camp_talk_ghost", talkScript("ひのたま", "ゆら……ゆら……", "あっちへ行ったり、こっちへ来たり。")},
+        {"camp_talk_shizuku", talkScript("シズク", "この辺りを見回っているの。", "")},
+        {"camp_talk_azuma", talkScript("アズマ", "散歩の途中だ。", "キャンプの外は気をつけろよ。")},
+        {"camp_talk_miyako_0", talkScript("ミヤコ", "はじめまして。", "")},
+        {"camp_talk_miyako_1", talkScript("ミヤコ", "また来たの？", "")},
+        {"camp_talk_miyako_2", talkScript("ミヤコ", "もう話すことはないよ。", "")},
+    };
+}
+
 std::string bossAttack(int boss, int attack) {
     return "-- Boss " + std::to_string(boss) + ", attack " + std::to_string(attack) +
            " (sample data)\n"
            "function Bullet_init()\nend\n\n"
            "function Bullet_process()\nend\n";
+}
+
+// The boss fight of story 1: Shizuku speaks, the play turns 2D and three attacks follow.
+constexpr const char* kBoss1Start = R"lua(-- The fight with Shizuku.
+function EventScene()
+    Scene(0)
+    NovelText.setSerifAllInfo(1, "しずく", "ここから先へは行かせないよ。", "", "")
+    Scene(1)
+    NovelText.hideBox()
+    ChangeMode(1, 0)
+    WaitAndSkip(230)
+    Scene(2)
+    ScoreStart()
+    summonBoss(0, N01_MS_SHIZUKU)
+    PlayBGMInScene(BOSS_1)
+    setBossBulletRange(1, 3)
+    setBossFinishNovelScriptName("boss1_finish")
+    startBossBullet(1)
+    EndEvent()
+end
+)lua";
+
+constexpr const char* kBoss1Finish = R"lua(-- After the fight with Shizuku.
+function EventScene()
+    Scene(0)
+    NovelText.setSerifAllInfo(1, "しずく", "まいった、まいった。", "通っていいよ。", "")
+    Scene(1)
+    NovelText.hideBox()
+    ChangeMode(0, 0)
+    SetStoryNumber(2)
+    EndEvent()
+end
+)lua";
+
+// Rotating rings of shots that speed up as they fly; every live boss must fall.
+constexpr const char* kBoss1Attack1 = R"lua(-- Shizuku, attack 1: rings.
+prop(30, 1500)
+need_all_kill(true)
+complete_bonus(true)
+score_bonus(30, 300000)
+add_drop_item(3, 5, false)
+
+function Bullet_init()
+    cut_in(0, "水符「めぐる輪」")
+end
+
+function Bullet_process(count)
+    local x = Boss.getX(0)
+    local y = Boss.getY(0)
+    if count % 40 == 0 then
+        local turn = count * 0.013
+        for i = 0, 19 do
+            Shot.create(x, y, BULLET_IMAGE_NORMAL, CL_SKY, 1.5, turn + PI * 2 * i / 20, 1)
+        end
+    end
+    if count % 180 == 90 then
+        Boss.setRandomMove2D(560, 160, 1360, 360, 120, 60)
+    end
+end
+
+function Bullet_shotTrans(id)
+    if Shot.getState1(id) == 1 and Shot.getSpeed(id) < 5 then
+        Shot.setSpeed(Shot.getSpeed(id) + 0.03)
+    end
+end
+)lua";
+
+// Laser fans swept from side to side, aimed shots between them; a helper
+// stands in slot 1, but only Shizuku in slot 0 has to fall.
+constexpr const char* kBoss1Attack2 = R"lua(-- Shizuku, attack 2: swept fans.
+prop(30, 1800)
+summonSubBoss(N01_MS_SHIZUKU, 1)
+sub_prop(1, 600)
+need_target_kill(true, 0)
+complete_bonus(true)
+score_bonus(30, 400000)
+add_drop_item(0, 4, false)
+
+function Bullet_init()
+    cut_in(0, "水符「ゆれる扇」")
+    reset_position()
+end
+
+function Bullet_process(count)
+    local x = Boss.getX(0)
+    local y = Boss.getY(0)
+    if count % 150 == 0 then
+        for i = 0, 4 do
+            Laser.create(x, y, BULLET_IMAGE_LAZER, CL_BLUE, 3, PI / 2 + (i - 2) * 0.35, 1)
+        end
+    end
+    if count % 25 == 0 then
+        local px = Player.getX()
+        local py = Player.getY()
+        for i = 0, 1 do
+            local sx = Boss.getX(i)
+            local sy = Boss.getY(i)
+            Shot.create(sx, sy, BULLET_IMAGE_RICE, CL_YELLOW, 4, math.atan(py - sy, px - sx), 0)
+        end
+    end
+end
+
+function Bullet_laserTrans(id)
+    if Laser.getState1(id) == 1 then
+        Laser.setAngle(Laser.getAngle(id) + 0.004 * math.sin(Laser.getCount(id) / 30))
+    end
+end
+)lua";
+
+// Streams of bending lasers that curl while they fly: survive the timer.
+constexpr const char* kBoss1Attack3 = R"lua(-- Shizuku, attack 3: curling streams.
+prop(20, 2000)
+time_durability(true)
+complete_bonus(true)
+streams = {}
+
+function Bullet_init()
+    cut_in(0, "雫「うずまく流れ」")
+    streams = {}
+end
+
+function Bullet_process(count)
+    local x = Boss.getX(0)
+    local y = Boss.getY(0)
+    if count % 45 == 0 then
+        for i = 0, 5 do
+            local id = BendLaser.create(x, y, 24, CL_PURPLE, 3, count * 0.02 + PI * i / 3, 0)
+            streams[#streams + 1] = {id = id, turn = (i % 2 == 0) and 0.012 or -0.012}
+        end
+    end
+    for n = #streams, 1, -1 do
+        local s = streams[n]
+        if BendLaser.isFlag(s.id) then
+            BendLaser.setAngle(BendLaser.getAngle(s.id) + s.turn)
+        else
+            table.remove(streams, n)
+        end
+    end
+end
+)lua";
+
+// The event scripts: plain Lua, only functions at the top level; every call that is not
+// scene-gated goes through the prelude's ...InScene wrappers.
+std::map<std::string, std::string> eventScripts() {
+    std::map<std::string, std::string> s;
+    s["camp_story_0"] = R"lua(-- The camp's first story scene.
+function EventScene()
+    Scene(0)
+    PlayerMove.freezControl(true)
+    NovelModel.summon(0, EM_MIRA, 560, 640, 1.0)
+    NovelModel.statusFace(0, brow(0), eye(0), mouth(0))
+    NovelModel.summon(1, JD_MENHERA, 1360, 640, 1.0)
+    NovelModel.statusAll(1, brow(1), eye(1), mouth(1), true)
+    NovelText.setSerifAllInfo(0, "ミラ", "ここがキャンプ……？", "だれかいる。", "")
+    Scene(1)
+    NovelModel.setBack(0, true)
+    NovelModel.setBack(1, false)
+    NovelModel.setFacialEffect(1, 1, 10, 40)
+    NovelText.setSerifAllInfo(1, "メンヘラ", "いらっしゃい。", "ゆっくりしていってね。", "")
+    Scene(2)
+    NovelModel.setBack(0, false)
+    NovelModel.setBack(1, true)
+    ObjectPicture.spawn(0, 960, 360, CALLING)
+    NovelText.setSerifAllInfo(0, "ミラ", "あ、電話だ。", "", "")
+    Scene(3)
+    ObjectPicture.despawn(0)
+    NovelText.hideBox()
+    SystemMessage.setMessage("ストーリーが進んだ。", "", "", "", "", "", "", "", "", "")
+    SetStoryNumber(1)
+    WaitAndSkip(60)
+    Scene(4)
+    SystemMessage.hideBox()
+    EndEvent()
+end
+)lua";
+    s["camp_warp"] = R"lua(-- A warp within the camp.
+function EventScene()
+    Scene(0)
+    ChangeArea(1, -1200, 0)
+    Scene(1)
+    EndEvent()
+end
+)lua";
+    s["camp_exit"] = R"lua(-- The way out of the camp, to the bridge.
+function EventScene()
+    Scene(0)
+    ChangeArea(2, 0, -1000)
+    Scene(1)
+    EndEvent()
+end
+)lua";
+    s["bridge_exit"] = R"lua(-- Back to the camp.
+function EventScene()
+    Scene(0)
+    ChangeArea(1, 0, -1100)
+    Scene(1)
+    EndEvent()
+end
+)lua";
+    s["bridge_ambush"] = R"lua(-- Three minions close in.
+function EventScene()
+    Scene(0)
+    PlaySEInScene(0)
+    summonEventMinion(60, -300, 300, 0, 1, 0)
+    summonEventMinion(60, 0, 400, 0, 1, 0)
+    summonEventMinion(60, 300, 300, 0, 1, 0)
+    WaitAndSkip(30)
+    Scene(1)
+    EndEvent()
+end
+)lua";
+    const char* menhera[] = {"はじめまして。", "また来たの？", "キャンプは落ち着くね。"};
+    for (int i = 0; i < 3; ++i) {
+        s["camp_talk_menhera_" + std::to_string(i)] =
+            std::string("-- The menhera's talk ") + std::to_string(i) + ".\n"
+            "function EventScene()\n"
+            "    Scene(0)\n"
+            "    PlayerMove.freezControl(true)\n"
+            "    PlayerMove.setMotion(2, 4)\n"
+            "    NpcMove.setWalk(NPC_JD_MENHERA, 0, " + std::to_string(2 + 2 * i) + ", 30)\n"
+            "    NovelText.setSerifAllInfo(1, \"メンヘラ\", \"" + menhera[i] + "\", \"\", \"\")\n"
+            "    Scene(1)\n"
+            "    NovelText.hideBox()\n"
+            "    EndEvent()\n"
+            "end\n";
+    }
+    const char* openers[][2] = {{"camp_item_shop", "OpenItemShop"},
+                                {"camp_potion_shop", "OpenPotionShop"},
+                                {"camp_difficulty", "OpenDifficultyMenu"}};
+    for (const auto& [name, opener] : openers) {
+        s[name] = std::string("-- ") + opener + " from an NPC.\n"
+                  "function EventScene()\n"
+                  "    Scene(0)\n"
+                  "    " + opener + "()\n"
+                  "    EndEvent()\n"
+                  "end\n";
+    }
+    return s;
 }
 
 void addScriptNames(const json& list, const char* key, std::set<std::string>& names) {
@@ -300,12 +611,20 @@ std::map<std::string, std::string> sampleTextFiles() {
     std::set<std::string> scripts;
     addScriptNames(events, "event_list", scripts);
     addScriptNames(npcs, "npc_list", scripts);
-    for (const std::string& name : scripts) files["/Script/Event/" + name + ".lua"] = luaPlaceholder("event " + name);
+    const auto written = eventScripts();
+    for (const std::string& name : scripts) {
+        const auto found = written.find(name);
+        files["/Script/Event/" + name + ".lua"] = found != written.end() ? found->second : luaPlaceholder("event " + name);
+    }
+    for (const auto& [name, text] : talkScripts()) files["/Script/Event/" + name + ".lua"] = text;
     files["/Script/MinionOperation/operator.lua"] = kMinionOperator;
     files["/Script/PlayerShootPattern/operator.lua"] = kPlayerShootPattern;
     files["/Script/Library/Object/Bullet/BulletProp.lua"] = kBulletProp;
-    for (int attack = 0; attack < 3; ++attack)
-        files["/Script/BossBullet/Boss1/at" + std::to_string(attack) + ".lua"] = bossAttack(1, attack);
+    files["/Script/Event/boss1_start.lua"] = kBoss1Start;
+    files["/Script/Event/boss1_finish.lua"] = kBoss1Finish;
+    files["/Script/BossBullet/Boss1/at1.lua"] = kBoss1Attack1;
+    files["/Script/BossBullet/Boss1/at2.lua"] = kBoss1Attack2;
+    files["/Script/BossBullet/Boss1/at3.lua"] = kBoss1Attack3;
     return files;
 }
 

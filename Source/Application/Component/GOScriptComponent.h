@@ -2,6 +2,7 @@
 // The owning list of one game object's script bindings.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,16 @@ public:
         binding->setOwner(this);
         scripts_.push_back(std::move(owned));
         return binding;
+    }
+
+    // The first binding whose dynamic type is exactly T, or null.
+    template <class T>
+    T* findScript() const {
+        for (const auto& s : scripts_) {
+            const script::GameObjectScript& binding = *s;
+            if (typeid(binding) == typeid(T)) return static_cast<T*>(s.get());
+        }
+        return nullptr;
     }
 
     // Shot, laser, bend laser and player shot bindings on the list's bullet action.

@@ -67,6 +67,7 @@ constexpr int kHookStep = 1000;
 struct Guard {
     ScriptWrapper::Limits limits;
     std::size_t used = 0;
+    std::size_t allocated = 0;  // growth handed out, for measuring
     std::size_t hardCap = 0;  // allocations fail beyond it; the hook reports earlier
     long long spent = 0;      // instructions of the current call from the game
     long long lastSpent = 0;
@@ -84,7 +85,10 @@ void* limitedAlloc(void* data, void* block, std::size_t oldSize, std::size_t new
     }
     if (newSize > old && guard->used - old + newSize > guard->hardCap) return nullptr;
     void* moved = std::realloc(block, newSize);
-    if (moved) guard->used = guard->used - old + newSize;
+    if (moved) {
+        guard->used = guard->used - old + newSize;
+        if (newSize > old) guard->allocated += newSize - old;
+    }
     return moved;
 }
 
@@ -231,7 +235,7 @@ void ScriptWrapper::close() {
 ScriptWrapper::Usage ScriptWrapper::usage() const {
     const Guard* guard = state_ ? guardOf(state_) : nullptr;
     if (!guard) return {};
-    return {guard->lastSpent, guard->used};
+    return {guard->lastSpent, guard->used, guard->allocated};
 }
 
 void ScriptWrapper::report(const std::string& text, bool traceback) const {

@@ -26,10 +26,12 @@ public:
         long long instructions = 100'000'000;
         std::size_t memoryBytes = std::size_t(256) << 20;
     };
-    // What the state used: instructions of the last call from the game, bytes now.
+    // What the state used: instructions of the last call from the game, bytes now, and
+    // bytes the allocator handed out since the state opened (growth only).
     struct Usage {
         long long instructions = 0;
         std::size_t memoryBytes = 0;
+        std::size_t allocatedBytes = 0;
     };
 
     ScriptWrapper() = default;

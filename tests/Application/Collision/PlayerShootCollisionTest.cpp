@@ -159,4 +159,26 @@ TEST_F(PlayerShots, HomingTurnsToTheNearestMinionThenToAHurtableBoss) {
     EXPECT_EQ(shot.getAngle(), 1.0f);
 }
 
+// The pool's pass turns only shots of move type 1; in 3D the turn is in the ground plane (x, z).
+TEST_F(PlayerShots, ThePassTurnsOnlyHomingShotsAndIn3DTowardsTheGroundPlane) {
+    auto& homing = *shots->getPlayerShots()[0];
+    auto& straight = *shots->getPlayerShots()[1];
+    for (auto* shot : {&homing, &straight}) {
+        shot->setActive(true);
+        shot->setPosition(Vec3(500, 500, 0));
+        shot->setAngle(1.0f);
+    }
+    homing.setMoveType(1);
+    minionAt(Vec3(500, 900, 0));  // 400 below: out of reach of a hit
+    shots->update();
+    EXPECT_NEAR(homing.getAngle(), std::atan2(400.0, 0.0), 1e-6);
+    EXPECT_EQ(straight.getAngle(), 1.0f);
+
+    handler.set2DMode(false);
+    minions->clearMinions(false);
+    minionAt(Vec3(800, 950, 400));  // dx 300, dy 450, dz 400 from (500, 500, 0)
+    shots->retarget(homing);
+    EXPECT_NEAR(homing.getAngle(), std::atan2(400.0, 300.0), 1e-6);
+}
+
 }  // namespace

@@ -6,10 +6,29 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Event/AllObjectCooldownAction.h"
+#include "Application/ObjectAction/Event/AreaChangeAction.h"
+#include "Application/ObjectAction/Event/EventAreaAction.h"
+#include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
+#include "Application/ObjectAction/Event/FaderAction.h"
+#include "Application/ObjectAction/Event/Mode2DDirectionChangeAction.h"
+#include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Event/NovelAction.h"
+#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
+#include "Application/ObjectAction/Stage/GameStarterAction.h"
+#include "Application/ObjectAction/Stage/StageLoadAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelBackDrawAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/ObjectAction/Item/Item3DAction.h"
+#include "Application/ObjectAction/Item/ItemDataAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlEventAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
 #include "Application/ObjectAction/Menu/AtlasAction.h"
 #include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
 #include "Application/ObjectAction/Menu/GameOverMenuAction.h"
@@ -21,9 +40,17 @@
 #include "Application/ObjectAction/Menu/PotionShop.h"
 #include "Application/ObjectAction/Menu/ShopActions.h"
 #include "Application/ObjectAction/Menu/WeaponSelectAction.h"
+#include "Application/ObjectAction/Npc/NpcAction.h"
+#include "Application/ObjectAction/Player/Player2DMotionAction.h"
+#include "Application/ObjectAction/Player/Player3DMotionAction.h"
+#include "Application/ObjectAction/Player/Player3DShootAngleAction.h"
+#include "Application/ObjectAction/Player/Player3DTimeMoverAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
+#include "Application/ObjectAction/Player/PlayerExperienceAction.h"
+#include "Application/ObjectAction/Player/PlayerMoveSpeedAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/Score/ScoreBonusAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
@@ -31,7 +58,28 @@
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/StandardActionSet.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletBonusAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletBonusMessageAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletExpBonusAction.h"
+#include "Application/ObjectAction/Score/BossBulletUIAction.h"
+#include "Application/ObjectAction/Score/BossCutInAction.h"
+#include "Application/ObjectAction/Score/DifficultyUIAction.h"
+#include "Application/ObjectAction/Score/NpcUIAction.h"
+#include "Application/ObjectAction/Score/PlayerUIAction.h"
+#include "Application/ObjectAction/Score/ScoreBoardAction.h"
+#include "Application/ObjectAction/Score/SoundNameAction.h"
+#include "Application/ObjectAction/Score/StatusPanelAction.h"
+#include "Application/ObjectAction/Weapon/AzumaBomAction.h"
+#include "Application/ObjectAction/Weapon/BossBulletWeaponAction.h"
+#include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
+#include "Application/ObjectAction/Weapon/MiraBomAction.h"
+#include "Application/ObjectAction/Weapon/MiraLevel1BomAction.h"
+#include "Application/ObjectAction/Weapon/MiraLevel1StoryBomAction.h"
+#include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
+#include "Application/ObjectAction/Weapon/WeaponDataAction.h"
 
 namespace {
 
@@ -159,18 +207,16 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 // The standard set holds, in order, the actions that exist so far.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
+        typeid(act::GameStarterAction),  typeid(act::StageObjectsModelBackDrawAction),
+        typeid(act::EventAreaAction),    typeid(act::EventAreaSceneCounterAction),
         typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
-        typeid(act::PlayerDictionaryAction), typeid(act::PlayerDamageAction), typeid(act::PlayerWeaponAction),
-        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::GameOverMenuAction),
-        typeid(act::ScoreAction),        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction),
-        typeid(act::RoodAction),         typeid(act::LevelUpDisplayAction), typeid(act::DifficultyMenuAction),
-        typeid(act::InGameMenuAction),   typeid(act::WeaponSelectAction), typeid(act::ShopActions),
-        typeid(act::ItemShop),           typeid(act::PotionShop),         typeid(act::AtlasAction),
-        typeid(act::InGameHelpPageAction), typeid(act::ShootAngleHelpAction), typeid(act::LifeHelpAction),
-        typeid(act::NpcHelpAction),      typeid(act::LevelUpHelpAction),  typeid(act::InGameMenuHelpAction),
-        typeid(act::SaveMenuHelpAction), typeid(act::DifficultyMenuHelpAction), typeid(act::MeleeHelpAction),
-        typeid(act::AtlasHelpAction),    typeid(act::PlayerSelectHelpAction), typeid(act::SoundPlayerAction),
-        typeid(act::InvokeListAction)};
+        typeid(act::PlayerDictionaryAction), typeid(act::PlayerCommonDataAction), typeid(act::PlayerDamageAction),
+        typeid(act::PlayerWeaponAction), typeid(act::StageObjectsModelAction), typeid(act::Mode2DDirectionChangeAction),
+        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
+        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::ModeChangeAction),
+        typeid(act::AreaChangeAction),   typeid(act::NovelAction),        typeid(act::FaderAction),
+        typeid(act::RoodAction),         typeid(act::StageLoadAction),    typeid(act::AllObjectCooldownAction),
+        typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
     std::vector<std::type_index> actual;

@@ -6,6 +6,7 @@
 #include "Application/ObjectAction/StandardActionSet.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
+#include "Resource/ResourceLoader.h"
 #include "SampleTree.h"
 #include "TestSupport.h"
 
@@ -56,6 +57,11 @@ TEST(GameLayer, ForcedReentryRebuildsTheScene) {
     app::SceneController* controller = driver.application().getSceneController();
     auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
     driver.enterScene(app::SCENE_GAME);
+    // The entry's stage load holds the scene's updates until it ends.
+    for (int i = 0; i < 100 && driver.application().getResourceLoader()->getState() == 1; ++i) {
+        driver.finishLoads();
+        driver.runFrames(1);
+    }
     controller->getHandler()->setStage(5);
     controller->forceChange();
     driver.runFrames(1);

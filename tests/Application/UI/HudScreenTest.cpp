@@ -187,6 +187,7 @@ TEST_F(HudScreen, ChargeBarUnderTheFocusPoint) {
     // In 2D the focus point is 40 px above the character.
     handler()->set2DMode(true);
     player->getPlayer()->setPosition(Vec3(500, 600, 0));
+    player->update();  // the focus point follows at the player's next update
     weapon->setChargeCount(30);
     frames(1);
     EXPECT_EQ(pixel(500, 659), green);

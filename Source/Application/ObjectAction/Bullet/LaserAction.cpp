@@ -1,14 +1,18 @@
 #include "Application/ObjectAction/Bullet/LaserAction.h"
 
+#include "Application/Collision/LaserCollision.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/Script/BossBulletScript.h"
 #include "library/LibHelper/LibHelperDraw.h"
 
 namespace act {
 
-LaserAction::LaserAction(GameMasterHandler* handler) : ObjectAction(handler), freeSlots_(kLasers) {
+LaserAction::LaserAction(GameMasterHandler* handler)
+    : ObjectAction(handler), freeSlots_(kLasers), collision_(std::make_shared<collision::LaserCollision>(handler, this)) {
     lasers_.reserve(kLasers);
     for (int i = 0; i < kLasers; ++i) {
         lasers_.push_back(std::make_shared<obj::GOBulletLaser>(handler));
@@ -20,7 +24,9 @@ LaserAction::LaserAction(GameMasterHandler* handler) : ObjectAction(handler), fr
 LaserAction::~LaserAction() = default;
 
 void LaserAction::start() {
+    collision_->start();
     roodAction_ = findSibling<RoodAction>();
+    bossBulletAction_ = findSibling<BossBulletAction>();
     EffectAction* effects = findSibling<EffectAction>();
     for (auto& laser : lasers_) laser->setEffectAction(effects);
 }
@@ -67,11 +73,15 @@ void LaserAction::update() {
             freeSlots_.push(i);
             continue;
         }
-        if (laser.getState() != -1 && roodAction_ != nullptr && roodAction_->hasScript()) {
-            roodAction_->launchedLaser(stage, i);
+        if (laser.getState() != -1) {
+            // The minion operator first, then the boss attack's script as well.
+            if (roodAction_ != nullptr && roodAction_->hasScript()) roodAction_->launchedLaser(stage, i);
+            script::BossBulletScript* attack = bossBulletAction_ ? bossBulletAction_->getScript() : nullptr;
+            if (attack != nullptr && laser.isActive()) attack->laserTrans(i);
             if (!laser.isActive()) continue;
         }
         laser.update();
+        if (laser.isActive()) collision_->update(laser);
         if (laser.isActive() && laser.isOutOfField()) {
             laser.release(released_);
             freeReleased();

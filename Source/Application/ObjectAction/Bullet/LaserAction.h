@@ -9,9 +9,13 @@
 namespace obj {
 class GOBulletLaser;
 }
+namespace collision {
+class LaserCollision;
+}
 
 namespace act {
 
+class BossBulletAction;
 class RoodAction;
 
 class LaserAction : public ObjectAction {
@@ -35,6 +39,7 @@ public:
 
     const std::vector<std::shared_ptr<obj::GOBulletLaser>>& getLasers() const { return lasers_; }
     const BulletFreeStack& getFreeSlots() const { return freeSlots_; }
+    collision::LaserCollision* getCollision() const { return collision_.get(); }
 
 private:
     void freeReleased();
@@ -42,7 +47,9 @@ private:
     std::vector<std::shared_ptr<obj::GOBulletLaser>> lasers_;
     BulletFreeStack freeSlots_;
     std::vector<int> released_;
+    std::shared_ptr<collision::LaserCollision> collision_;
     RoodAction* roodAction_ = nullptr;
+    BossBulletAction* bossBulletAction_ = nullptr;
 };
 
 }  // namespace act

@@ -1,10 +1,14 @@
 #include "Application/ObjectAction/Bullet/ShotAction.h"
 
+#include "Application/Collision/ShotCollision.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletShot.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/Script/BossBulletScript.h"
 #include "library/LibHelper/LibHelperDraw.h"
 
 namespace act {
@@ -13,7 +17,10 @@ namespace {
 constexpr float kSpawnHeight3D = 280.0f;
 }
 
-ShotAction::ShotAction(GameMasterHandler* handler) : ObjectAction(handler), freeSlots_(kShots) {
+ShotAction::ShotAction(GameMasterHandler* handler)
+    : ObjectAction(handler),
+      freeSlots_(kShots),
+      collision_(std::make_unique<collision::ShotCollision>(handler, this)) {
     shots_.reserve(kShots);
     for (int i = 0; i < kShots; ++i) {
         shots_.push_back(std::make_shared<obj::GOBulletShot>(handler));
@@ -27,8 +34,11 @@ ShotAction::ShotAction(GameMasterHandler* handler) : ObjectAction(handler), free
 ShotAction::~ShotAction() = default;
 
 void ShotAction::start() {
+    collision_->start();
     playerAction_ = findSibling<PlayerAction>();
     roodAction_ = findSibling<RoodAction>();
+    bossBulletAction_ = findSibling<BossBulletAction>();
+    cameraAction_ = findSibling<CameraAction>();
     EffectAction* effects = findSibling<EffectAction>();
     for (auto& shot : shots_) shot->setEffectAction(effects);
 }
@@ -82,12 +92,22 @@ void ShotAction::update() {
         const int kind = shot.getIndex();
         if (kind >= 0 && kind < kKinds)
             (shot.isShine() ? shineDrawLists_ : drawLists_)[static_cast<std::size_t>(kind)].push_back(i);
-        if (shot.getState() != -1 && roodAction_ != nullptr && roodAction_->hasScript()) {
-            roodAction_->launchedShot(stage, i);
+        if (shot.getState() != -1) {
+            // A boss attack's script, from its load to its end, takes the place of the minion operator.
+            script::BossBulletScript* attack = bossBulletAction_ ? bossBulletAction_->getScript() : nullptr;
+            if (attack != nullptr)
+                attack->shotTrans(i);
+            else if (roodAction_ != nullptr && roodAction_->hasScript())
+                roodAction_->launchedShot(stage, i);
             // The script may have cleared its own shot.
             if (!shot.isActive()) continue;
         }
+        if (cameraAction_ != nullptr) {
+            shot.setCameraDistance(cameraAction_->getTargetDistance());
+            shot.setCameraAngle(cameraAction_->getPitch());
+        }
         shot.update();
+        if (shot.isActive()) collision_->update(shot);
         if (shot.isActive() && shot.isOutOfField()) {
             shot.vanish(vanished_, false);
             freeVanished();

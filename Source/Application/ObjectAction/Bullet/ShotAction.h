@@ -11,9 +11,14 @@
 namespace obj {
 class GOBulletShot;
 }
+namespace collision {
+class ShotCollision;
+}
 
 namespace act {
 
+class BossBulletAction;
+class CameraAction;
 class PlayerAction;
 class RoodAction;
 
@@ -42,6 +47,7 @@ public:
     // Every shot of the pool; callers may walk it and skip the inactive ones.
     const std::vector<std::shared_ptr<obj::GOBulletShot>>& getShots() const { return shots_; }
     const BulletFreeStack& getFreeSlots() const { return freeSlots_; }
+    collision::ShotCollision* getCollision() const { return collision_.get(); }
     const std::vector<int>& getDrawList(int kind) const { return drawLists_[static_cast<std::size_t>(kind)]; }
     const std::vector<int>& getShineDrawList(int kind) const {
         return shineDrawLists_[static_cast<std::size_t>(kind)];
@@ -55,8 +61,11 @@ private:
     std::array<std::vector<int>, kKinds> shineDrawLists_;
     BulletFreeStack freeSlots_;
     std::vector<int> vanished_;
+    std::unique_ptr<collision::ShotCollision> collision_;
     PlayerAction* playerAction_ = nullptr;
     RoodAction* roodAction_ = nullptr;
+    BossBulletAction* bossBulletAction_ = nullptr;
+    CameraAction* cameraAction_ = nullptr;
 };
 
 }  // namespace act

@@ -7,6 +7,8 @@
 namespace act {
 
 void EffectPatternBulletClear::spawn(const Vec3& position, int tile) {
+    // A colour the sheet has no tile for shows nothing.
+    if (tile < 0 || tile >= kTiles) return;
     effectAction()->spawn(1, particles().getClear(tile), position);
 }
 

@@ -5,7 +5,12 @@
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCEMinion.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/GameObjects/GOCamera/GOCamera.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/ObjectAction/Item/Item3DAction.h"
+#include "Application/Script/BossBulletScript.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -23,7 +28,10 @@ MinionAction::~MinionAction() = default;
 
 void MinionAction::start() {
     roodAction_ = findSibling<RoodAction>();
+    item2DAction_ = findSibling<Item2DAction>();
+    item3DAction_ = findSibling<Item3DAction>();
     bossBulletAction_ = findSibling<BossBulletAction>();
+    cameraAction_ = findSibling<CameraAction>();
     auto* effects = findSibling<EffectAction>();
     for (const auto& minion : minions_) {
         minion->setEffectAction(effects);
@@ -40,9 +48,11 @@ void MinionAction::update() {
     for (std::size_t i = 0; i < minions_.size(); ++i) {
         obj::GOCEMinion& minion = *minions_[i];
         if (!minion.isActive()) continue;
-        // The boss attack's minion call comes with the fight flow; outside it
-        // the stage's minion operator drives them.
-        if (!attack && roodAction_ != nullptr && roodAction_->hasScript())
+        // A running boss attack drives the minions; outside it the stage's minion operator.
+        script::BossBulletScript* script = attack ? bossBulletAction_->getScript() : nullptr;
+        if (script != nullptr)
+            script->minionTrans(static_cast<int>(i));
+        else if (roodAction_ != nullptr && roodAction_->hasScript())
             roodAction_->process(getHandler()->getStage(), static_cast<int>(i));
         if (!minion.isActive()) continue;  // the script may have cleared it
         minion.getHealthPoint()->damage(damage_[i]);
@@ -54,6 +64,8 @@ void MinionAction::update() {
             continue;
         }
         minion.update();
+        if (cameraAction_ != nullptr)
+            minion.setFarDistance(LibHelper::length(LibHelper::sub(minion.getPosition(), cameraAction_->getCamera()->getTarget())));
         const bool out = getHandler()->is2DMode() ? minion.isOutOfField() : minion.isFar();
         if (out) erase(minion, false);
     }
@@ -78,6 +90,15 @@ void MinionAction::erase(obj::GOCEMinion& minion, bool withEffect) {
 void MinionAction::clearMinions(bool withEffect) {
     for (const auto& minion : minions_)
         if (minion->isActive()) erase(*minion, withEffect);
+}
+
+void MinionAction::setLive(int slot, bool live) {
+    if (slot < 0 || slot >= kMinions) return;
+    minions_[static_cast<std::size_t>(slot)]->setActive(live);
+    if (live)
+        freeSlots_.remove(slot);
+    else
+        freeSlots_.push(slot);
 }
 
 void MinionAction::addDamage(int slot, int n) {
@@ -105,8 +126,15 @@ std::vector<Vec3> MinionAction::dropPositions(const obj::GOCEMinion& minion) con
 }
 
 void MinionAction::drop(const obj::GOCEMinion& minion) {
-    // The item actions that take these are not in the scene yet.
-    (void)dropPositions(minion);
+    const obj::GOCEMinionDropItem item = minion.getDropItem();
+    if (!item.set) return;
+    const bool mode2D = getHandler()->is2DMode();
+    for (const Vec3& at : dropPositions(minion)) {
+        if (mode2D && item2DAction_ != nullptr)
+            item2DAction_->spawnItem(at.x, at.y, item.type, item.tool);
+        else if (!mode2D && item3DAction_ != nullptr)
+            item3DAction_->spawnItem(at.x, at.z, item.type, item.tool);
+    }
 }
 
 }  // namespace act

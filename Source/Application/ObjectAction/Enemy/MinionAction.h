@@ -16,6 +16,9 @@ class GOCEMinion;
 namespace act {
 
 class BossBulletAction;
+class CameraAction;
+class Item2DAction;
+class Item3DAction;
 class RoodAction;
 
 class MinionAction : public EnemyAction {
@@ -40,6 +43,8 @@ public:
     // frees its slot; nothing for one that is not live.
     void erase(obj::GOCEMinion& minion, bool withEffect);
     void clearMinions(bool withEffect);
+    // The live flag as a script sets it: off frees the slot, on takes it off the free stack.
+    void setLive(int slot, bool live);
     void addDamage(int slot, int n);
     void setEventScript(void* script) { eventScript_ = script; }
 
@@ -59,7 +64,10 @@ private:
     std::vector<std::shared_ptr<obj::GOCEMinion>> minions_;
     void* eventScript_ = nullptr;
     RoodAction* roodAction_ = nullptr;
+    Item2DAction* item2DAction_ = nullptr;
+    Item3DAction* item3DAction_ = nullptr;
     BossBulletAction* bossBulletAction_ = nullptr;
+    CameraAction* cameraAction_ = nullptr;
 };
 
 }  // namespace act

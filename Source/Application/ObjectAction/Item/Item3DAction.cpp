@@ -1,9 +1,13 @@
 #include "Application/ObjectAction/Item/Item3DAction.h"
 
-#include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOItem/GOItem3D.h"
+#include "Application/ObjectAction/Item/ItemAcquisitionPattern.h"
 
 namespace act {
+
+namespace {
+constexpr float kHeight = 70.0f;
+}  // namespace
 
 Item3DAction::Item3DAction(GameMasterHandler* handler) : ObjectAction(handler) {
     items_.reserve(kPoolSize);
@@ -12,11 +16,21 @@ Item3DAction::Item3DAction(GameMasterHandler* handler) : ObjectAction(handler) {
 
 Item3DAction::~Item3DAction() = default;
 
+void Item3DAction::start() { acquisition_ = std::make_shared<ItemAcquisitionPattern>(getHandler(), getComponent()); }
+
+void Item3DAction::update() {
+    for (auto& item : items_) item->update();
+}
+
+void Item3DAction::draw() {
+    for (auto& item : items_) item->draw();
+}
+
 bool Item3DAction::spawnItem(float x, float z, int kind, bool isTool) {
     for (auto& item : items_) {
         if (item->isActive()) continue;
         item->activate();
-        item->setPosition(Vec3(x, 70.0f, z));
+        item->setPosition(Vec3(x, kHeight, z));
         item->setIndex(kind);
         item->setSize(1.0f);
         item->setTool(isTool);
@@ -25,18 +39,8 @@ bool Item3DAction::spawnItem(float x, float z, int kind, bool isTool) {
     return false;
 }
 
-void Item3DAction::update() {
-    if (getHandler()->is2DMode()) return;
-    for (auto& item : items_) {
-        if (item->isActive()) item->update();
-    }
-}
-
-void Item3DAction::draw() {
-    if (getHandler()->is2DMode()) return;
-    for (auto& item : items_) {
-        if (item->isActive()) item->draw();
-    }
+void Item3DAction::clearItems() {
+    for (auto& item : items_) item->reset();
 }
 
 }  // namespace act

@@ -1,6 +1,8 @@
 #pragma once
-// Owns both playable characters and knows which one is current.
+// Owns both playable characters, knows which one is current, which one was
+// current before and which ones are unlocked, and performs the change.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Application/ObjectAction/ObjectAction.h"
@@ -11,10 +13,15 @@ class GOCPlayer;
 
 namespace act {
 
+class EventAreaAction;
+class PlayerMoveSpeedAction;
+class PlayerWeaponAction;
+
 class PlayerDictionaryAction : public ObjectAction {
 public:
     explicit PlayerDictionaryAction(GameMasterHandler* handler);
 
+    // Sets both characters up (status, speeds, colliders, states), then changes to type 0.
     void start() override;
 
     // The character at the current type; the first one when that is no valid index.
@@ -22,20 +29,37 @@ public:
     std::vector<std::shared_ptr<obj::GOCPlayer>> getPlayers() const { return players_; }
     int getCurrentType() const { return currentType_; }
     int getPreviousType() const { return previousType_; }
-    std::vector<int> getUnlockedTypes() const { return unlockedTypes_; }
-    void unlockType(int type);
-    bool isUnlocked(int type) const;
-    // Least form for the menus: makes the type the character in play, where
-    // the old one stood. The player control work completes it.
+
+    // The new character takes the old one's place and stands still there.
+    // A type that names no character changes nothing.
     void changeType(int type);
-    // Writes the type's starting status into the first character of that type.
+
+    std::vector<int> getUnlockedTypes() const { return unlockedTypes_; }
+    bool isUnlocked(int type) const;
+    // Appends the type unless it is already there.
+    void unlockType(int type);
+    // Removes the type and changes to max(type - 1, 0), which also becomes the
+    // previous type, so going back never returns to the locked character.
+    void lockType(int type);
+    // The whole unlocked list (the save data's loader empties it before unlocking).
+    void clearUnlockedTypes() { unlockedTypes_.clear(); }
+
+    // Writes the type's starting status and speeds into the first character of that type.
     void resetStatus(int type);
+    // {slow, normal} of a type; zero until start.
+    std::pair<float, float> getSpeeds(int type) const;
 
 private:
+    void setUpColliders(obj::GOCPlayer& player);
+
     std::vector<std::shared_ptr<obj::GOCPlayer>> players_;
+    std::vector<std::pair<float, float>> speeds_;
     std::vector<int> unlockedTypes_{0};
     int currentType_ = 0;
     int previousType_ = 0;
+    PlayerMoveSpeedAction* moveSpeed_ = nullptr;
+    PlayerWeaponAction* weapon_ = nullptr;
+    EventAreaAction* eventArea_ = nullptr;
 };
 
 }  // namespace act

@@ -1,27 +1,42 @@
 #pragma once
-// Least form for the shops: gives a weapon of the list to the character in
-// play. The weapon work completes this class.
+// Adds a named weapon of the weapon list to a character's collected weapons,
+// optionally with a random bonus from the random status table. The shops and
+// the event script give weapons through it.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Application/ObjectAction/ObjectAction.h"
+
+namespace obj {
+class GOWeaponStatus;
+}
 
 namespace act {
 
 class PlayerAction;
-class WeaponDataAction;
+class PlayerDictionaryAction;
 
 class GiveWeaponAction : public ObjectAction {
 public:
     using ObjectAction::ObjectAction;
 
     void start() override;
-    // False when the name is not in the list or the character already holds
-    // as many weapons as it can.
-    bool giveWeapon(const std::string& name, bool randomBonus);
+
+    // Nothing for an unknown character type, a full list (64), a name the
+    // weapon list lacks or a record it cannot read.
+    void giveWeaponTo(int type, const std::string& name, bool randomBonus);
+    // The same for the current character.
+    void giveWeapon(const std::string& name, bool randomBonus);
+
+    // One uniformly drawn element of each array added to hit_damage,
+    // counter_damage and charge_time; an empty or missing array leaves its
+    // field alone. A changed charge_time stays at least 1, a changed damage at least 0.
+    static void applyRandomBonus(obj::GOWeaponStatus& status, const nlohmann::json& table);
 
 private:
-    PlayerAction* player_ = nullptr;
-    WeaponDataAction* weaponData_ = nullptr;
+    PlayerAction* playerAction_ = nullptr;
+    PlayerDictionaryAction* dictionary_ = nullptr;
 };
 
 }  // namespace act

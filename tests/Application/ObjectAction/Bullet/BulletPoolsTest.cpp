@@ -17,7 +17,12 @@
 #include "Application/ObjectAction/Bullet/LaserAction.h"
 #include "Application/ObjectAction/Bullet/PlayerShootAction.h"
 #include "Application/ObjectAction/Bullet/ShotAction.h"
+#include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/ObjectAction/System/ScriptLinkerAction.h"
+#include "Application/Script/ScriptSourceCache.h"
+#include "Application/Script/ScriptWrapper.h"
 #include "Resource/ResourceLoader.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -115,6 +120,37 @@ TEST_F(BulletPools, ShotsAreListedByKindAndOutsideKindsJoinNoList) {
     EXPECT_EQ(shot(b).getIndex(), 40);  // stored as given
 }
 
+struct CullCase {
+    Vec3 at;
+    int throwFieldCount;
+    bool kept;
+};
+
+// Off the field a shot goes only once it is also 1920 or more from the player (here at the origin).
+TEST_F(BulletPools, ShotsLeaveOnlyOffTheFieldAndFarFromThePlayer) {
+    const CullCase table[] = {
+        {Vec3(500, 500, 0), 0, true},       // on the field
+        {Vec3(-150, 500, 0), 0, true},      // off it, 522 from the player
+        {Vec3(2100, 500, 0), 0, false},     // off it, 2159 from the player
+        {Vec3(2100, 500, 0), 10, true},     // still thrown in
+        {Vec3(1200, 1300, 0), 0, true},     // off it, 1769 from the player...
+        {Vec3(1200, 1300, 900), 0, false},  // ...measured in 3D: 1985
+    };
+    std::vector<int> slots;
+    for (const CullCase& row : table) {
+        const int s = shots().acquire();
+        shot(s).setPosition(row.at);
+        shot(s).setThrowFieldCount(row.throwFieldCount);
+        slots.push_back(s);
+    }
+    bullets->update();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(shot(slots[i]).isActive(), table[i].kept) << i;
+        EXPECT_EQ(shots().getFreeSlots().contains(slots[i]), !table[i].kept) << i;
+    }
+    EXPECT_NEAR(shot(slots[1]).getDistanceToCameraTarget(), 522.0f, 0.5f);
+}
+
 struct OffsetCase {
     int direction;
     Vec3 offset;
@@ -166,32 +202,90 @@ void expectStackMatchesLive(act::ShotAction& pool) {
     }
 }
 
-TEST_F(BulletPools, RandomUseNeverBreaksTheShotStack) {
-    std::mt19937 random(12345);
+// Random acquire, erase, live flag and clear calls, with an update now and then. With `scripted`,
+// shots also get random state words, so the minion operator's LaunchedShot runs on some of them
+// and, by the second word, clears its own shot, switches it off, off and on again, clears
+// another shot or fires a new one in the middle of the pass.
+void randomUse(act::BulletAction& bullets, unsigned seed, bool scripted) {
+    act::ShotAction& shots = *bullets.getShotAction();
+    const auto shot = [&](int i) -> obj::GOBulletShot& { return *shots.getShots()[static_cast<std::size_t>(i)]; };
+    std::mt19937 random(seed);
     std::vector<int> handedOut;
     for (int step = 0; step < 4000; ++step) {
         const int slot = static_cast<int>(random() % act::ShotAction::kShots);
-        switch (random() % 6) {
+        switch (random() % 7) {
             case 0:
             case 1: {
-                const int got = shots().acquire();
+                const int got = shots.acquire();
                 if (got >= 0) {
                     shot(got).setPosition(Vec3(500, 500, 0));
                     handedOut.push_back(got);
                 }
                 break;
             }
-            case 2: shots().erase(slot, random() % 2 == 0); break;
-            case 3: shots().setLive(slot, random() % 2 == 0); break;
+            case 2: shots.erase(slot, random() % 2 == 0); break;
+            case 3: shots.setLive(slot, random() % 2 == 0); break;
             case 4:
-                if (random() % 50 == 0) bullets->clearBullets(false);
+                if (random() % 50 == 0) bullets.clearBullets(false);
                 break;
-            case 5: shots().erase(handedOut.empty() ? slot : handedOut[random() % handedOut.size()], false); break;
+            case 5: shots.erase(handedOut.empty() ? slot : handedOut[random() % handedOut.size()], false); break;
+            case 6:
+                if (scripted && !handedOut.empty()) {
+                    obj::GOBulletShot& s = shot(handedOut[random() % handedOut.size()]);
+                    s.setState(random() % 3 == 0 ? -1 : 1);
+                    s.setState2(static_cast<int>(random() % 7));
+                }
+                break;
         }
-        if (step % 97 == 0) bullets->update();
-        if (step % 13 == 0) expectStackMatchesLive(shots());
+        if (step % 97 == 0) bullets.update();
+        if (step % 13 == 0) expectStackMatchesLive(shots);
     }
-    expectStackMatchesLive(shots());
+    bullets.update();
+    expectStackMatchesLive(shots);
+}
+
+TEST_F(BulletPools, RandomUseNeverBreaksTheShotStack) { randomUse(*bullets, 12345, false); }
+
+// The pools with a script linker and a minion operator whose LaunchedShot changes the pool.
+class ScriptedBulletPools : public BulletPools {
+protected:
+    void SetUp() override {
+        script::ScriptSourceCache::clearForTesting();
+        dir.write("resource/Script/Library/Object/Bullet/BulletProp.lua", "\n");
+        dir.write("resource/Script/MinionOperation/operator.lua",
+                  "calls = 0\n"
+                  "function LaunchedShot(stage, id)\n"
+                  "    calls = calls + 1\n"
+                  "    local what = Shot.getState2(id)\n"
+                  "    if what == 1 then Shot.clear(id)\n"
+                  "    elseif what == 2 then Shot.setFlag(false)\n"
+                  "    elseif what == 3 then Shot.setFlag(false) Shot.setFlag(true)\n"
+                  "    elseif what == 4 then Shot.clear((id + 1) % 8000)\n"
+                  "    elseif what == 5 then Shot.clear((id + 7999) % 8000)\n"
+                  "    elseif what == 6 then Shot.create(500, 500, 12, 0, 0, 0, 1)\n"
+                  "    end\n"
+                  "end\n");
+        handler.set2DMode(true);
+        bullets = actions.addAction<act::BulletAction>();
+        linker = actions.addAction<act::ScriptLinkerAction>();
+        rood = actions.addAction<act::RoodAction>();
+        actions.startAll();
+        rood->update();
+    }
+    void TearDown() override { script::ScriptSourceCache::clearForTesting(); }
+
+    kwtest::ScratchDir dir;
+    act::ScriptLinkerAction* linker = nullptr;
+    act::RoodAction* rood = nullptr;
+};
+
+TEST_F(ScriptedBulletPools, RandomUseWithSelfClearingTransNeverBreaksTheShotStack) {
+    ASSERT_TRUE(rood->hasScript());
+    for (unsigned seed : {1u, 2u, 3u}) randomUse(*bullets, seed, true);
+    script::ScriptWrapper& lua = *linker->getScriptWrapper();
+    EXPECT_TRUE(lua.getErrors().empty()) << lua.getErrors().front();
+    lua.doString("return calls");
+    EXPECT_GT(lua.toInteger(-1), 100);
 }
 
 TEST(BulletFreeStack, PushTwiceAndRemoveKeepOrder) {

@@ -11,6 +11,7 @@
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/Script/ScriptWrapper.h"
 #include "GameDrawing.h"
+#include "Resource/ResourceLoader.h"
 
 namespace {
 
@@ -28,10 +29,15 @@ TEST(BulletRingDrawing, ARingMadeInLuaDrawsAndClearBulletsEmptiesIt) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     kwtest::GameDrawing game;
     ASSERT_TRUE(game.ready());
-    game.handler()->set2DMode(true);
     component::ObjectActionComponent actions(game.handler());
     act::StandardActionSet(&actions);
+    game.handler()->set2DMode(true);  // the set's game starter chose 3D play
     actions.startAll();
+    // Starting the set begins a stage load; the scene runs again once it ends.
+    for (int i = 0; i < 100 && game.handler()->getResourceLoader()->getState() == 1; ++i) {
+        game.driver().finishLoads();
+        game.driver().runFrames(1);
+    }
     auto* bullets = static_cast<act::BulletAction*>(actions.findExact(typeid(act::BulletAction)));
     auto* linker = static_cast<act::ScriptLinkerAction*>(actions.findExact(typeid(act::ScriptLinkerAction)));
     ASSERT_NE(bullets, nullptr);

@@ -184,6 +184,14 @@ TEST_F(Effects, BulletClearSpinsAndShrinksForAboutTwentyFrames) {
     EXPECT_LE(rest + 2, 21);
 }
 
+TEST_F(Effects, ABulletClearOfAColourWithoutATileShowsNothing) {
+    const std::size_t before = action.getEffects().size();
+    for (int colour : {-1, 10, 1000000}) pattern<act::EffectPatternBulletClear>().spawn(Vec3(), colour);
+    EXPECT_EQ(action.getEffects().size(), before);
+    pattern<act::EffectPatternBulletClear>().spawn(Vec3(), 9);
+    EXPECT_EQ(action.getEffects().size(), before + 1);
+}
+
 TEST_F(Effects, EnemyBreakFadesToSevenAndBossBreakToForty) {
     obj::GOEffect* enemy = action.spawn(3, 0, Vec3());
     obj::GOEffect* boss = action.spawn(5, 0, Vec3());

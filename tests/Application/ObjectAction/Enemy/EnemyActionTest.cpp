@@ -11,6 +11,10 @@
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/ObjectAction/Item/Item3DAction.h"
+#include "Application/GameObjects/GOItem/GOItem2D.h"
+#include "Application/GameObjects/GOItem/GOItem3D.h"
 #include "Resource/ResourceLoader.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -22,6 +26,8 @@ struct Enemies : ::testing::Test {
         handler.set2DMode(true);
         bosses = actions.addAction<act::BossAction>();
         minions = actions.addAction<act::MinionAction>();
+        items3D = actions.addAction<act::Item3DAction>();
+        items2D = actions.addAction<act::Item2DAction>();
         effects = actions.addAction<act::EffectAction>();
         attack = actions.addAction<act::BossBulletAction>();
         actions.startAll();
@@ -39,6 +45,8 @@ struct Enemies : ::testing::Test {
     component::ObjectActionComponent actions{&handler};
     act::BossAction* bosses = nullptr;
     act::MinionAction* minions = nullptr;
+    act::Item3DAction* items3D = nullptr;
+    act::Item2DAction* items2D = nullptr;
     act::EffectAction* effects = nullptr;
     act::BossBulletAction* attack = nullptr;
 };
@@ -200,6 +208,43 @@ TEST_F(Enemies, DropsFallWithinFiftyAndAreCapped) {
     EXPECT_TRUE(LibHelper::equals(minions->dropPositions(m)[0], Vec3(550, 0, 650)));
     m.setDropItem(1, 1000000000, false);
     EXPECT_EQ(minions->dropPositions(m).size(), static_cast<std::size_t>(act::MinionAction::kMaxDrops));
+}
+
+TEST_F(Enemies, ADyingMinionDropsItsItemsIntoThePoolOfTheMode) {
+    LibHelper::setRandomFreshForTesting([](int n) { return n / 2; });  // every drop at the minion
+    for (bool mode2D : {true, false}) {
+        handler.set2DMode(mode2D);
+        const int slot = minions->popFreeSlot();
+        minions->summon(slot);
+        minion(slot).setPosition(Vec3(400, 300, 500));
+        minion(slot).getHealthPoint()->set(0);
+        minion(slot).setDropItem(3, 2, true);
+        minions->addDamage(slot, 1);
+        minions->update();
+        EXPECT_FALSE(minion(slot).isActive());
+    }
+    const auto items = items2D->getItems();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(items[static_cast<std::size_t>(i)]->isActive());
+        EXPECT_TRUE(LibHelper::equals(items[static_cast<std::size_t>(i)]->getPosition(), Vec3(400, 300, 0)));
+        EXPECT_EQ(items[static_cast<std::size_t>(i)]->getIndex(), 3);
+        EXPECT_TRUE(items[static_cast<std::size_t>(i)]->isTool());
+        const obj::GOItem3D& item3D = *items3D->getItems()[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(LibHelper::equals(item3D.getPosition(), Vec3(400, 70, 500)));
+    }
+    EXPECT_FALSE(items[2]->isActive());
+    EXPECT_FALSE(items3D->getItems()[2]->isActive());
+}
+
+TEST_F(Enemies, AHugeDropFillsThePoolAndNoMore) {
+    const int slot = minions->popFreeSlot();
+    minions->summon(slot);
+    minion(slot).setPosition(Vec3(400, 300, 0));
+    minion(slot).setDropItem(3, 1000000000, false);
+    minions->addDamage(slot, 1);
+    minions->update();
+    for (const auto& item : items2D->getItems()) EXPECT_TRUE(item->isActive());
+    EXPECT_EQ(items2D->spawnItem(0, 0, 0, false), -1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Application/ObjectAction/System/InvokeListAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
+#include "Application/Script/GameObjectScript.h"
 #include "Application/Script/PlayerShootPatternScript.h"
 #include "Application/Script/ScriptSourceCache.h"
 #include "Application/Script/ScriptWrapper.h"
@@ -51,6 +52,47 @@ TEST(InvokeListAction, AFunctionAddingWhileThePassRunsIsSafe) {
     EXPECT_EQ(list.size(), 101);
     list.update();
     EXPECT_EQ(ran, 100);
+}
+
+// A binding that notes when Lua calls it and, when deleted, whether the state was closed by then.
+std::vector<std::string> probeJournal;
+script::ScriptWrapper* probeWrapper = nullptr;
+
+class ProbeScript : public script::GameObjectScript {
+public:
+    ~ProbeScript() override {
+        probeJournal.push_back(probeWrapper->getState() == nullptr ? "deleted, state closed" : "deleted, state open");
+    }
+    void bindToState(lua_State* state) override { lua_register(state, "ProbeFunc", &ProbeFunc); }
+    static int ProbeFunc(lua_State*) {
+        probeJournal.push_back("called");
+        return 0;
+    }
+};
+
+TEST(ScriptLinkerAction, TheStateClosesBeforeAnyBindingIsDeleted) {
+    kwtest::ScratchDir dir;
+    dir.write("resource/Script/Library/Object/Bullet/BulletProp.lua", "\n");
+    GameMasterHandler handler{std::make_shared<res::ResourceLoader>()};
+    auto actions = std::make_unique<component::ObjectActionComponent>(&handler);
+    auto* linker = actions->addAction<act::ScriptLinkerAction>();
+    actions->startAll();
+    probeJournal.clear();
+    probeWrapper = linker->getScriptWrapper();
+    auto* probe = linker->getScriptComponent()->addScript<ProbeScript>();
+    probe->bindToState(probeWrapper->getState());
+    // A finaliser of a live global runs only while the state closes; the binding it calls must
+    // still be there (set from C: scripts may not set finalisers).
+    probeWrapper->doString("probe_anchor = {}");
+    lua_State* state = probeWrapper->getState();
+    lua_getglobal(state, "probe_anchor");
+    lua_newtable(state);
+    lua_getglobal(state, "ProbeFunc");
+    lua_setfield(state, -2, "__gc");
+    lua_setmetatable(state, -2);
+    lua_settop(state, 0);
+    actions.reset();
+    EXPECT_EQ(probeJournal, (std::vector<std::string>{"called", "deleted, state closed"}));
 }
 
 // A scene of pools, linker and minion operator, with script files in a scratch data tree.

@@ -87,7 +87,9 @@ TEST_F(BulletBindings, LinkingRegistersTheFunctionsAndRunsTheTextsOnce) {
     // The code constants are locals of their block: scripts never see them.
     EXPECT_EQ(eval("FUNC_SHOT_X"), "nil");
     EXPECT_EQ(eval("shot_number"), "-1");
-    EXPECT_EQ(linker->getScriptComponent()->size(), 5u);
+    // The helper, the sound, item, player, minion and boss bindings, four bullet
+    // bindings and the seven scene-gated ones.
+    EXPECT_EQ(linker->getScriptComponent()->size(), 17u);
 }
 
 struct Snippet {

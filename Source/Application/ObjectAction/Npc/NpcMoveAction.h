@@ -1,0 +1,90 @@
+#pragma once
+// The four NPC behaviours. Each keeps its NPC near its home (the position
+// its list record gives) and decides anew when the NPC's frame counter is a
+// multiple of 120 plus a delay drawn at the last decision; one instance of
+// each serves every NPC.
+#include <memory>
+#include <vector>
+
+namespace obj {
+class GOCNpc;
+}
+
+namespace act {
+
+class NpcMover;
+
+using NpcList = std::vector<std::shared_ptr<obj::GOCNpc>>;
+using NpcMoverList = std::vector<std::shared_ptr<NpcMover>>;
+
+class NpcMoveAction {
+public:
+    NpcMoveAction(NpcList* npcs, NpcMoverList* movers) : npcs_(npcs), movers_(movers) {}
+    virtual ~NpcMoveAction() = default;
+    NpcMoveAction(const NpcMoveAction&) = delete;
+    NpcMoveAction& operator=(const NpcMoveAction&) = delete;
+
+    virtual void update(int slot) = 0;
+
+protected:
+    // True on a decision frame, after drawing the next delay (0..60).
+    bool decisionDue(int slot);
+    obj::GOCNpc& npc(int slot) const;
+    NpcMover& mover(int slot) const;
+    // The way back home along one axis when farther than the range: 1 when
+    // home is on the plus side, 2 when on the minus side, else the draw.
+    int towardHome(float position, float home, int draw) const;
+
+    NpcList* npcs_;
+    NpcMoverList* movers_;
+    float range_ = 200.0f;
+};
+
+// Turns at its decisions and stays on its spot.
+class NpcLookAroundMoveAction : public NpcMoveAction {
+public:
+    using NpcMoveAction::NpcMoveAction;
+    void update(int slot) override;
+
+private:
+    void controlPattern(int slot);
+};
+
+// Walks along x, or stands.
+class NpcRandomHolizontalMoveAction : public NpcMoveAction {
+public:
+    using NpcMoveAction::NpcMoveAction;
+    void update(int slot) override;
+    // 1 right, 2 left (back home), else the draw: 0 and 3 stop, 4 keeps the flags.
+    int chooseDirection(int slot, int draw) const;
+
+private:
+    void controlPattern(int slot);
+};
+
+// Walks along z, or stands.
+class NpcRandomVerticalMoveAction : public NpcMoveAction {
+public:
+    using NpcMoveAction::NpcMoveAction;
+    void update(int slot) override;
+    // 1 up, 2 down (back home), else the draw.
+    int chooseDirection(int slot, int draw) const;
+
+private:
+    void controlPattern(int slot);
+};
+
+// Walks along either axis, or stands; home is sought along z first.
+class NpcRandomMoveAction : public NpcMoveAction {
+public:
+    using NpcMoveAction::NpcMoveAction;
+    void update(int slot) override;
+    // 1 up, 2 down, 3 right, 4 left (back home), else the draw: 0 stop,
+    // 1 up, 2 down, 3 right, 4 left.
+    int chooseDirection(int slot, int draw) const;
+
+private:
+    void controlPattern(int slot);
+};
+
+}  // namespace act

@@ -1,0 +1,14 @@
+#pragma once
+// The title of the music that plays, in the top left corner.
+#include "Application/ObjectAction/ObjectAction.h"
+
+namespace act {
+
+class SoundNameAction : public ObjectAction {
+public:
+    using ObjectAction::ObjectAction;
+    // No title for no music (-1) and for the tracks past the titled ones.
+    void draw() override;
+};
+
+}  // namespace act

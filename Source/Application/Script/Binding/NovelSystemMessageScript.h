@@ -1,0 +1,31 @@
+#pragma once
+// The Lua binding of the system message: "SystemMessageFunc" and the SystemMessage table.
+// Scene-gated: it acts only while the event's current scene step runs.
+#include <string>
+
+#include "Application/Script/GameObjectScript.h"
+
+namespace act {
+class NovelAction;
+}
+
+namespace script {
+
+class NovelSystemMessageScript : public GameObjectScript {
+public:
+    explicit NovelSystemMessageScript(act::NovelAction* novel);
+
+    void bindToState(lua_State* state) override;
+    std::string getText() const override;
+
+    static int SystemMessageFunc(lua_State* state);
+    static void setSceneFlag(bool open) { sceneFlag_ = open; }
+    static bool isSceneFlag() { return sceneFlag_; }
+    static const char* preludeText();
+
+private:
+    static act::NovelAction* novel_;
+    static bool sceneFlag_;
+};
+
+}  // namespace script

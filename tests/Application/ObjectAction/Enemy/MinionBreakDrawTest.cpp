@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+#include <memory>
+
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOCharacter/GOCEMinion.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Application/GameObjects/GOEffect/GOEffect.h"
+#include "Application/GameObjects/GOItem/GOItem2D.h"
+#include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Bullet/PlayerShootAction.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/StandardActionSet.h"
+#include "Application/ObjectAction/System/ScriptLinkerAction.h"
+#include "Application/Script/ScriptWrapper.h"
+#include "GameDrawing.h"
+
+namespace {
+
+using kwtest::Pixel;
+
+// Any pixel of the square of the half-width around (x, y) other than black.
+bool litNear(int x, int y, int half) {
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx)
+            if (kwtest::GameDrawing::pixel(x + dx, y + dy) != Pixel{0, 0, 0}) return true;
+    return false;
+}
+
+template <class T>
+T* find(const component::ObjectActionComponent& actions) {
+    return static_cast<T*>(actions.findExact(typeid(T)));
+}
+
+// The whole frame of the game's actions: the player fires straight up at a minion spawned from
+// Lua until it breaks; its break effects, its drops and the score text are drawn.
+TEST(MinionBreakDrawing, PlayerShotsBreakAMinionAndItsEffectsAndTheScoreShow) {
+    if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
+    kwtest::GameDrawing game;
+    ASSERT_TRUE(game.ready());
+    game.handler()->set2DMode(true);
+    component::ObjectActionComponent actions(game.handler());
+    act::StandardActionSet(&actions);
+    actions.startAll();
+    auto* minions = find<act::MinionAction>(actions);
+    auto* effects = find<act::EffectAction>(actions);
+    auto* score = find<act::ScoreAction>(actions);
+    auto* items = find<act::Item2DAction>(actions);
+    auto* bullets = find<act::BulletAction>(actions);
+    auto* player = find<act::PlayerAction>(actions);
+    auto* linker = find<act::ScriptLinkerAction>(actions);
+    score->scoreStart();
+    player->getPlayer()->setPosition(Vec3(960, 800, 0));
+
+    script::ScriptWrapper& lua = *linker->getScriptWrapper();
+    lua.doString("spawn_minion(30, 960, 400, MINION_REIBOU, 0, 0)\nMinion.dropItem(ITEM_POINT, 3, false)\n");
+    lua_settop(lua.getState(), 0);
+    ASSERT_TRUE(lua.getErrors().empty()) << lua.getErrors()[0];
+    const obj::GOCEMinion& minion = *minions->getMinions()[499];
+    ASSERT_TRUE(minion.isActive());
+
+    int frame = 0;
+    game.scene().onUpdate = [&] {
+        if (frame++ % 4 == 0 && minion.isActive())
+            bullets->getPlayerShootAction()->shoot(Vec3(0, -30, 0), 1.5707964f, 24.0f, 0, 5, 0, -1);
+        actions.updateAll();
+    };
+    // First the minion alone: it shows where it stands.
+    game.scene().onDraw = [&] { minions->draw(); };
+    game.driver().runFrames(2);
+    EXPECT_TRUE(litNear(960, 400, 40));
+
+    game.scene().onDraw = [&] { actions.drawAll(); };
+    for (int i = 0; i < 120 && minion.isActive(); ++i) game.driver().runFrames(1);
+    ASSERT_FALSE(minion.isActive()) << "the shots never broke it";
+    EXPECT_GE(score->getScore(), 70);
+    int breaks = 0;
+    for (const auto& e : effects->getEffects()) breaks += e->isActive() && e->getPatternType() == 3 ? 1 : 0;
+    EXPECT_EQ(breaks, 5);
+    int drops = 0;
+    for (const auto& item : items->getItems()) drops += item->isActive() ? 1 : 0;
+    EXPECT_EQ(drops, 3);
+
+    // The effects and the score text on their own.
+    game.scene().onDraw = [&] { effects->draw(); };
+    game.driver().runFrames(1);
+    EXPECT_TRUE(litNear(960, 400, 60));
+    EXPECT_FALSE(litNear(960, 80, 30));
+    game.scene().onDraw = [&] { score->draw(); };
+    game.driver().runFrames(1);
+    EXPECT_TRUE(litNear(960, 80, 30));
+    EXPECT_FALSE(litNear(960, 400, 60));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+
+#include "Application/Application.h"
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
+#include "Application/ObjectAction/Score/BossCutInAction.h"
+#include "Application/Scene/GameLayer.h"
+#include "Application/Scene/SceneController.h"
+#include "Resource/Sound/SoundPlayer.h"
+#include "SampleTree.h"
+#include "TestSupport.h"
+
+namespace {
+
+// Pixels of a rectangle (x, y, w, h) that differ between two pictures.
+int differing(const kwtest::Image& a, const kwtest::Image& b, int x, int y, int w, int h) {
+    int n = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            const uint8_t* p = a.at(i, j);
+            const uint8_t* q = b.at(i, j);
+            if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ++n;
+        }
+    return n;
+}
+
+// The boss fight's displays in the running game scene, on real pixels. One game
+// for the whole suite: starting it is the slow part.
+class BossDisplay : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!kwtest::haveDisplay()) return;
+        dir = new kwtest::ScratchDir;
+        restest::linkSampleTree();
+        driver = new kwtest::FrameDriver;
+        if (!driver->started()) return;
+        driver->finishStartupLoading();
+        app::SceneController* controller = driver->application().getSceneController();
+        handler = controller->getHandler();
+        driver->enterScene(app::SCENE_GAME);
+        auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
+        if (game == nullptr) return;
+        actions = game->getComponent();
+        cutIn = static_cast<act::BossCutInAction*>(actions->findExact(typeid(act::BossCutInAction)));
+        attack = static_cast<act::BossBulletAction*>(actions->findExact(typeid(act::BossBulletAction)));
+        driver->runFrames(2);
+    }
+    static void TearDownTestSuite() {
+        delete driver;
+        delete dir;
+        driver = nullptr;
+        dir = nullptr;
+    }
+    void SetUp() override {
+        if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(driver && driver->started() && cutIn && attack);
+    }
+    static kwtest::Image frame() {
+        driver->runFrames(1);
+        return driver->captureBackScreenImage();
+    }
+
+    static inline kwtest::ScratchDir* dir = nullptr;
+    static inline kwtest::FrameDriver* driver = nullptr;
+    static inline GameMasterHandler* handler = nullptr;
+    static inline component::ObjectActionComponent* actions = nullptr;
+    static inline act::BossCutInAction* cutIn = nullptr;
+    static inline act::BossBulletAction* attack = nullptr;
+};
+
+TEST_F(BossDisplay, TheCutInHoldsAt1210AndAPictureOutsideTheEightDrawsOnlyThePlate) {
+    const kwtest::Image before = frame();
+    cutIn->cutIn(2, "水符「めぐる輪」");
+    driver->runFrames(60);
+    ASSERT_TRUE(cutIn->isHolding());
+    const kwtest::Image held = frame();
+    // The 512-square picture centred at (1210, 540), the plate at (960, 770).
+    EXPECT_GT(differing(before, held, 1000, 330, 420, 380), 20000);
+    EXPECT_GT(differing(before, held, 600, 740, 700, 60), 2000);
+    cutIn->cutIn(8, "なし");
+    driver->runFrames(40);
+    const kwtest::Image noPicture = frame();
+    EXPECT_EQ(differing(before, noPicture, 1000, 330, 420, 380), 0);
+    EXPECT_GT(differing(before, noPicture, 600, 740, 700, 60), 2000);
+    cutIn->cutIn(-1, "");
+    driver->runFrames(40);
+    EXPECT_EQ(differing(before, frame(), 1000, 330, 420, 380), 0);
+}
+
+TEST_F(BossDisplay, TheTimerShowsOnlyIn2DDuringAFight) {
+    const int x = 1380, y = 40, w = 240, h = 90;  // timer label, digits and the attack markers
+    handler->set2DMode(true);
+    const kwtest::Image idle = frame();
+    attack->setBulletRange(1, 1);
+    attack->setTime(6000);
+    attack->setState(1);
+    const kwtest::Image fight2D = frame();
+    EXPECT_GT(differing(idle, fight2D, x, y, w, h), 500);
+    handler->set2DMode(false);
+    const kwtest::Image idle3D = frame();
+    attack->setState(0);
+    EXPECT_EQ(differing(idle3D, frame(), x, y, w, h), 0);
+}
+
+TEST_F(BossDisplay, BadgesForTheFourDifficultiesOnlyAndNoTitleWithoutAMusicTitle) {
+    const int x = 1694, y = 49, w = 160, h = 48;
+    kwtest::Image badge[4];
+    for (int d = 0; d < 4; ++d) {
+        handler->setDifficulty(d);
+        badge[d] = frame();
+    }
+    handler->setDifficulty(4);
+    const kwtest::Image none = frame();
+    handler->setDifficulty(-1);
+    EXPECT_EQ(differing(none, frame(), x, y, w, h), 0);
+    for (int d = 0; d < 4; ++d) EXPECT_GT(differing(none, badge[d], x, y, w, h), 100) << d;
+
+    auto sounds = handler->getSoundPlayer();
+    ASSERT_TRUE(sounds);
+    sounds->stopAllBgm();
+    const kwtest::Image silent = frame();
+    sounds->playBgm(20);
+    EXPECT_EQ(differing(silent, frame(), 40, 10, 600, 60), 0);
+    sounds->playBgm(3);
+    EXPECT_GT(differing(silent, frame(), 40, 10, 600, 60), 50);
+}
+
+}  // namespace
