@@ -1,5 +1,7 @@
 #include "Application/Script/EventScript.h"
 
+#include <functional>
+
 #include "Application/Component/GOScriptComponent.h"
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
@@ -14,6 +16,10 @@
 #include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
 #include "Application/ObjectAction/Event/FaderAction.h"
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
+#include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
+#include "Application/ObjectAction/Menu/ItemShop.h"
+#include "Application/ObjectAction/Menu/PotionShop.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
@@ -82,6 +88,10 @@ EventScript::EventScript(ScriptWrapper* wrapper, component::GOScriptComponent* s
     list->bossBullet = find<act::BossBulletAction>(actions);
     list->bullet = find<act::BulletAction>(actions);
     list->score = find<act::ScoreAction>(actions);
+    list->itemShop = find<act::ItemShop>(actions);
+    list->potionShop = find<act::PotionShop>(actions);
+    list->difficultyMenu = find<act::DifficultyMenuAction>(actions);
+    list->help = find<act::InGameHelpPageAction>(actions);
     actions_ = std::move(list);
 }
 
@@ -174,6 +184,14 @@ Vec3 EventScript::eventPosition() {
     return result;
 }
 
+namespace {
+// Stops the scene counter and gives back the function that starts it again.
+std::function<void()> holdSceneCounter(act::EventAreaSceneCounterAction* counter) {
+    counter->setStopped(true);
+    return [counter] { counter->setStopped(false); };
+}
+}  // namespace
+
 int EventScript::EventFunc(lua_State* state) {
     using C = EventCode;
     ScriptWrapper stack = GameObjectScript::stackOf(state);
@@ -245,6 +263,22 @@ int EventScript::EventFunc(lua_State* state) {
             break;
         case C::EVENT_PLAYER_UNLOCK_TYPE:
             if (a.playerDictionary) a.playerDictionary->unlockType(stack.toInteger(-2));
+            break;
+        // A menu the event opens holds the scene counter until it closes.
+        case C::EVENT_OPEN_ITEM_SHOP:
+            if (a.itemShop && a.sceneCounter) a.itemShop->open(holdSceneCounter(a.sceneCounter));
+            break;
+        case C::EVENT_OPEN_POTION_SHOP:
+            if (a.potionShop && a.sceneCounter) a.potionShop->open(holdSceneCounter(a.sceneCounter));
+            break;
+        case C::EVENT_OPEN_DIFFICULTY_MENU:
+            if (a.difficultyMenu && a.sceneCounter) a.difficultyMenu->open(holdSceneCounter(a.sceneCounter));
+            break;
+        case C::EVENT_OPEN_HELP:
+            if (a.help) {
+                a.help->unlockHelp(stack.toInteger(-2));
+                a.help->openHelp(stack.toInteger(-2));
+            }
             break;
         case C::EVENT_END:
             running_ = requestedScene_ != currentScene_;

@@ -18,13 +18,17 @@ class AreaChangeAction;
 class BossAction;
 class BossBulletAction;
 class BulletAction;
+class DifficultyMenuAction;
 class EventAreaAction;
 class EventAreaSceneCounterAction;
 class FaderAction;
+class InGameHelpPageAction;
+class ItemShop;
 class MinionAction;
 class ModeChangeAction;
 class PlayerAction;
 class PlayerDictionaryAction;
+class PotionShop;
 class ScoreAction;
 }  // namespace act
 
@@ -54,6 +58,10 @@ struct EventScriptObjectActionInstanceList {
     act::BossBulletAction* bossBullet = nullptr;
     act::BulletAction* bullet = nullptr;
     act::ScoreAction* score = nullptr;
+    act::ItemShop* itemShop = nullptr;
+    act::PotionShop* potionShop = nullptr;
+    act::DifficultyMenuAction* difficultyMenu = nullptr;
+    act::InGameHelpPageAction* help = nullptr;
 };
 
 // The seven scene-gated bindings of the linker's script list.

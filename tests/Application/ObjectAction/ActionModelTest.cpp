@@ -1,4 +1,7 @@
+#include <cxxabi.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <string>
 #include <typeindex>
@@ -204,23 +207,43 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
     EXPECT_EQ(detached.findSibling<Recorder>(), nullptr);
 }
 
-// The standard set holds, in order, the actions that exist so far.
+// The standard set holds, in order, the actions that exist so far (companions
+// right after their owners), named as the compiler names them.
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
-    const std::vector<std::type_index> expected = {
-        typeid(act::GameStarterAction),  typeid(act::StageObjectsModelBackDrawAction),
-        typeid(act::EventAreaAction),    typeid(act::EventAreaSceneCounterAction),
-        typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
-        typeid(act::PlayerDictionaryAction), typeid(act::PlayerCommonDataAction), typeid(act::PlayerDamageAction),
-        typeid(act::PlayerWeaponAction), typeid(act::StageObjectsModelAction), typeid(act::Mode2DDirectionChangeAction),
-        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
-        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::ModeChangeAction),
-        typeid(act::AreaChangeAction),   typeid(act::NovelAction),        typeid(act::FaderAction),
-        typeid(act::RoodAction),         typeid(act::StageLoadAction),    typeid(act::AllObjectCooldownAction),
-        typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
+    const std::vector<std::string> expected = {
+        "act::GameStarterAction", "act::StageObjectsModelBackDrawAction", "act::CameraAction",
+        "act::EventAreaAction", "act::EventAreaSceneCounterAction", "act::ItemDataAction", "act::WeaponDataAction",
+        "act::PlayerBomAction", "act::MiraBomAction", "act::MiraLevel1BomAction", "act::MiraLevel1StoryBomAction",
+        "act::AzumaBomAction", "act::BossAction", "act::MinionAction", "act::PlayerAction",
+        "act::PlayerDictionaryAction", "act::PlayerCommonDataAction", "act::Player2DMotionAction",
+        "act::Player3DMotionAction", "act::Player3DTimeMoverAction", "act::Player3DShootAngleAction",
+        "act::PlayerDamageAction", "act::PlayerExperienceAction", "act::PlayerMoveSpeedAction", "act::NpcAction",
+        "act::PlayerWeaponAction", "act::BossBulletWeaponAction", "act::StageObjectsModelAction",
+        "act::Mode2DDirectionChangeAction", "act::Item3DAction", "act::Item2DAction", "act::BulletAction",
+        "act::EffectAction", "act::KeyControlAction", "act::KeyControlEventAction", "act::KeyControlPlayerAction",
+        "act::KeyControlMenuAction", "act::KeyControlLevelUpDisplayAction",
+        "act::KeyControlDifficultySelectMenuAction", "act::KeyControlGameOverMenuAction", "act::BossBulletAction",
+        "act::BossBulletBonusAction", "act::BossBulletBonusMessageAction", "act::BossBulletExpBonusAction",
+        "act::GameOverMenuAction", "act::ScoreBoardAction", "act::BossBulletUIAction", "act::BossCutInAction",
+        "act::NpcUIAction", "act::StatusPanelAction", "act::PlayerUIAction", "act::SoundNameAction",
+        "act::DifficultyUIAction", "act::ScoreAction", "act::ScoreBonusAction", "act::ScriptLinkerAction",
+        "act::ModeChangeAction", "act::AreaChangeAction", "act::NovelAction", "act::FaderAction", "act::RoodAction",
+        "act::GiveWeaponAction", "act::LevelUpDisplayAction", "act::DifficultyMenuAction", "act::InGameMenuAction",
+        "act::WeaponSelectAction", "act::ShopActions", "act::ItemShop", "act::PotionShop", "act::AtlasAction",
+        "act::InGameHelpPageAction", "act::ShootAngleHelpAction", "act::LifeHelpAction", "act::NpcHelpAction",
+        "act::LevelUpHelpAction", "act::InGameMenuHelpAction", "act::SaveMenuHelpAction",
+        "act::DifficultyMenuHelpAction", "act::MeleeHelpAction", "act::AtlasHelpAction",
+        "act::PlayerSelectHelpAction", "act::StageLoadAction", "act::AllObjectCooldownAction",
+        "act::SoundPlayerAction", "act::InvokeListAction"};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
-    std::vector<std::type_index> actual;
-    for (act::ObjectAction* a : c.getActions()) actual.emplace_back(typeid(*a));
+    std::vector<std::string> actual;
+    for (act::ObjectAction* a : c.getActions()) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(*a).name(), nullptr, nullptr, &status);
+        actual.emplace_back(status == 0 ? name : typeid(*a).name());
+        std::free(name);
+    }
     EXPECT_EQ(actual, expected);
 }
 

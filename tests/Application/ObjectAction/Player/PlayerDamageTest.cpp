@@ -51,6 +51,8 @@ TEST_F(PlayerScene, DamageRows) {
             EXPECT_EQ(character().getDirection(), 6);
         }
         EXPECT_EQ(gameOver->isShown(), r.gameOverOnHit);
+        // The game-over menu freezes the scene, the hit phase with it.
+        if (r.gameOverOnHit) continue;
         frames(59);
         EXPECT_TRUE(damage->isDamaged());
         frame();  // frame 60 ends the hit phase
