@@ -16,7 +16,7 @@ void KeyControlAction::setComponent(component::ObjectActionComponent* component)
     component->addAction<KeyControlPlayerAction>();
     component->addAction<KeyControlMenuAction>();
     component->addAction<KeyControlLevelUpDisplayAction>();
-    // The save menu's companion comes here with the save menus.
+    // the save menu's routing joins here
     component->addAction<KeyControlDifficultySelectMenuAction>();
     component->addAction<KeyControlGameOverMenuAction>();
 }
