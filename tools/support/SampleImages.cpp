@@ -70,7 +70,7 @@ constexpr Size kSizes[] = {
     {"/GUI/Loading/mirakurage", 256, 256},
     {"/GUI/Loading/text_", 512, 96},
     {"/LayerScreen/screen.png", 1920, 1080},
-    {"/LayerScreen/Help/", 960, 540},
+    {"/LayerScreen/Help/", 640, 360},
     {"/LayerScreen/Title/chara", 480, 720},
     {"/LayerScreen/Title/logo", 800, 240},
     {"/ScoreBoard/Enemy/Minion/hp_box", 120, 16},
@@ -91,22 +91,27 @@ constexpr Size kSizes[] = {
     {"/ScoreBoard/BossBullet/", 200, 60},
     {"/ScoreBoard/Npc/", 160, 64},
     {"/ScoreBoard/SkipGauge/", 300, 30},
-    {"/LevelUpDisplay/level_up_display", 800, 400},
+    {"/LevelUpDisplay/level_up_display", 1920, 1080},
     {"/LevelUpDisplay/BonusIcon/", 128, 128},
-    {"/InGameMenu/PlayerInfomation/change_", 48, 48},
-    {"/InGameMenu/PlayerInfomation/select", 64, 64},
-    {"/InGameMenu/PlayerInfomation/", 480, 720},
+    {"/InGameMenu/PlayerInfomation/change_", 240, 96},
+    {"/InGameMenu/PlayerInfomation/select", 200, 72},
+    {"/InGameMenu/PlayerInfomation/", 1920, 1080},
+    {"/InGameMenu/player_level_status", 560, 200},
     {"/InGameMenu/Atlas/pin", 32, 32},
-    {"/InGameMenu/Atlas/", 640, 480},
-    {"/InGameMenu/game_over", 800, 400},
+    {"/InGameMenu/Atlas/", 1100, 600},
+    {"/InGameMenu/game_over", 1920, 1080},
+    {"/InGameMenu/player_status_menu", 1920, 1080},
+    {"/InGameMenu/item_inventory_menu", 1920, 1080},
+    {"/InGameMenu/weapon_inventory_menu", 1920, 1080},
+    {"/InGameMenu/meta_", 1920, 1080},
     {"/InGameMenu/", 960, 600},
     {"/SaveMenu/save_back", 1920, 1080},
     {"/SaveMenu/save_card", 800, 160},
     {"/SaveMenu/auto_save", 300, 60},
     {"/SaveMenu/", 400, 80},
     {"/DifficultyMenu/select", 64, 64},
-    {"/DifficultyMenu/", 600, 200},
-    {"/ShopPanel/", 960, 600},
+    {"/DifficultyMenu/", 600, 170},
+    {"/ShopPanel/", 1920, 1080},
     {"/Player/barrier", 160, 160},
     {"/Player/hitbox", 32, 32},
     {"/Player3D/shoot_angle", 128, 128},
@@ -587,6 +592,76 @@ void drawAreaChange(Canvas& c, const std::string& name) {
           {255, 255, 255, 255});
 }
 
+
+// A menu screen laid over the frozen game: a dim veil, light cards where the
+// black labels go, darker bands under the white rows, and holes where a list
+// or carousel drawn before the picture must show through.
+struct MenuArea {
+    int x, y, w, h;
+    char kind;  // 'c' light card, 'b' dark band, 'o' open
+};
+
+std::vector<MenuArea> menuAreasOf(const std::string& name) {
+    if (name == "player_status_menu") return {{1000, 590, 820, 410, 'c'}};
+    if (name == "weapon_inventory_menu")
+        return {{150, 146, 760, 775, 'b'}, {900, 200, 960, 380, 'b'}, {920, 610, 900, 300, 'c'}, {250, 925, 900, 130, 'b'}};
+    if (name == "item_inventory_menu") return {{150, 146, 800, 775, 'b'}, {920, 610, 900, 240, 'c'}};
+    if (name == "meta_menu" || name == "meta_only_menu") return {{460, 200, 1000, 620, 'b'}};
+    if (name == "game_over") return {{560, 790, 800, 180, 'b'}};
+    if (name == "level_up_display")
+        return {{560, 240, 800, 600, 'b'}, {608, 620, 704, 160, 'o'}, {560, 850, 800, 130, 'b'}};
+    if (name == "item_shop") return {{960, 146, 860, 795, 'b'}, {200, 620, 700, 330, 'c'}, {200, 300, 700, 300, 'b'}};
+    return {};
+}
+
+bool inHole(const std::vector<MenuArea>& areas, int x, int y) {
+    for (const MenuArea& a : areas)
+        if (a.kind == 'o' && x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return true;
+    return false;
+}
+
+// A rectangle of the screen that leaves the holes alone.
+void fillOutsideHoles(Canvas& c, const std::vector<MenuArea>& areas, int x0, int y0, int w, int h, Colour col) {
+    for (int y = std::max(0, y0); y < std::min(c.height(), y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(c.width(), x0 + w); ++x)
+            if (!inHole(areas, x, y)) c.set(x, y, col);
+}
+
+void drawMenuScreen(Canvas& c, const std::string& path) {
+    const std::string name = stem(path);
+    const auto areas = menuAreasOf(name);
+    fillOutsideHoles(c, areas, 0, 0, c.width(), c.height(), {16, 20, 40, 150});
+    const Colour accent = folderColour(path + name);
+    for (const MenuArea& a : areas) {
+        if (a.kind == 'o') continue;
+        fillOutsideHoles(c, areas, a.x, a.y, a.w, a.h, a.kind == 'c' ? Colour{236, 232, 218, 245} : Colour{10, 12, 30, 170});
+        c.frameRect(a.x, a.y, a.w, a.h, 4, mix(accent, kWhite, 0.5f));
+    }
+    c.frameRect(24, 24, c.width() - 48, c.height() - 48, 8, accent);
+    const std::string caption = captionOf(name);
+    c.label(static_cast<float>(c.width()) / 2.0f, 80.0f, caption, Canvas::fitScale(caption, 900, 6), kWhite);
+}
+
+// A playable character on the status page: the figure stands left of the
+// status card; the rest of the screen stays clear.
+void drawStatusCharacter(Canvas& c, const std::string& path) {
+    const Colour col = folderColour(path + stem(path), 0.9f);
+    c.fillRect(500, 150, 460, 860, mix(col, {0, 0, 0, 0}, 0.75f));
+    c.frameRect(500, 150, 460, 860, 6, col);
+    figure(c, 730, 560, 720, col, 0.1f);
+    const std::string name = stem(path);
+    c.label(730, 980, name, Canvas::fitScale(name, 420, 5), kWhite);
+}
+
+// A flat plate with a rim (buttons, tags, the level badge): the game writes on it.
+void drawPlate(Canvas& c, const std::string& path) {
+    const Colour col = folderColour(path + stem(path), 0.95f);
+    c.fillRect(0, 0, c.width(), c.height(), mix(col, kWhite, 0.55f));
+    c.frameRect(0, 0, c.width(), c.height(), std::max(3, c.height() / 16), col);
+    if (has(path, "change_up")) arrow(c, static_cast<float>(c.width()) - 30, 60, 30, kPi / 2, 6, col);
+    if (has(path, "change_down")) arrow(c, static_cast<float>(c.width()) - 30, 36, 30, -kPi / 2, 6, col);
+}
+
 }  // namespace
 
 Canvas samplePicture(const std::string& path) {
@@ -607,6 +682,10 @@ Canvas samplePicture(const std::string& path) {
     else if (has(path, "noise_tex")) drawNoise(c);
     else if (has(path, "/Minion/shadow")) drawShadow(c);
     else if (has(path, "/Events/area_change_")) drawAreaChange(c, name);
+    else if (has(path, "/PlayerInfomation/") && s.w == 1920) drawStatusCharacter(c, path);
+    else if (has(path, "/PlayerInfomation/") || has(path, "player_level_status")) drawPlate(c, path);
+    else if ((has(path, "/InGameMenu/") || has(path, "/LevelUpDisplay/") || has(path, "/ShopPanel/")) && s.w == 1920)
+        drawMenuScreen(c, path);
     else if (has(path, "/Particle/") || has(path, "/Item/") || has(path, "/Events/") || has(path, "/AbnormalIcon/") ||
              has(path, "/BonusIcon/") || has(path, "/Life/") || has(path, "/CharacterIcon/") || has(path, "/player_shot/") ||
              has(path, "/FacialEffect/") || s.w <= 64)

@@ -134,6 +134,13 @@ json weaponList() {
         {"huyou_axe", weapon("ふようの斧", "ふようの武器。", 10, 3, 30, 20, 45)},
         {"yobun_heart", weapon("よぶんの心臓", "よぶんの武器。", 12, 1, 26, 26, 40)},
         {"azuma_sword", weapon("あずまの剣", "あずまの武器。", 11, 0, 28, 22, 36)},
+        // The item shop's four sticks.
+        {"shop_magic_stic_thunder", weapon("いかずちのつえ", "お店の杖。しびれる。", 2, 1, 16, 12, 24,
+                                           enchants({{"thunder", 1, 60}}))},
+        {"shop_magic_stic_power", weapon("がんじょうなつえ", "お店の杖。重い。", 5, 2, 20, 14, 30)},
+        {"shop_magic_stic_fire", weapon("もえるつえ", "お店の杖。あつい。", 6, 1, 15, 10, 24, enchants({{"frame", 1, 120}}))},
+        {"shop_magic_stic_ice", weapon("ひえるつえ", "お店の杖。つめたい。", 7, 1, 15, 10, 24, json::object(),
+                                       enchants({{"ice", 1, 5}}))},
     };
 }
 

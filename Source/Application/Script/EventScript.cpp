@@ -1,5 +1,7 @@
 #include "Application/Script/EventScript.h"
 
+#include <functional>
+
 #include "Application/Component/GOScriptComponent.h"
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"

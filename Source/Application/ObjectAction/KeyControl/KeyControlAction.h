@@ -10,8 +10,8 @@ class KeyControlAction : public ObjectAction {
 public:
     using ObjectAction::ObjectAction;
 
-    // Stores the component, then adds the event and player companions (the
-    // menus' companions follow them).
+    // Stores the component, then adds the companions of the event, the
+    // player and the menus, in that order.
     void setComponent(component::ObjectActionComponent* component);
 };
 

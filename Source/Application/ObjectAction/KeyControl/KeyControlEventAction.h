@@ -9,6 +9,7 @@ class EventAreaAction;
 class EventAreaSceneCounterAction;
 class FaderAction;
 class NovelAction;
+class InGameHelpPageAction;
 
 class KeyControlEventAction : public ObjectAction {
 public:
@@ -24,6 +25,7 @@ private:
     EventAreaSceneCounterAction* sceneCounter_ = nullptr;
     FaderAction* fader_ = nullptr;
     NovelAction* novel_ = nullptr;
+    InGameHelpPageAction* help_ = nullptr;
 };
 
 }  // namespace act

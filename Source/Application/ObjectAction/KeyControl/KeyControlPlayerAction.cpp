@@ -8,6 +8,7 @@
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Bullet/PlayerShootAction.h"
 #include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
+#include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
 #include "Application/ObjectAction/Menu/InGameMenuAction.h"
 #include "Application/ObjectAction/Player/Player2DMotionAction.h"
 #include "Application/ObjectAction/Player/Player3DMotionAction.h"
@@ -37,6 +38,7 @@ void KeyControlPlayerAction::start() {
     bomb_ = findSibling<PlayerBomAction>();
     weapon_ = findSibling<PlayerWeaponAction>();
     menu_ = findSibling<InGameMenuAction>();
+    help_ = findSibling<InGameHelpPageAction>();
     sceneCounter_ = findSibling<EventAreaSceneCounterAction>();
 }
 
@@ -80,15 +82,17 @@ bool KeyControlPlayerAction::eventWaitsOnMenu() const { return sceneCounter_ && 
 void KeyControlPlayerAction::update() {
     if (!player_) return;
     // Read before the menu key: opening the in-game menu stops the scene counter too.
-    const bool eventWaiting = eventWaitsOnMenu();
+    const bool eventWaits = eventWaitsOnMenu();
     shoot();
     melee();
     player_->setSlow(held(app::KEY_SLOW));
-    if (menu_ && !menu_->isGuard() && pressed(app::KEY_MENU) && !eventWaiting) menu_->open();
+    // Esc over a help page closes the page only.
+    const bool helpShown = help_ && help_->isPageOpen();
+    if (menu_ && !menu_->isGuard() && pressed(app::KEY_MENU) && !eventWaits && !helpShown) menu_->open();
     if (damage_ && damage_->isDamaged()) return;
     const auto& status = *player_->getPlayer()->getStatus();
     if (bomb_ && !bomb_->isBombActive() && status.getBomTime() >= status.getBomCooldownTime() &&
-        pressed(app::KEY_BOMB) && !eventWaiting)
+        pressed(app::KEY_BOMB) && !eventWaits)
         bomb_->fire();
     if (getHandler()->is2DMode())
         moveIn2D();

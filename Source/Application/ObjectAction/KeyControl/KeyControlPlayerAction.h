@@ -15,6 +15,7 @@ class PlayerDamageAction;
 class PlayerBomAction;
 class PlayerWeaponAction;
 class InGameMenuAction;
+class InGameHelpPageAction;
 class EventAreaSceneCounterAction;
 
 class KeyControlPlayerAction : public ObjectAction {
@@ -55,6 +56,7 @@ private:
     PlayerBomAction* bomb_ = nullptr;
     PlayerWeaponAction* weapon_ = nullptr;
     InGameMenuAction* menu_ = nullptr;
+    InGameHelpPageAction* help_ = nullptr;
     EventAreaSceneCounterAction* sceneCounter_ = nullptr;
 };
 

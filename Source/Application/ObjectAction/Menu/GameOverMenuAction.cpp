@@ -32,7 +32,7 @@ void GameOverMenuAction::open() {
     frameCount_ = 0;
     fade_.reset();
     fade_.start(kFadeFrames, 255.0f);
-    getSoundPlayer()->fadeOutBgm(120);
+    withSound(*this, [](app::SoundPlayer& s) { s.fadeOutBgm(120); });
     pause_.pause<GameOverMenuAction, KeyControlGameOverMenuAction>(getComponent());
 }
 

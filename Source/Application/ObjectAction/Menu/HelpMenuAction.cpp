@@ -79,21 +79,21 @@ void HelpMenuAction::update() {
     if (!shown_ || pageOpen_) return;
     if (++frameCount_ < 5) return;
     if (selector_->isRightPressed()) {
-        getSoundPlayer()->playSe(kSeSelect);
+        playMenuSe(*this, kSeSelect);
         selector_->setCursor(0);
         column_ = (column_ + 1) % kColumnCount;
     }
     if (selector_->isLeftPressed()) {
         selector_->setCursor(0);
-        getSoundPlayer()->playSe(kSeSelect);
+        playMenuSe(*this, kSeSelect);
         column_ = (column_ + 1) % kColumnCount;
     }
     if (selector_->isUpPressed()) {
-        getSoundPlayer()->playSe(kSeSelect);
+        playMenuSe(*this, kSeSelect);
         selector_->moveCursorPrev(rowsInColumn());
     }
     if (selector_->isDownPressed()) {
-        getSoundPlayer()->playSe(kSeSelect);
+        playMenuSe(*this, kSeSelect);
         selector_->moveCursorNext(rowsInColumn());
     }
     const app::KeyInput& keys = app::keyInput();
@@ -103,7 +103,7 @@ void HelpMenuAction::update() {
 
 void HelpMenuAction::back() {
     shown_ = false;
-    getSoundPlayer()->playSe(kSeSelectCancel);
+    playMenuSe(*this, kSeSelectCancel);
     if (auto* scene = getHandler()->getCurrentScene()) scene->requestChange(0);
 }
 

@@ -9,7 +9,7 @@ namespace act {
 
 void InGameHelpPageAction::back() {
     setShown(false);
-    getSoundPlayer()->playSe(kSeSelectCancel);
+    playMenuSe(*this, kSeSelectCancel);
     if (auto* keys = findSibling<KeyControlMenuAction>()) keys->setStopped(false);
     if (auto* menu = findSibling<InGameMenuAction>()) menu->setStopped(false);
 }

@@ -55,10 +55,10 @@ void InGameMenuAction::open() {
     startPages();
     page_ = 0;
     if (getHandler()->is2DMode()) {
-        getSoundPlayer()->pauseBgm();
+        withSound(*this, [](app::SoundPlayer& s) { s.pauseBgm(); });
         page_ = kMetaPage;
     }
-    getSoundPlayer()->playSe(kSeSelectOk);
+    playMenuSe(*this, kSeSelectOk);
 }
 
 void InGameMenuAction::close() {
@@ -66,13 +66,13 @@ void InGameMenuAction::close() {
     open_ = false;
     guard_ = true;
     guardCount_ = 0;
-    getSoundPlayer()->resumeBgm();
+    withSound(*this, [](app::SoundPlayer& s) { s.resumeBgm(); });
     pause_.resume();
-    getSoundPlayer()->playSe(kSeSelectCancel);
+    playMenuSe(*this, kSeSelectCancel);
 }
 
 void InGameMenuAction::changePage(int page) {
-    getSoundPlayer()->playSe(kSeSelect);
+    playMenuSe(*this, kSeSelect);
     page_ = getHandler()->is2DMode() ? kMetaPage : page;
     startPages();
 }

@@ -64,7 +64,7 @@ void ItemInventoryPageAction::draw() {
 }
 
 void ItemInventoryPageAction::select() {
-    getSoundPlayer()->playSe(kSeSelectOk);
+    playMenuSe(*this, kSeSelectOk);
     if (entryCount() == 0) return;
     // An index, not a pointer: the entry may leave the list below.
     const size_t c = static_cast<size_t>(list_->getSelectedIndex());

@@ -76,11 +76,11 @@ void LevelUpDisplayAction::open() {
     shown_ = true;
     chosen_ = false;
     if (inGameMenu_ != nullptr && inGameMenu_->isOpen()) {
-        getSoundPlayer()->setSeMute(true);
+        withSound(*this, [](app::SoundPlayer& sound) { sound.setSeMute(true); });
         inGameMenu_->close();
-        getSoundPlayer()->setSeMute(false);
+        withSound(*this, [](app::SoundPlayer& sound) { sound.setSeMute(false); });
     }
-    getSoundPlayer()->playSe(kSeBomGet);
+    playMenuSe(*this, kSeBomGet);
     pause_.pause<LevelUpDisplayAction, KeyControlLevelUpDisplayAction>(getComponent());
     panel_->setup(s.getOldLevel(), s.getOldLevel() + 1, s.getLevel(), *playerAction_->getPlayer(), carousel_.get());
     panel_->open();

@@ -50,11 +50,11 @@ void MetaMenuPageAction::start() {
 void MetaMenuPageAction::update() {
     const int n = static_cast<int>(rows_.size());
     if (selector_->isUpPressed()) {
-        getSoundPlayer()->playSe(kSeSelect);
+        playMenuSe(*this, kSeSelect);
         selector_->moveCursorPrev(n);
     }
     if (selector_->isDownPressed()) {
-        getSoundPlayer()->playSe(kSeSelect);
+        playMenuSe(*this, kSeSelect);
         selector_->moveCursorNext(n);
     }
 }
@@ -97,7 +97,7 @@ void MetaMenuPageAction::select() {
             atlas_->open([this] { takeBack(); });
             break;
         case RETRY:
-            getSoundPlayer()->setSeMute(false);
+            withSound(*this, [](app::SoundPlayer& s) { s.setSeMute(false); });
             if (auto* controller = getHandler()->getSceneController()) controller->forceChange();
             break;
         case HELP:
@@ -108,8 +108,8 @@ void MetaMenuPageAction::select() {
             }
             break;
         case TITLE:
-            getSoundPlayer()->setSeMute(false);
-            getSoundPlayer()->fadeOutBgm(120);
+            withSound(*this, [](app::SoundPlayer& s) { s.setSeMute(false); });
+            withSound(*this, [](app::SoundPlayer& s) { s.fadeOutBgm(120); });
             if (auto* scene = getHandler()->getCurrentScene()) scene->setNext(0);
             break;
         case CLOSE:

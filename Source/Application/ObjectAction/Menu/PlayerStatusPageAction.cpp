@@ -46,7 +46,7 @@ void PlayerStatusPageAction::draw() {
 }
 
 void PlayerStatusPageAction::switchCharacter(int buttonImage) {
-    getSoundPlayer()->playSe(kSeSelect);
+    playMenuSe(*this, kSeSelect);
     if (widget_) widget_->setButtonImage(buttonImage);
     if (dictionary_ != nullptr) {
         // The played character is always unlocked, so two steps always find one.
@@ -77,7 +77,7 @@ void PlayerStatusPageAction::update() {
 }
 
 void PlayerStatusPageAction::select() {
-    getSoundPlayer()->playSe(kSeSelectOk);
+    playMenuSe(*this, kSeSelectOk);
     if (dictionary_ != nullptr) dictionary_->changeType(selectedType_);
 }
 

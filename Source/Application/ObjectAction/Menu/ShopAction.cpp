@@ -53,7 +53,7 @@ bool ShopAction::dropItem(int kind, bool isTool) {
 
 void ShopAction::buy() {
     if (!list_->canAfford(getPoints())) {
-        getSoundPlayer()->playSe(kSeRefused);
+        playMenuSe(*this, kSeRefused);
         window_->setText(kTooPoor);
         return;
     }
@@ -61,11 +61,11 @@ void ShopAction::buy() {
     handedOver_ = false;
     list_->buy();
     if (!handedOver_) {
-        getSoundPlayer()->playSe(kSeRefused);
+        playMenuSe(*this, kSeRefused);
         window_->setText(kNoRoom);
         return;
     }
-    getSoundPlayer()->playSe(kSeBought);
+    playMenuSe(*this, kSeBought);
     noticeBought();
 }
 

@@ -82,7 +82,7 @@ void WeaponInventoryPageAction::draw() {
 }
 
 void WeaponInventoryPageAction::select() {
-    getSoundPlayer()->playSe(kSeSelectOk);
+    playMenuSe(*this, kSeSelectOk);
     if (weaponCount() == 0 || !list_) return;
     const int c = list_->getSelectedIndex();
     if (c >= weaponCount()) return;

@@ -23,7 +23,7 @@ void WeaponSelectAction::start() {
 }
 
 void WeaponSelectAction::open() {
-    getSoundPlayer()->playSe(kSeSelectOk);
+    playMenuSe(*this, kSeSelectOk);
     if (page_ == nullptr || page_->getSavedWeapons() == nullptr) return;
     const int c = page_->getSelectedIndex();
     if (page_->weaponCount() == 0 || c >= page_->weaponCount()) return;

@@ -166,8 +166,9 @@ TEST_F(Pages, EnchantTextsDifferInTheirSeparators) {
 }
 
 TEST_F(Pages, ItemUseTakesTheLastPieceAndDropsAnEmptyEntry) {
-    auto list = find<act::PlayerCommonDataAction>()->getSavedItemList();
-    for (int kind : {7, 7, 9}) {
+    auto* common = find<act::PlayerCommonDataAction>();
+    auto list = common->getSavedItemList();
+    for (int kind : {3, 3, 5}) {  // two points pieces and a doll (which does nothing)
         obj::GOItem item(&handler);
         item.setIndex(kind);
         list->add(item);
@@ -182,8 +183,9 @@ TEST_F(Pages, ItemUseTakesTheLastPieceAndDropsAnEmptyEntry) {
     EXPECT_EQ(list->getEntries()[0].stock.size(), 1u);
     EXPECT_TRUE(page->getUseWindow()->isVisible());
     press({kShot});
+    EXPECT_EQ(common->getPoint(), points + 2);
     ASSERT_EQ(list->getEntries().size(), 1u);
-    EXPECT_EQ(list->getEntries()[0].type, 9);
+    EXPECT_EQ(list->getEntries()[0].type, 5);
     EXPECT_EQ(page->getList()->getLabels().size(), 1u);
     EXPECT_TRUE(menu->isOpen());
     press({kShot});

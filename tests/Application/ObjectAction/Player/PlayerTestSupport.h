@@ -57,7 +57,11 @@ public:
         app::keyInput().setDefaults(0);
         scene = std::make_unique<component::ObjectActionComponent>(&handler);
         component::ObjectActionComponent& actions = *scene;
-        eventArea = actions.addAction<act::EventAreaAction>();  // with its scene counter
+        eventArea = actions.addAction<act::EventAreaAction>();
+        // The event-area action brings its scene counter along.
+        sceneCounter = static_cast<act::EventAreaSceneCounterAction*>(
+            actions.findExact(typeid(act::EventAreaSceneCounterAction)));
+        if (sceneCounter == nullptr) sceneCounter = actions.addAction<act::EventAreaSceneCounterAction>();
         bomb = actions.addAction<act::PlayerBomAction>();
         player = actions.addAction<act::PlayerAction>();
         weapon = actions.addAction<act::PlayerWeaponAction>();
