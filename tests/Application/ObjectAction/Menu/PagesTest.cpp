@@ -176,10 +176,9 @@ TEST_F(Pages, ItemUseTakesTheLastPieceAndDropsAnEmptyEntry) {
     openMenuOnPage(2);
     auto* page = menu->getItemPage();
     ASSERT_EQ(page->entryCount(), 2);
-    // Kind 7 gives "shizuku_speed" at level 1, kind 9 at level 3.
-    auto& speed = *playerAction->getPlayer()->getAbnormalStateComponent()->get("shizuku_speed");
+    const int points = common->getPoint();
     press({kShot});
-    EXPECT_EQ(speed.getLevel(), 1);
+    EXPECT_EQ(common->getPoint(), points + 1);
     EXPECT_EQ(list->getEntries()[0].stock.size(), 1u);
     EXPECT_TRUE(page->getUseWindow()->isVisible());
     press({kShot});
@@ -191,7 +190,7 @@ TEST_F(Pages, ItemUseTakesTheLastPieceAndDropsAnEmptyEntry) {
     press({kShot});
     EXPECT_TRUE(list->getEntries().empty());
     press({kShot});  // nothing left: only the sound
-    EXPECT_EQ(speed.getLevel(), 3);
+    EXPECT_EQ(common->getPoint(), points + 2);
 }
 
 TEST_F(Pages, UseWindowFadesInHoldsAndFadesOut) {
