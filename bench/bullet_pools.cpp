@@ -4,7 +4,7 @@
 // (about 1,000) or on every one, each call reading and setting two fields; lasers follow the
 // same share with LaunchedLaser. Prints the bullet action's update time per frame (mean, p95),
 // the pattern's own time, heap allocations per frame and the Lua allocator's bytes per frame.
-// Headless: the pools are updated, not drawn.
+// Headless, on a hand-built action list: the pools are updated, not drawn.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -22,14 +22,18 @@
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
 #include "Application/GameObjects/GOBullet/GOBulletShot.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Bullet/LaserAction.h"
 #include "Application/ObjectAction/Bullet/ShotAction.h"
-#include "Application/ObjectAction/StandardActionSet.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/Script/ScriptSourceCache.h"
 #include "Application/Script/ScriptWrapper.h"
+#include "Common/Log.h"
 #include "Resource/ResourceLoader.h"
 #include "SampleText.h"
 
@@ -111,23 +115,22 @@ int steered(const Pool& pool) {
     return n;
 }
 
-template <class T>
-T* find(const component::ObjectActionComponent& actions) {
-    return static_cast<T*>(actions.findExact(typeid(T)));
-}
-
 double ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 bool run(Row& row) {
     GameMasterHandler handler(std::make_shared<res::ResourceLoader>());
     handler.set2DMode(true);
+    // The actions the pools work with, in the standard set's order; the player stands where a
+    // boss fight puts it, so shots pass it and graze.
     auto actions = std::make_unique<component::ObjectActionComponent>(&handler);
-    act::StandardActionSet(actions.get());
+    auto* player = actions->addAction<act::PlayerAction>();
+    auto* bullets = actions->addAction<act::BulletAction>();
+    actions->addAction<act::EffectAction>();
+    actions->addAction<act::ScoreAction>();
+    auto* linker = actions->addAction<act::ScriptLinkerAction>();
+    auto* rood = actions->addAction<act::RoodAction>();
     actions->startAll();
-    auto* bullets = find<act::BulletAction>(*actions);
-    auto* linker = find<act::ScriptLinkerAction>(*actions);
-    auto* rood = find<act::RoodAction>(*actions);
-    if (bullets == nullptr || linker == nullptr || rood == nullptr) return false;
+    player->getPlayer()->setPosition(Vec3(960, 900, 0));
     rood->update();  // loads the operator
     script::ScriptWrapper& lua = *linker->getScriptWrapper();
     lua.doString(kPattern);
@@ -183,6 +186,7 @@ bool run(Row& row) {
 }  // namespace
 
 int main() {
+    kwlog::setSink(nullptr);
     const auto dir = std::filesystem::temp_directory_path() / "kw_bench_bullet_pools";
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);

@@ -8,6 +8,7 @@ class GOBulletLaser;
 }
 
 namespace act {
+class CameraAction;
 class LaserAction;
 class PlayerAction;
 class PlayerBomAction;
@@ -27,11 +28,14 @@ public:
     void update(obj::GOBulletLaser& laser);
 
 private:
+    // The laser's distance to the camera's target (from the origin without a camera).
+    void storeDistance(obj::GOBulletLaser& laser) const;
     float kindSize(int kind) const;
     // The body reaches the player's hit point within the range (its corners on the screen in 3D).
     bool reaches(const obj::GOBulletLaser& laser, float range) const;
 
     act::LaserAction* owner_;
+    act::CameraAction* cameraAction_ = nullptr;
     act::PlayerAction* playerAction_ = nullptr;
     act::PlayerBomAction* bomAction_ = nullptr;
     act::PlayerDamageAction* damageAction_ = nullptr;

@@ -8,6 +8,8 @@
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GOCharacter/GOCEBoss.h"
 #include "Application/GameObjects/GOCharacter/GOCEMinion.h"
+#include "Application/GameObjects/GOCamera/GOCamera.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
@@ -41,6 +43,7 @@ void PlayerShootAction::start() {
     shootAngleAction_ = findSibling<Player3DShootAngleAction>();
     minionAction_ = findSibling<MinionAction>();
     bossAction_ = findSibling<BossAction>();
+    cameraAction_ = findSibling<CameraAction>();
     EffectAction* effects = findSibling<EffectAction>();
     for (auto& shot : playerShots_) shot->setEffectAction(effects);
     collision_->start();
@@ -104,7 +107,15 @@ void PlayerShootAction::update() {
         shot.update();
         if (shot.getMoveType() == 1) retarget(shot);
         collision_->update(shot);
+        if (shot.isActive()) updatePerspective(shot);
     }
+}
+
+void PlayerShootAction::updatePerspective(obj::GOBulletPlayerShoot& shot) const {
+    if (cameraAction_ == nullptr) return;
+    const obj::GOCamera& camera = *cameraAction_->getCamera();
+    const float toShot = camera.getDistanceTo(shot.getPosition());
+    if (toShot > 0.0f) shot.setTint(camera.getDistanceTo(cameraAction_->getCamera()->getTarget()) / toShot);
 }
 
 void PlayerShootAction::retarget(obj::GOBulletPlayerShoot& shot) const {

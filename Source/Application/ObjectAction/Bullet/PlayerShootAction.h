@@ -20,6 +20,7 @@ class PlayerShootCollision;
 namespace act {
 
 class BossAction;
+class CameraAction;
 class MinionAction;
 class PlayerAction;
 class Player3DShootAngleAction;
@@ -47,6 +48,9 @@ public:
     // Turns a homing shot straight at the nearest live minion closer than
     // 2000, else at the nearest boss that can be hurt; no target: no turn.
     void retarget(obj::GOBulletPlayerShoot& shot) const;
+    // The camera's distance to its target over its distance to the shot: how near the shot
+    // looks in 3D. A shot at the camera's own position keeps its factor.
+    void updatePerspective(obj::GOBulletPlayerShoot& shot) const;
 
 private:
     std::vector<std::shared_ptr<obj::GOBulletPlayerShoot>> playerShots_;
@@ -56,6 +60,7 @@ private:
     Player3DShootAngleAction* shootAngleAction_ = nullptr;
     MinionAction* minionAction_ = nullptr;
     BossAction* bossAction_ = nullptr;
+    CameraAction* cameraAction_ = nullptr;
 };
 
 }  // namespace act

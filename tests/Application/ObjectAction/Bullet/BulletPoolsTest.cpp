@@ -17,12 +17,15 @@
 #include "Application/ObjectAction/Bullet/LaserAction.h"
 #include "Application/ObjectAction/Bullet/PlayerShootAction.h"
 #include "Application/ObjectAction/Bullet/ShotAction.h"
+#include "Application/GameObjects/GOCamera/GOCamera.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/Script/ScriptSourceCache.h"
 #include "Application/Script/ScriptWrapper.h"
 #include "Resource/ResourceLoader.h"
 #include "TestSupport.h"
+#include "library/LibHelper/LibHelper3D.h"
 
 namespace {
 
@@ -149,6 +152,33 @@ TEST_F(BulletPools, ShotsLeaveOnlyOffTheFieldAndFarFromThePlayer) {
         EXPECT_EQ(shots().getFreeSlots().contains(slots[i]), !table[i].kept) << i;
     }
     EXPECT_NEAR(shot(slots[1]).getDistanceToCameraTarget(), 522.0f, 0.5f);
+}
+
+// In 3D the pools read the scene's camera: a player shot halfway along the line of sight looks
+// twice as near as the camera's target; a laser stores its distance to that target.
+TEST(BulletPoolsWithCamera, PlayerShotPerspectiveAndLaserDistance) {
+    GameMasterHandler handler{std::make_shared<res::ResourceLoader>()};
+    handler.set2DMode(false);
+    component::ObjectActionComponent actions{&handler};
+    auto* camera = actions.addAction<act::CameraAction>();
+    auto* bullets = actions.addAction<act::BulletAction>();
+    actions.startAll();
+    const Vec3 eye(0, 500, -500), target(0, 0, 0);
+    camera->getCamera()->setPosition(eye);
+    camera->getCamera()->setTarget(target);
+    LibHelper::setCameraPositionAndTarget(eye, target);
+
+    obj::GOBulletPlayerShoot& shot = *bullets->getPlayerShootAction()->getPlayerShots()[0];
+    shot.activate();
+    shot.setActive(true);
+    shot.setPosition(Vec3(0, 250, -250));
+    const int slot = bullets->getLaserAction()->acquire();
+    obj::GOBulletLaser& laser = *bullets->getLaserAction()->getLasers()[static_cast<std::size_t>(slot)];
+    laser.setPosition(Vec3(300, 0, 400));
+    bullets->update();
+    ASSERT_TRUE(shot.isActive());
+    EXPECT_NEAR(shot.getTint(), 2.0f, 1e-4f);
+    EXPECT_NEAR(laser.getDistanceToCameraTarget(), 500.0f, 1e-3f);
 }
 
 struct OffsetCase {
