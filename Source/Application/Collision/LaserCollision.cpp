@@ -3,10 +3,12 @@
 #include "Application/Collision/GameObjectSquareCollider.h"
 #include "Application/Collision/ShotCollision.h"
 #include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOCamera/GOCamera.h"
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerStatus.h"
 #include "Application/ObjectAction/Bullet/LaserAction.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerExperienceAction.h"
@@ -15,6 +17,7 @@
 #include "Resource/Images/BulletImage.h"
 #include "Resource/ResourceList.h"
 #include "Resource/Sound/SoundPlayer.h"
+#include "library/LibHelper/LibHelper.h"
 
 namespace collision {
 
@@ -29,6 +32,7 @@ LaserCollision::LaserCollision(GameMasterHandler* handler, act::LaserAction* own
     : BrimoEngineAbstruct(handler), owner_(owner) {}
 
 void LaserCollision::start() {
+    cameraAction_ = owner_->findSibling<act::CameraAction>();
     playerAction_ = owner_->findSibling<act::PlayerAction>();
     bomAction_ = owner_->findSibling<act::PlayerBomAction>();
     damageAction_ = owner_->findSibling<act::PlayerDamageAction>();
@@ -50,6 +54,9 @@ bool LaserCollision::reaches(const obj::GOBulletLaser& laser, float range) const
 }
 
 void LaserCollision::update(obj::GOBulletLaser& laser) {
+    if (cameraAction_ != nullptr && cameraAction_->getCamera())
+        laser.setDistanceToCameraTarget(
+            LibHelper::length(LibHelper::sub(laser.getPosition(), cameraAction_->getCamera()->getTarget())));
     if (playerAction_ == nullptr || !laser.isCollision()) return;
     if (damageAction_ != nullptr && damageAction_->isDamaged()) return;
     const float margin = (getHandler()->is2DMode() ? kGrazeMargin2D : kGrazeMargin3D) + kindSize(laser.getIndex());

@@ -8,6 +8,7 @@ class GOBulletLaser;
 }
 
 namespace act {
+class CameraAction;
 class LaserAction;
 class PlayerAction;
 class PlayerBomAction;
@@ -23,7 +24,7 @@ public:
     LaserCollision(GameMasterHandler* handler, act::LaserAction* owner);
 
     void start();
-    // One live laser, right after it moved.
+    // One live laser, right after it moved: its distance to the camera's target first.
     void update(obj::GOBulletLaser& laser);
 
 private:
@@ -32,6 +33,7 @@ private:
     bool reaches(const obj::GOBulletLaser& laser, float range) const;
 
     act::LaserAction* owner_;
+    act::CameraAction* cameraAction_ = nullptr;
     act::PlayerAction* playerAction_ = nullptr;
     act::PlayerBomAction* bomAction_ = nullptr;
     act::PlayerDamageAction* damageAction_ = nullptr;
