@@ -41,11 +41,11 @@ json eventList() {
     camp.push_back(area(0, position(0, 0, 1200), true, false, 0, 120, 150.0, 0, {"camp_story_0"}));
     camp.push_back(area(1, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"camp_exit"}));
     camp.push_back(area(2, position(1200, 0, 0), false, true, 0, 60, 150.0, 1, {"camp_warp"}));
+    // The boss fight of story 1.
+    camp.push_back(area(3, position(-1200, 0, 0), true, false, 1, 120, 150.0, 0, {"boss1_start"}));
     json bridge = json::array();
     bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));
     bridge.push_back(area(1, position(0, 0, 1000), true, false, 0, 0, 300.0, 0, {"bridge_ambush"}));
-    // The boss fight of story 1.
-    camp.push_back(area(3, position(-900, 0, 900), true, false, 1, 120, 150.0, 0, {"boss1_start"}));
     return {{"stage_event_list", {{"1", {{"event_list", camp}}}, {"2", {{"event_list", bridge}}}}}};
 }
 
@@ -334,13 +334,6 @@ std::map<std::string, std::string> talkScripts() {
         {"camp_talk_miyako_1", talkScript("ミヤコ", "また来たの？", "")},
         {"camp_talk_miyako_2", talkScript("ミヤコ", "もう話すことはないよ。", "")},
     };
-}
-
-std::string bossAttack(int boss, int attack) {
-    return "-- Boss " + std::to_string(boss) + ", attack " + std::to_string(attack) +
-           " (sample data)\n"
-           "function Bullet_init()\nend\n\n"
-           "function Bullet_process()\nend\n";
 }
 
 // The boss fight of story 1: Shizuku speaks, the play turns 2D and three attacks follow.

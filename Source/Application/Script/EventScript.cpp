@@ -243,6 +243,15 @@ int EventScript::EventFunc(lua_State* state) {
         case C::EVENT_AUTO_BOSS_POSITION:
             if (a.boss) a.boss->resetPosition();
             break;
+        case C::EVENT_BOSS_BULLET_RANGE:
+            if (a.bossBullet) a.bossBullet->setBulletRange(stack.toInteger(-2), stack.toInteger(-3));
+            break;
+        case C::EVENT_BOSS_FINISH_NOVEL:
+            if (a.bossBullet) a.bossBullet->setFinishScriptName(stack.toString(-2));
+            break;
+        case C::EVENT_START_BOSS_BULLET:
+            if (a.bossBullet) a.bossBullet->startBossBullet(stack.toInteger(-2));
+            break;
         case C::EVENT_PLAYER_UNLOCK_TYPE:
             if (a.playerDictionary) a.playerDictionary->unlockType(stack.toInteger(-2));
             break;
@@ -251,7 +260,7 @@ int EventScript::EventFunc(lua_State* state) {
             GOPlayerMoveScript::unfreezeControl();
             break;
         // The menus, shops, help pages, saves, gifts, bombs, player changes, the boss fight's
-        // range, finish script and start, and the ending act once their actions are in the
+        // and the ending act once their actions are in the
         // list. A menu opener whose menu is absent does nothing at all, so the scene counter
         // never stops without a close callback to resume it.
         default: break;

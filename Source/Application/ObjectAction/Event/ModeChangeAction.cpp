@@ -1,8 +1,10 @@
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
 
 #include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Event/AreaChangeAction.h"
 #include "Application/ObjectAction/Event/FaderAction.h"
+#include "Application/ObjectAction/Score/PlayerUIAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
 
 namespace act {
@@ -43,11 +45,14 @@ void ModeChangeAction::update() {
 void ModeChangeAction::switchMode() {
     GameMasterHandler* handler = getHandler();
     if (targetMode_ == 0) {
+        if (auto* ui = findSibling<PlayerUIAction>()) ui->setLayout3D();
         handler->set2DMode(false);
         if (stageModels_ != nullptr) stageModels_->setUseDistantModels(false);
     } else if (targetMode_ == 1) {
+        if (auto* ui = findSibling<PlayerUIAction>()) ui->setLayout2D();
         handler->set2DMode(true);
         if (stageModels_ != nullptr) stageModels_->setUseDistantModels(true);
+        if (auto* camera = findSibling<CameraAction>()) camera->startBossCamera();
     }
 }
 

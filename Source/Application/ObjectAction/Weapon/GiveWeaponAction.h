@@ -24,7 +24,7 @@ public:
     void start() override;
 
     // Nothing for an unknown character type, a full list (64), a name the
-    // weapon list lacks or a record it cannot read.
+    // weapon list lacks or a record it cannot read. True when the weapon was added.
     bool giveWeaponTo(int type, const std::string& name, bool randomBonus);
     // The same for the current character.
     bool giveWeapon(const std::string& name, bool randomBonus);

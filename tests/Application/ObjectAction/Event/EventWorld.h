@@ -12,7 +12,6 @@
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
-#include "Application/GameObjects/GOCharacter/GOCPlayerSavedEventData.h"
 #include "Application/GameObjects/GOEventArea/GOEventArea.h"
 #include "Application/ObjectAction/Event/AreaChangeAction.h"
 #include "Application/ObjectAction/Event/EventAreaAction.h"
