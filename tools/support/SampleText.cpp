@@ -251,21 +251,22 @@ function aimed(x, y, tx, ty, speed, type, color, state)
 end
 )lua";
 
-// Twin stream, focused while slow; every fourth volley adds a homing needle.
+// Twin stream, focused while slow; every fourth volley adds a homing needle. A quarter turn is
+// straight ahead of the player in both modes.
 constexpr const char* kPlayerShootPattern = R"lua(-- The player's shots.
 function PlayerShootProcess(count)
     if count % 4 ~= 0 then return end
-    PlayerShoot.spawn(-20, -30, 0, 24, NORMAL_SHOT, 2, 0, 0)
-    PlayerShoot.spawn(20, -30, 0, 24, NORMAL_SHOT, 2, 0, 0)
+    PlayerShoot.spawn(-20, -30, PI / 2, 24, NORMAL_SHOT, 2, 0, 0)
+    PlayerShoot.spawn(20, -30, PI / 2, 24, NORMAL_SHOT, 2, 0, 0)
     if count % 16 == 0 then
-        PlayerShoot.spawn(0, -30, 0, 16, NEEDLE_SHOT, 1, 1, 0)
+        PlayerShoot.spawn(0, -30, PI / 2, 16, NEEDLE_SHOT, 1, 1, 0)
     end
 end
 
 function PlayerShootSlowProcess(count)
     if count % 4 ~= 0 then return end
-    PlayerShoot.spawn(-8, -30, 0, 28, NEEDLE_SHOT, 3, 0, 0)
-    PlayerShoot.spawn(8, -30, 0, 28, NEEDLE_SHOT, 3, 0, 0)
+    PlayerShoot.spawn(-8, -30, PI / 2, 28, NEEDLE_SHOT, 3, 0, 0)
+    PlayerShoot.spawn(8, -30, PI / 2, 28, NEEDLE_SHOT, 3, 0, 0)
 end
 
 function PlayerShootTrans(id)

@@ -18,6 +18,7 @@
 #include "Resource/ResourceList.h"
 #include "Resource/Sound/SoundPlayer.h"
 #include "library/LibHelper/Vec3.h"
+#include "library/LibHelper/LibHelper.h"
 
 namespace collision {
 
@@ -55,7 +56,7 @@ bool LaserCollision::reaches(const obj::GOBulletLaser& laser, float range) const
 
 void LaserCollision::storeDistance(obj::GOBulletLaser& laser) const {
     Vec3 target{};
-    if (cameraAction_ != nullptr) target = cameraAction_->getCamera()->getTarget();
+    if (cameraAction_ != nullptr && cameraAction_->getCamera()) target = cameraAction_->getCamera()->getTarget();
     laser.setDistanceToCameraTarget(LibHelper::length(LibHelper::sub(laser.getPosition(), target)));
 }
 

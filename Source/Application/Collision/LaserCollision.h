@@ -24,7 +24,7 @@ public:
     LaserCollision(GameMasterHandler* handler, act::LaserAction* owner);
 
     void start();
-    // One live laser, right after it moved.
+    // One live laser, right after it moved: its distance to the camera's target first.
     void update(obj::GOBulletLaser& laser);
 
 private:

@@ -14,7 +14,9 @@
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Bullet/LaserAction.h"
 #include "Application/ObjectAction/Bullet/ShotAction.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/GameObjects/GOCamera/GOCamera.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Player/PlayerExperienceAction.h"
@@ -45,10 +47,12 @@ struct BulletCollisions : ::testing::Test {
         score->scoreStart();
         damage = player->findSibling<act::PlayerDamageAction>();
         status().setHp(12);
-        character().setPosition(Vec3(960, 540, 0));  // hit point (960, 500)
+        character().setPosition(Vec3(960, 540, 0));  // hit point (960, 500) after the update
+        player->update();
     }
     void use3D() {
         handler.set2DMode(false);
+        player->update();  // the hit point becomes the fixed (960, 450)
         LibHelper::setCameraPositionAndTarget(Vec3(960, 540, -kPixelDistance), Vec3(960, 540, 0));
         ASSERT_NEAR(LibHelper::worldToScreen(Vec3(960, 630, 0)).y, 450.0f, 0.01f);
     }
@@ -221,6 +225,20 @@ TEST_F(BulletCollisions, AnOpenCounterWindowCancelsShotsOnlyWhenCharged) {
     shot.setMeleeProtect(false);
     collide(shot);
     EXPECT_FALSE(shot.isActive());
+}
+
+TEST(LaserDistance, ALaserRemembersItsDistanceToTheCameraTarget) {
+    GameMasterHandler handler{std::make_shared<res::ResourceLoader>()};
+    component::ObjectActionComponent actions{&handler};
+    auto* camera = actions.addAction<act::CameraAction>();
+    auto* bullets = actions.addAction<act::BulletAction>();
+    bullets->start();
+    camera->getCamera()->getTarget() = Vec3(0, 0, 100);
+    act::LaserAction& pool = *bullets->getLaserAction();
+    obj::GOBulletLaser& laser = *pool.getLasers()[static_cast<std::size_t>(pool.acquire())];
+    laser.setPosition(Vec3(300, 400, 100));
+    pool.getCollision()->update(laser);
+    EXPECT_FLOAT_EQ(laser.getDistanceToCameraTarget(), 500.0f);
 }
 
 }  // namespace

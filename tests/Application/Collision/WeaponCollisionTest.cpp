@@ -58,10 +58,12 @@ struct WeaponCollisions : ::testing::Test {
         damage = player->findSibling<act::PlayerDamageAction>();
         bossWeapon.setComponent(&actions);
         bossWeapon.start();
+        bossCollision.start(&actions, &bossWeapon);
         attack->setState(2);
         bosses->summonBoss(0, 0);
         boss().getHealthPoint()->set(1000);
-        character().setPosition(Vec3(960, 840, 0));  // hit point (960, 800)
+        character().setPosition(Vec3(960, 840, 0));  // hit point (960, 800) after the update
+        player->update();
         character().getStatus()->setHp(12);
         character().getStatus()->setMeleePower(5);
     }
@@ -93,7 +95,7 @@ struct WeaponCollisions : ::testing::Test {
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            bossWeapon.getCollision()->update(0);
+            bossCollision.update(0);
             invokes->update();
         }
     }
@@ -133,6 +135,8 @@ struct WeaponCollisions : ::testing::Test {
     act::InvokeListAction* invokes = nullptr;
     act::PlayerDamageAction* damage = nullptr;
     act::BossWeaponAction bossWeapon{&handler};
+    // The boss weapon's test driven by hand, frame by frame with the invoke list.
+    collision::BossWeaponCollision bossCollision{&handler};
 };
 
 TEST(BossWeaponCounterRange, ByDifficulty) {
@@ -167,13 +171,13 @@ TEST_F(WeaponCollisions, ATouchHurtsThirtyFramesLaterUnlessCountered) {
     bossSwing(Vec3(960, 800, 0));
     frames(1);
     EXPECT_FALSE(bossWeapon.getWeapon()->isHitActive());
-    EXPECT_GE(bossWeapon.getCollision()->getPendingHit(), 0);
+    EXPECT_GE(bossCollision.getPendingHit(), 0);
     frames(29);
     EXPECT_EQ(character().getStatus()->getHp(), 12);
     frames(1);
     EXPECT_EQ(character().getStatus()->getHp(), 10);
     EXPECT_FALSE(bossWeapon.getWeapon()->isSwingActive());
-    EXPECT_EQ(bossWeapon.getCollision()->getPendingHit(), -1);
+    EXPECT_EQ(bossCollision.getPendingHit(), -1);
 }
 
 TEST_F(WeaponCollisions, ACounterWithinThirtyFramesCancelsTheHurtAndHitsTheBoss) {
@@ -254,22 +258,26 @@ TEST_F(WeaponCollisions, AChargeTimeOfZeroOrLessIsAFullCharge) {
     }
 }
 
-TEST_F(WeaponCollisions, NothingWhileABossWeaponIsOutAndBossesOnlyHurtInAnAttack) {
+TEST_F(WeaponCollisions, NothingWhileABossWeaponIsOut) {
     obj::GOCEMinion& m = minionAt(Vec3(500, 500, 0));
-    bossWeapons->setWeaponActive(true);
+    bossWeapons->summonWeapon(0);
+    ASSERT_TRUE(bossWeapons->isWeaponActive());
     obj::GOWeapon& w = playerSwing(Vec3(500, 500, 0), 10, 20, 20);
     playerWeapon->getCollision()->update(w);
     EXPECT_TRUE(w.isHitActive());
     minions->update();
     EXPECT_EQ(m.getHealthPoint()->getHp(), 1000);
+    EXPECT_EQ(score->getScore(), 0);
+}
 
-    bossWeapons->setWeaponActive(false);
+TEST_F(WeaponCollisions, BossesTakeNoMeleeDamageInSurviveTheTimerButStillScore) {
     attack->setTimeDurability(true);
     boss().setPosition(Vec3(500, 500, 0));
+    obj::GOWeapon& w = playerSwing(Vec3(500, 500, 0), 10, 20, 20);
     playerWeapon->getCollision()->update(w);
     bosses->update();
     EXPECT_EQ(boss().getHealthPoint()->getHp(), 1000);
-    EXPECT_EQ(score->getScore(), 2 * 20 * 30);  // the boss still scores
+    EXPECT_EQ(score->getScore(), 20 * 30);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/Script/ScriptWrapper.h"
 #include "GameDrawing.h"
+#include "Resource/ResourceLoader.h"
 
 namespace {
 
@@ -39,16 +40,22 @@ T* find(const component::ObjectActionComponent& actions) {
     return static_cast<T*>(actions.findExact(typeid(T)));
 }
 
-// The whole frame of the game's actions: the player fires straight up at a minion spawned from
-// Lua until it breaks; its break effects, its drops and the score text are drawn.
+// The game's action set: the player fires straight up at a minion spawned from Lua until it
+// breaks; its break effects, its drops and the score text are drawn. Only the actions of the
+// fight run, so the stage flow leaves the scene alone.
 TEST(MinionBreakDrawing, PlayerShotsBreakAMinionAndItsEffectsAndTheScoreShow) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     kwtest::GameDrawing game;
     ASSERT_TRUE(game.ready());
-    game.handler()->set2DMode(true);
     component::ObjectActionComponent actions(game.handler());
     act::StandardActionSet(&actions);
     actions.startAll();
+    // Starting the set begins a stage load; the scene runs again once it ends.
+    for (int i = 0; i < 100 && game.handler()->getResourceLoader()->getState() == 1; ++i) {
+        game.driver().finishLoads();
+        game.driver().runFrames(1);
+    }
+    game.handler()->set2DMode(true);  // the set's game starter chose 3D play
     auto* minions = find<act::MinionAction>(actions);
     auto* effects = find<act::EffectAction>(actions);
     auto* score = find<act::ScoreAction>(actions);
@@ -58,6 +65,7 @@ TEST(MinionBreakDrawing, PlayerShotsBreakAMinionAndItsEffectsAndTheScoreShow) {
     auto* linker = find<act::ScriptLinkerAction>(actions);
     score->scoreStart();
     player->getPlayer()->setPosition(Vec3(960, 800, 0));
+    player->update();
 
     script::ScriptWrapper& lua = *linker->getScriptWrapper();
     lua.doString("spawn_minion(30, 960, 400, MINION_REIBOU, 0, 0)\nMinion.dropItem(ITEM_POINT, 3, false)\n");
@@ -70,7 +78,11 @@ TEST(MinionBreakDrawing, PlayerShotsBreakAMinionAndItsEffectsAndTheScoreShow) {
     game.scene().onUpdate = [&] {
         if (frame++ % 4 == 0 && minion.isActive())
             bullets->getPlayerShootAction()->shoot(Vec3(0, -30, 0), 1.5707964f, 24.0f, 0, 5, 0, -1);
-        actions.updateAll();
+        minions->update();
+        bullets->update();
+        effects->update();
+        score->update();
+        items->update();
     };
     // First the minion alone: it shows where it stands.
     game.scene().onDraw = [&] { minions->draw(); };

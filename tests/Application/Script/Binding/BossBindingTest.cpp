@@ -92,11 +92,12 @@ TEST_F(BossBinding, RandomMovesStayInsideTheBoxAndDropTheDistanceFraction) {
 }
 
 TEST_F(BossBinding, WeaponCustomStoresTheDashFramesAndKeepsTheCursor) {
+    run("call_weapon(9)");  // outside the pool: nothing
+    EXPECT_FALSE(weapons->isWeaponActive());
     run("call_weapon_custom(2, 20)");
     EXPECT_FLOAT_EQ(boss(2).getWeaponCustom(), 20.0f);
     EXPECT_EQ(eval("boss_number"), "2");
-    run("call_weapon(9)");  // outside the pool: nothing
-    EXPECT_FALSE(weapons->isWeaponActive());
+    EXPECT_TRUE(weapons->isWeaponActive());
 }
 
 }  // namespace

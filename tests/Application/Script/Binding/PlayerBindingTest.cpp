@@ -16,6 +16,11 @@ TEST_F(PlayerBinding, In2DThePositionsReadTheAimPoint) {
     EXPECT_EQ(eval("Player.getY()"), "460.0");
     EXPECT_EQ(eval("Player.getVertAxis()"), "460.0");
     EXPECT_EQ(eval("Player.getZ()"), "7.0");
+    // The aim point is the player action's: a new x shows after its next update.
+    run("Player.setX(100)");
+    EXPECT_EQ(eval("Player.getX()"), "300.0");
+    player->update();
+    EXPECT_EQ(eval("Player.getX()"), "100.0");
     run("Player.transPosition(10, 20)");
     EXPECT_FLOAT_EQ(character().getX(), 10.0f);
     EXPECT_FLOAT_EQ(character().getZ(), 20.0f);
