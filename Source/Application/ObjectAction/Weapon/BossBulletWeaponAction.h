@@ -38,6 +38,7 @@ public:
     void summonWeapon(int index);
     // Some boss weapon is out.
     bool isWeaponActive() const { return weaponActive_; }
+    void setWeaponActive(bool on) { weaponActive_ = on; }
 
     const std::vector<std::shared_ptr<BossWeaponAction>>& getBossWeapons() const { return bossWeapons_; }
     // Null for a kind whose weapon the list lacks.

@@ -44,23 +44,24 @@ void GiveWeaponAction::applyRandomBonus(obj::GOWeaponStatus& status, const nlohm
     if (const auto d = drawBonus(table, "charge_time")) status.setChargeTime(std::max(status.getChargeTime() + *d, 1));
 }
 
-void GiveWeaponAction::giveWeaponTo(int type, const std::string& name, bool randomBonus) {
-    if (!dictionary_) return;
+bool GiveWeaponAction::giveWeaponTo(int type, const std::string& name, bool randomBonus) {
+    if (!dictionary_) return false;
     const auto players = dictionary_->getPlayers();
-    if (type < 0 || type >= static_cast<int>(players.size())) return;
+    if (type < 0 || type >= static_cast<int>(players.size())) return false;
     auto& list = *players[static_cast<std::size_t>(type)]->getSavedWeaponList();
-    if (static_cast<int>(list.getWeapons().size()) >= list.getMaxCount()) return;
+    if (static_cast<int>(list.getWeapons().size()) >= list.getMaxCount()) return false;
     const res::WeaponData* data = parsedWeaponData(*this);
-    if (!data || !data->getList().is_object() || !data->getList().contains(name)) return;
+    if (!data || !data->getList().is_object() || !data->getList().contains(name)) return false;
     auto status = readWeaponStatus(name, data->getList()[name]);
-    if (!status) return;
+    if (!status) return false;
     if (randomBonus) applyRandomBonus(*status, data->getTable());
     list.add(*status);
+    return true;
 }
 
-void GiveWeaponAction::giveWeapon(const std::string& name, bool randomBonus) {
-    if (!dictionary_) return;
-    giveWeaponTo(dictionary_->getCurrentType(), name, randomBonus);
+bool GiveWeaponAction::giveWeapon(const std::string& name, bool randomBonus) {
+    if (!dictionary_) return false;
+    return giveWeaponTo(dictionary_->getCurrentType(), name, randomBonus);
 }
 
 }  // namespace act

@@ -23,11 +23,11 @@ public:
 
     void start() override;
 
-    // Nothing for an unknown character type, a full list (64), a name the
-    // weapon list lacks or a record it cannot read.
-    void giveWeaponTo(int type, const std::string& name, bool randomBonus);
+    // Whether the weapon was given: nothing for an unknown character type, a
+    // full list (64), a name the weapon list lacks or a record it cannot read.
+    bool giveWeaponTo(int type, const std::string& name, bool randomBonus);
     // The same for the current character.
-    void giveWeapon(const std::string& name, bool randomBonus);
+    bool giveWeapon(const std::string& name, bool randomBonus);
 
     // One uniformly drawn element of each array added to hit_damage,
     // counter_damage and charge_time; an empty or missing array leaves its
