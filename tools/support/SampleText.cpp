@@ -41,11 +41,14 @@ json eventList() {
     camp.push_back(area(0, position(0, 0, 1200), true, false, 0, 120, 150.0, 0, {"camp_story_0"}));
     camp.push_back(area(1, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"camp_exit"}));
     camp.push_back(area(2, position(1200, 0, 0), false, true, 0, 60, 150.0, 1, {"camp_warp"}));
+    // The boss fight of story 1.
+    camp.push_back(area(3, position(-1200, 0, 0), true, false, 1, 120, 150.0, 0, {"boss1_start"}));
+    // The second character, lent for a while; a walk the player does not steer.
+    camp.push_back(area(4, position(-1200, 0, -400), true, false, 0, 120, 150.0, 0, {"camp_player_change"}));
+    camp.push_back(area(5, position(1200, 0, -900), true, false, 0, 120, 150.0, 0, {"camp_player_walk"}));
     json bridge = json::array();
     bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));
     bridge.push_back(area(1, position(0, 0, 1000), true, false, 0, 0, 300.0, 0, {"bridge_ambush"}));
-    // The boss fight of story 1.
-    camp.push_back(area(3, position(-900, 0, 900), true, false, 1, 120, 150.0, 0, {"boss1_start"}));
     return {{"stage_event_list", {{"1", {{"event_list", camp}}}, {"2", {{"event_list", bridge}}}}}};
 }
 
@@ -335,13 +338,6 @@ std::map<std::string, std::string> talkScripts() {
     };
 }
 
-std::string bossAttack(int boss, int attack) {
-    return "-- Boss " + std::to_string(boss) + ", attack " + std::to_string(attack) +
-           " (sample data)\n"
-           "function Bullet_init()\nend\n\n"
-           "function Bullet_process()\nend\n";
-}
-
 // The boss fight of story 1: Shizuku speaks, the play turns 2D and three attacks follow.
 constexpr const char* kBoss1Start = R"lua(-- The fight with Shizuku.
 function EventScene()
@@ -512,6 +508,30 @@ function EventScene()
     WaitAndSkip(60)
     Scene(4)
     SystemMessage.hideBox()
+    EndEvent()
+end
+)lua";
+    // Unlocks the second character (type 1), changes to it, and after two seconds back.
+    s["camp_player_change"] = R"lua(-- The second character for a while.
+function EventScene()
+    Scene(0)
+    PlayerUnlockType(1)
+    PlayerChangeType(1)
+    WaitAndSkip(120)
+    Scene(1)
+    PlayerBackType()
+    EndEvent()
+end
+)lua";
+    // Takes the keys, walks the player up for 60 frames and gives the keys back.
+    s["camp_player_walk"] = R"lua(-- A walk the player does not steer.
+function EventScene()
+    Scene(0)
+    PlayerMove.freezControl(true)
+    PlayerMove.setWalk(2, 60)
+    WaitAndSkip(70)
+    Scene(1)
+    PlayerMove.freezControl(false)
     EndEvent()
 end
 )lua";

@@ -9,6 +9,7 @@
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletBonusAction.h"
+#include "Application/ObjectAction/Event/Mode2DDirectionChangeAction.h"
 #include "Application/ObjectAction/Score/BossCutInAction.h"
 #include "Application/ObjectAction/Score/ScoreBonusAction.h"
 #include "Application/Script/ScriptConstantTable.h"
@@ -52,6 +53,7 @@ BossBulletScriptObjectActionInstanceList::BossBulletScriptObjectActionInstanceLi
       bossBulletAction(findExact<act::BossBulletAction>(actions)),
       bonusAction(findExact<act::BossBulletBonusAction>(actions)),
       cutInAction(findExact<act::BossCutInAction>(actions)),
+      directionChangeAction(findExact<act::Mode2DDirectionChangeAction>(actions)),
       scoreBonusAction(findExact<act::ScoreBonusAction>(actions)) {
     if (auto* camera = findExact<act::CameraAction>(actions)) bossCamera = camera->getBossBulletCamera().get();
 }
@@ -107,7 +109,7 @@ int BossBulletScript::bossBulletFunc(lua_State* state) {
             if (attack && flagAt(state, -2)) attack->setTime(secondsToFrames(args.toInteger(-3)));
             return args.returnNumber(attack ? attack->getElapsedSeconds() : 0);
         case Code::BOSS_SCRIPT_DIRECTION_MODE:
-            // The 2D direction change joins with its action.
+            if (to->directionChangeAction) to->directionChangeAction->changeDirection(args.toInteger(-3));
             break;
         case Code::BOSS_SCRIPT_TIME_DURABILITY:
             if (attack) attack->setTimeDurability(flagAt(state, -3));

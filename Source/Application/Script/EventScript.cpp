@@ -14,9 +14,16 @@
 #include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
 #include "Application/ObjectAction/Event/FaderAction.h"
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
+#include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
+#include "Application/ObjectAction/Menu/ItemShop.h"
+#include "Application/ObjectAction/Menu/PotionShop.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
+#include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/Script/Binding/GONpcScript.h"
 #include "Application/Script/Binding/GOPlayerMoveScript.h"
 #include "Application/Script/Binding/NovelModelScript.h"
@@ -74,13 +81,20 @@ EventScript::EventScript(ScriptWrapper* wrapper, component::GOScriptComponent* s
     list->sceneCounter = find<act::EventAreaSceneCounterAction>(actions);
     list->player = find<act::PlayerAction>(actions);
     list->playerDictionary = find<act::PlayerDictionaryAction>(actions);
+    list->playerBom = find<act::PlayerBomAction>(actions);
     list->fader = find<act::FaderAction>(actions);
     list->areaChange = find<act::AreaChangeAction>(actions);
     list->modeChange = find<act::ModeChangeAction>(actions);
+    list->difficultyMenu = find<act::DifficultyMenuAction>(actions);
     list->boss = find<act::BossAction>(actions);
     list->minion = find<act::MinionAction>(actions);
     list->bossBullet = find<act::BossBulletAction>(actions);
     list->bullet = find<act::BulletAction>(actions);
+    list->giveWeapon = find<act::GiveWeaponAction>(actions);
+    list->item2D = find<act::Item2DAction>(actions);
+    list->itemShop = find<act::ItemShop>(actions);
+    list->potionShop = find<act::PotionShop>(actions);
+    list->help = find<act::InGameHelpPageAction>(actions);
     list->score = find<act::ScoreAction>(actions);
     actions_ = std::move(list);
 }
@@ -136,6 +150,13 @@ void EventScript::resetStaticsForTesting() {
     lastRunScene_ = -1;
     sceneMax_ = 1;
     setGates(false);
+}
+
+template <class Menu>
+void EventScript::openMenu(Menu* menu) {
+    if (menu == nullptr) return;
+    if (actions_->sceneCounter != nullptr) actions_->sceneCounter->setStopped(true);
+    menu->open(&EventScript::resumeSceneCounter);
 }
 
 // Closes the event's gate and the bindings' gates, and opens them again only for the first
@@ -243,17 +264,62 @@ int EventScript::EventFunc(lua_State* state) {
         case C::EVENT_AUTO_BOSS_POSITION:
             if (a.boss) a.boss->resetPosition();
             break;
+        case C::EVENT_BOSS_BULLET_RANGE:
+            if (a.bossBullet) a.bossBullet->setBulletRange(stack.toInteger(-2), stack.toInteger(-3));
+            break;
+        case C::EVENT_BOSS_FINISH_NOVEL:
+            if (a.bossBullet) a.bossBullet->setFinishScriptName(stack.toString(-2));
+            break;
+        case C::EVENT_START_BOSS_BULLET:
+            if (a.bossBullet) a.bossBullet->startBossBullet(stack.toInteger(-2));
+            break;
+        case C::EVENT_OPEN_DIFFICULTY_MENU: openMenu(a.difficultyMenu); break;
+        case C::EVENT_GIVE_WEAPON:
+            if (a.giveWeapon) a.giveWeapon->giveWeapon(stack.toString(-2), stack.toBoolean(-3));
+            break;
+        case C::EVENT_GIVE_TARGET_PLAYER_WEAPON:
+            if (a.giveWeapon)
+                a.giveWeapon->giveWeaponTo(stack.toInteger(-2), stack.toString(-3), stack.toBoolean(-4));
+            break;
+        case C::EVENT_GIVE_ITEM: {
+            // The item of the difficulty: easy at -3 down to very hard at -6.
+            const int difficulty = handler != nullptr ? handler->getDifficulty() : -1;
+            const int item = difficulty >= 0 && difficulty <= 3 ? stack.toInteger(-3 - difficulty) : 0;
+            if (a.item2D && a.player && a.player->getPlayer()) {
+                const Vec3& p = a.player->getPlayer()->getPosition();
+                a.item2D->spawnItem(p.x, p.y, item, stack.toBoolean(-2));
+            }
+            break;
+        }
+        case C::EVENT_OPEN_ITEM_SHOP: openMenu(a.itemShop); break;
+        case C::EVENT_OPEN_POTION_SHOP: openMenu(a.potionShop); break;
+        case C::EVENT_OPEN_HELP:
+            if (a.help) {
+                a.help->unlockHelp(stack.toInteger(-2));
+                a.help->openHelp(stack.toInteger(-2));
+            }
+            break;
         case C::EVENT_PLAYER_UNLOCK_TYPE:
             if (a.playerDictionary) a.playerDictionary->unlockType(stack.toInteger(-2));
+            break;
+        case C::EVENT_PLAYER_SUB_UNLOCK_TYPE:
+            if (a.playerDictionary) a.playerDictionary->lockType(stack.toInteger(-2));
+            break;
+        case C::EVENT_PLAYER_CHANGE_TYPE:
+            if (a.playerDictionary) a.playerDictionary->changeType(stack.toInteger(-2));
+            break;
+        case C::EVENT_PLAYER_BACK_TYPE:
+            if (a.playerDictionary) a.playerDictionary->changeType(a.playerDictionary->getPreviousType());
+            break;
+        case C::EVENT_PLAYER_BOM_CALL:
+            if (a.playerBom) a.playerBom->fire();
             break;
         case C::EVENT_END:
             running_ = requestedScene_ != currentScene_;
             GOPlayerMoveScript::unfreezeControl();
             break;
-        // The menus, shops, help pages, saves, gifts, bombs, player changes, the boss fight's
-        // range, finish script and start, and the ending act once their actions are in the
-        // list. A menu opener whose menu is absent does nothing at all, so the scene counter
-        // never stops without a close callback to resume it.
+        // The score-history and save menus, the auto save and the ending act once their
+        // actions are in the list; until then, like any absent menu, they do nothing at all.
         default: break;
     }
     return GameObjectScript::returnTop(state);

@@ -18,13 +18,20 @@ class AreaChangeAction;
 class BossAction;
 class BossBulletAction;
 class BulletAction;
+class DifficultyMenuAction;
 class EventAreaAction;
 class EventAreaSceneCounterAction;
 class FaderAction;
+class GiveWeaponAction;
+class InGameHelpPageAction;
+class Item2DAction;
+class ItemShop;
 class MinionAction;
 class ModeChangeAction;
 class PlayerAction;
+class PlayerBomAction;
 class PlayerDictionaryAction;
+class PotionShop;
 class ScoreAction;
 }  // namespace act
 
@@ -40,19 +47,26 @@ class NovelObjectPictureScript;
 class NovelSystemMessageScript;
 
 // The actions "EventFunc" reaches: the first of exactly each type in the scene's list, or null.
-// The menus, shops, help pages, saves, bombs, gifts and the staff roll join as they are built.
+// The save menu, the auto save, the score-history menu and the staff roll join as they are built.
 struct EventScriptObjectActionInstanceList {
     act::EventAreaAction* eventArea = nullptr;
     act::EventAreaSceneCounterAction* sceneCounter = nullptr;
     act::PlayerAction* player = nullptr;
     act::PlayerDictionaryAction* playerDictionary = nullptr;
+    act::PlayerBomAction* playerBom = nullptr;
     act::FaderAction* fader = nullptr;
     act::AreaChangeAction* areaChange = nullptr;
     act::ModeChangeAction* modeChange = nullptr;
+    act::DifficultyMenuAction* difficultyMenu = nullptr;
     act::BossAction* boss = nullptr;
     act::MinionAction* minion = nullptr;
     act::BossBulletAction* bossBullet = nullptr;
     act::BulletAction* bullet = nullptr;
+    act::GiveWeaponAction* giveWeapon = nullptr;
+    act::Item2DAction* item2D = nullptr;
+    act::ItemShop* itemShop = nullptr;
+    act::PotionShop* potionShop = nullptr;
+    act::InGameHelpPageAction* help = nullptr;
     act::ScoreAction* score = nullptr;
 };
 
@@ -105,6 +119,10 @@ public:
 
 private:
     static void sceneIndex(int scene);
+    // Stops the scene counter and opens the menu with the resume callback; nothing at all
+    // without the menu, so the counter never waits on a close that cannot come.
+    template <class Menu>
+    static void openMenu(Menu* menu);
     static void setGates(bool open);
     static Vec3 eventPosition();
 

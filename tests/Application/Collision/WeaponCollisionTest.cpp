@@ -237,7 +237,7 @@ TEST_F(WeaponCollisions, APartialSwingDealsLessAndNoEnchants) {
     EXPECT_TRUE(playerWeapon->getCollision()->isPartialCharge());
     EXPECT_EQ(playerWeapon->getCollision()->getDamage(), 3 + 5);  // 15 x 0.25 truncated, + melee power
     EXPECT_EQ(playerWeapon->getCollision()->getHitTimer(), 5);
-    EXPECT_TRUE(playerWeapon->getHitStop().isRunning());
+    EXPECT_TRUE(playerWeapon->isHitStopped());
     minions->update();
     EXPECT_EQ(m.getHealthPoint()->getHp(), 992);
     EXPECT_FALSE(stateActive(*m.getAbnormalStateComponent(), "ice"));

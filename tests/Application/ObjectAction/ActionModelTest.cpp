@@ -1,4 +1,8 @@
+#include <cxxabi.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 #include <string>
 #include <typeindex>
@@ -21,6 +25,10 @@
 #include "Application/ObjectAction/Stage/StageObjectsModelBackDrawAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlDifficultySelectMenuAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlGameOverMenuAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlLevelUpDisplayAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlMenuAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
@@ -205,23 +213,55 @@ TEST_F(ActionModel, SiblingLookupMatchesTheExactTypeAndTakesTheFirst) {
 }
 
 // The standard set holds, in order, the actions that exist so far.
+std::string readableName(std::type_index type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : type.name();
+    std::free(name);
+    return result;
+}
+
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
-        typeid(act::GameStarterAction),  typeid(act::StageObjectsModelBackDrawAction),
-        typeid(act::EventAreaAction),    typeid(act::EventAreaSceneCounterAction),
-        typeid(act::BossAction),         typeid(act::MinionAction),       typeid(act::PlayerAction),
-        typeid(act::PlayerDictionaryAction), typeid(act::PlayerCommonDataAction), typeid(act::PlayerDamageAction),
-        typeid(act::PlayerWeaponAction), typeid(act::StageObjectsModelAction), typeid(act::Mode2DDirectionChangeAction),
-        typeid(act::BulletAction),       typeid(act::EffectAction),       typeid(act::ScoreAction),
-        typeid(act::ScoreBonusAction),   typeid(act::ScriptLinkerAction), typeid(act::ModeChangeAction),
-        typeid(act::AreaChangeAction),   typeid(act::NovelAction),        typeid(act::FaderAction),
-        typeid(act::RoodAction),         typeid(act::StageLoadAction),    typeid(act::AllObjectCooldownAction),
-        typeid(act::SoundPlayerAction),  typeid(act::InvokeListAction)};
+        typeid(act::GameStarterAction), typeid(act::StageObjectsModelBackDrawAction),
+        typeid(act::CameraAction), typeid(act::EventAreaAction), typeid(act::EventAreaSceneCounterAction),
+        typeid(act::ItemDataAction), typeid(act::WeaponDataAction), typeid(act::PlayerBomAction),
+        typeid(act::MiraBomAction), typeid(act::MiraLevel1BomAction), typeid(act::MiraLevel1StoryBomAction),
+        typeid(act::AzumaBomAction), typeid(act::BossAction), typeid(act::MinionAction),
+        typeid(act::PlayerAction), typeid(act::PlayerDictionaryAction), typeid(act::PlayerCommonDataAction),
+        typeid(act::Player2DMotionAction), typeid(act::Player3DMotionAction),
+        typeid(act::Player3DTimeMoverAction), typeid(act::Player3DShootAngleAction),
+        typeid(act::PlayerDamageAction), typeid(act::PlayerExperienceAction),
+        typeid(act::PlayerMoveSpeedAction), typeid(act::NpcAction), typeid(act::PlayerWeaponAction),
+        typeid(act::BossBulletWeaponAction), typeid(act::StageObjectsModelAction),
+        typeid(act::Mode2DDirectionChangeAction), typeid(act::Item3DAction), typeid(act::Item2DAction),
+        typeid(act::BulletAction), typeid(act::EffectAction), typeid(act::KeyControlAction),
+        typeid(act::KeyControlEventAction), typeid(act::KeyControlPlayerAction),
+        typeid(act::KeyControlMenuAction), typeid(act::KeyControlLevelUpDisplayAction),
+        typeid(act::KeyControlDifficultySelectMenuAction), typeid(act::KeyControlGameOverMenuAction),
+        typeid(act::BossBulletAction), typeid(act::BossBulletBonusAction),
+        typeid(act::BossBulletBonusMessageAction), typeid(act::BossBulletExpBonusAction),
+        typeid(act::GameOverMenuAction), typeid(act::ScoreBoardAction), typeid(act::BossBulletUIAction),
+        typeid(act::BossCutInAction), typeid(act::NpcUIAction), typeid(act::StatusPanelAction),
+        typeid(act::PlayerUIAction), typeid(act::SoundNameAction), typeid(act::DifficultyUIAction),
+        typeid(act::ScoreAction), typeid(act::ScoreBonusAction), typeid(act::ScriptLinkerAction),
+        typeid(act::ModeChangeAction), typeid(act::AreaChangeAction), typeid(act::NovelAction),
+        typeid(act::FaderAction), typeid(act::RoodAction), typeid(act::GiveWeaponAction),
+        typeid(act::LevelUpDisplayAction), typeid(act::DifficultyMenuAction), typeid(act::InGameMenuAction),
+        typeid(act::WeaponSelectAction), typeid(act::ShopActions), typeid(act::ItemShop),
+        typeid(act::PotionShop), typeid(act::AtlasAction), typeid(act::InGameHelpPageAction),
+        typeid(act::ShootAngleHelpAction), typeid(act::LifeHelpAction), typeid(act::NpcHelpAction),
+        typeid(act::LevelUpHelpAction), typeid(act::InGameMenuHelpAction), typeid(act::SaveMenuHelpAction),
+        typeid(act::DifficultyMenuHelpAction), typeid(act::MeleeHelpAction), typeid(act::AtlasHelpAction),
+        typeid(act::PlayerSelectHelpAction), typeid(act::StageLoadAction),
+        typeid(act::AllObjectCooldownAction), typeid(act::SoundPlayerAction), typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
-    std::vector<std::type_index> actual;
-    for (act::ObjectAction* a : c.getActions()) actual.emplace_back(typeid(*a));
-    EXPECT_EQ(actual, expected);
+    // Compared by name, so a failure lists the two orders readably.
+    std::vector<std::string> actual, wanted;
+    for (act::ObjectAction* a : c.getActions()) actual.push_back(readableName(typeid(*a)));
+    for (const std::type_index& t : expected) wanted.push_back(readableName(t));
+    EXPECT_EQ(actual, wanted);
 }
 
 }  // namespace

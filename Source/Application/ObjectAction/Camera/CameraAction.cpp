@@ -6,11 +6,17 @@
 #include "Application/GameObjects/GOCamera/GOCamera.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/ObjectAction/Camera/BossBulletCameraAction.h"
+#include "Application/ObjectAction/Event/ModeChangeAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "library/LibHelper/LibHelper.h"
 #include "library/LibHelper/LibHelper3D.h"
 
 namespace act {
+
+namespace {
+// Rise of the camera per waited frame of a change to 2D play.
+constexpr float kLiftPerFrame = 5.5f;
+}  // namespace
 
 CameraAction::CameraAction(GameMasterHandler* handler)
     : ObjectAction(handler), camera_(std::make_shared<obj::GOCamera>(handler)) {
@@ -38,6 +44,12 @@ void CameraAction::follow() {
     if (!player) return;
     Vec3 centre = player->getDrawPosition();
     Vec3 eye(centre.x, centre.y + 500.0f, centre.z - 500.0f);
+    auto* modeChange = findSibling<ModeChangeAction>();
+    if (modeChange != nullptr && modeChange->isActive() && modeChange->getTargetMode() == 1) {
+        const float lift = static_cast<float>(modeChange->getWaitCounter()) * kLiftPerFrame;
+        centre.y += lift;
+        eye.y += lift;
+    }
     camera_->setTarget(centre);
     camera_->setPosition(eye);
     targetDistance_ = LibHelper::length(LibHelper::sub(centre, eye));

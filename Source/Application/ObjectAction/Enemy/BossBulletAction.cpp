@@ -7,6 +7,9 @@
 #include "Application/ObjectAction/Enemy/BossBulletBonusAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletBonusMessageAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletExpBonusAction.h"
+#include "Application/ObjectAction/Event/EventAreaAction.h"
+#include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/BossHealthAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/Score/ScoreBoardAction.h"
@@ -179,7 +182,18 @@ void BossBulletAction::finishFight() {
     if (bossAction_) bossAction_->desummonAll(true);
     if (auto* board = findSibling<ScoreBoardAction>())
         if (auto health = board->getBossHealthAction()) health->hideAll();
+    // Reset first, so that the finish script may start the next fight.
+    const bool finishScript = hasFinishScript_;
     reset();
+    if (finishScript) {
+        auto* events = findSibling<EventAreaAction>();
+        auto* player = findSibling<PlayerAction>();
+        if (events != nullptr)
+            events->runEventScript("/Script/Event/" + finishScriptName_ + ".lua",
+                                   player != nullptr ? player->getSavedPosition() : Vec3());
+    } else if (auto* modeChange = findSibling<ModeChangeAction>()) {
+        modeChange->changeMode(0);
+    }
 }
 
 void BossBulletAction::clearBonus() {

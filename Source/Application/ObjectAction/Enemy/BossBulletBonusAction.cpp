@@ -6,11 +6,12 @@
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCEBoss.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
+#include "Application/ObjectAction/Item/Item2DAction.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace act {
 
-void BossBulletBonusAction::start() {}
+void BossBulletBonusAction::start() { item2DAction_ = findSibling<Item2DAction>(); }
 
 std::vector<BossBulletBonusAction::Drop> BossBulletBonusAction::settleDrops(bool bonusValid,
                                                                             const BossAction& bosses) {
@@ -39,7 +40,9 @@ std::vector<BossBulletBonusAction::Drop> BossBulletBonusAction::dropAll(double x
             const int r2 = LibHelper::randomFresh(10000);
             const double dy = r1 * 200.0 / 10000.0 - 100.0;
             const double dx = r2 * 200.0 / 10000.0 - 100.0;
-            dropped.push_back({static_cast<float>(x + dx), static_cast<float>(y + dy), item.type, item.isTool});
+            const Drop drop{static_cast<float>(x + dx), static_cast<float>(y + dy), item.type, item.isTool};
+            if (item2DAction_) item2DAction_->spawnItem(drop.x, drop.y, drop.type, drop.isTool);
+            dropped.push_back(drop);
         }
     }
     dropItems_.clear();

@@ -1,5 +1,6 @@
 #include "Application/ObjectAction/Enemy/BossBulletExpBonusAction.h"
 
+#include "Application/ObjectAction/Player/PlayerExperienceAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
 #include "Resource/Images/FontImage.h"
 #include "Resource/ResourceList.h"
@@ -7,13 +8,17 @@
 
 namespace act {
 
-void BossBulletExpBonusAction::start() { invokeListAction_ = findSibling<InvokeListAction>(); }
+void BossBulletExpBonusAction::start() {
+    playerExperienceAction_ = findSibling<PlayerExperienceAction>();
+    invokeListAction_ = findSibling<InvokeListAction>();
+}
 
 void BossBulletExpBonusAction::grantClearBonus() {
     if (visible_) return;
     visible_ = true;
-    int n = 200;
+    const int n = playerExperienceAction_ ? playerExperienceAction_->getNextLevelExperience() : 0;
     text_ = "+" + std::to_string(n) + "exp";
+    if (playerExperienceAction_) playerExperienceAction_->addExperience(n);
     fade_.reset();
     fade_.start(kFadeFrames, 255.0f);
     count_ = 0;

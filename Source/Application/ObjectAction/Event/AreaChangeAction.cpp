@@ -9,6 +9,11 @@
 #include "Application/ObjectAction/Event/EventAreaAction.h"
 #include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
 #include "Application/ObjectAction/Event/FaderAction.h"
+#include "Application/ObjectAction/Item/Item3DAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlEventAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
+#include "Application/ObjectAction/Menu/InGameMenuAction.h"
+#include "Application/ObjectAction/Player/Player3DMotionAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
@@ -20,22 +25,30 @@ void AreaChangeAction::start() {
     fadingOut_ = false;
     fader_ = findSibling<FaderAction>();
     stageLoad_ = findSibling<StageLoadAction>();
+    inGameMenu_ = findSibling<InGameMenuAction>();
     eventArea_ = findSibling<EventAreaAction>();
     sceneCounter_ = findSibling<EventAreaSceneCounterAction>();
+    keyControlEvent_ = findSibling<KeyControlEventAction>();
+    keyControlPlayer_ = findSibling<KeyControlPlayerAction>();
     player_ = findSibling<PlayerAction>();
     playerDictionary_ = findSibling<PlayerDictionaryAction>();
+    motion3D_ = findSibling<Player3DMotionAction>();
 }
 
-void AreaChangeAction::stopActions(bool stopped) {
-    if (eventArea_ != nullptr) eventArea_->setStopped(stopped);
-    if (sceneCounter_ != nullptr) sceneCounter_->setStopped(stopped);
+void AreaChangeAction::holdActions(bool held) {
+    if (inGameMenu_ != nullptr) inGameMenu_->setStopped(held);
+    if (eventArea_ != nullptr) eventArea_->setStopped(held);
+    if (sceneCounter_ != nullptr) sceneCounter_->setStopped(held);
+    if (keyControlEvent_ != nullptr) keyControlEvent_->setStopped(held);
+    if (keyControlPlayer_ != nullptr) keyControlPlayer_->setInputStopped(held);
+    if (motion3D_ != nullptr) motion3D_->setMoveLock(held);
 }
 
 void AreaChangeAction::beginAreaChange(const Vec3& position, int area) {
     targetPosition_ = position;
     targetArea_ = area;
     if (fader_ != nullptr) fader_->fadeOut(1, 255);
-    stopActions(true);
+    holdActions(true);
     saved_.clear();
     if (playerDictionary_ != nullptr) {
         for (const auto& character : playerDictionary_->getPlayers()) {
@@ -47,6 +60,7 @@ void AreaChangeAction::beginAreaChange(const Vec3& position, int area) {
     }
     if (auto* minions = findSibling<MinionAction>()) minions->clearMinions(true);
     if (auto* bullets = findSibling<BulletAction>()) bullets->clearBullets(true);
+    if (auto* items = findSibling<Item3DAction>()) items->clearItems();
     active_ = true;
     fadingOut_ = true;
 }
@@ -90,7 +104,7 @@ void AreaChangeAction::move() {
 }
 
 void AreaChangeAction::finish() {
-    stopActions(false);
+    holdActions(false);
     active_ = false;
 }
 

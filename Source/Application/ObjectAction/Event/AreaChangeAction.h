@@ -12,6 +12,11 @@ namespace act {
 class EventAreaAction;
 class EventAreaSceneCounterAction;
 class FaderAction;
+class InGameMenuAction;
+class Item3DAction;
+class KeyControlEventAction;
+class KeyControlPlayerAction;
+class Player3DMotionAction;
 class PlayerAction;
 class PlayerDictionaryAction;
 class StageLoadAction;
@@ -40,15 +45,20 @@ private:
 
     void move();
     void finish();
-    void stopActions(bool stopped);
+    // The in-game menu, the event, its counter and the event keys; the player's keys and moves.
+    void holdActions(bool held);
 
     Vec3 targetPosition_;
     FaderAction* fader_ = nullptr;
     StageLoadAction* stageLoad_ = nullptr;
+    InGameMenuAction* inGameMenu_ = nullptr;
     EventAreaAction* eventArea_ = nullptr;
     EventAreaSceneCounterAction* sceneCounter_ = nullptr;
+    KeyControlEventAction* keyControlEvent_ = nullptr;
+    KeyControlPlayerAction* keyControlPlayer_ = nullptr;
     PlayerAction* player_ = nullptr;
     PlayerDictionaryAction* playerDictionary_ = nullptr;
+    Player3DMotionAction* motion3D_ = nullptr;
     std::vector<Blocking> saved_;
     bool active_ = false;
     bool fadingOut_ = false;

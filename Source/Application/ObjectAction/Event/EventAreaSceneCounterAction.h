@@ -30,9 +30,6 @@ public:
 
     // A distance or wait skip is pending: the scene advances by itself.
     bool isAutoSkip() const { return distanceSkip_ || waitSkip_; }
-    // Least form for the menus: the running event's next scene.
-    void nextScene() { ++scene_; }
-    int getScene() const { return scene_; }
 
     // Each distance skip adds its distance to the threshold.
     void distanceSkip(float distance);
@@ -65,7 +62,6 @@ private:
     int waitFrames_ = 0;
     int waitCount_ = 0;
     float distanceThreshold_ = 0.0f;
-    int scene_ = 0;
 };
 
 // A page without a counter action never auto-skips.

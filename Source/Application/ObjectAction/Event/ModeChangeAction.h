@@ -6,7 +6,14 @@
 namespace act {
 
 class AreaChangeAction;
+class CameraAction;
 class FaderAction;
+class Item2DAction;
+class Item3DAction;
+class Player2DMotionAction;
+class Player3DMotionAction;
+class PlayerAction;
+class PlayerUIAction;
 class StageObjectsModelAction;
 
 class ModeChangeAction : public ObjectAction {
@@ -29,9 +36,16 @@ public:
 private:
     void switchMode();
 
+    CameraAction* camera_ = nullptr;
     FaderAction* fader_ = nullptr;
     AreaChangeAction* areaChange_ = nullptr;
     StageObjectsModelAction* stageModels_ = nullptr;
+    PlayerAction* player_ = nullptr;
+    Player2DMotionAction* motion2D_ = nullptr;
+    Player3DMotionAction* motion3D_ = nullptr;
+    PlayerUIAction* playerUI_ = nullptr;
+    Item2DAction* items2D_ = nullptr;
+    Item3DAction* items3D_ = nullptr;
     bool active_ = false;
     int targetMode_ = 0;
     int waitCounter_ = 0;

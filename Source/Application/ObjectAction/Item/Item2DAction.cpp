@@ -1,5 +1,6 @@
 #include "Application/ObjectAction/Item/Item2DAction.h"
 
+#include "Application/Collision/Item2DCollision.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOItem/GOItem2D.h"
 #include "Application/ObjectAction/Item/ItemAcquisitionPattern.h"
@@ -23,10 +24,16 @@ Item2DAction::Item2DAction(GameMasterHandler* handler) : ObjectAction(handler) {
 
 Item2DAction::~Item2DAction() = default;
 
-void Item2DAction::start() { acquisition_ = std::make_shared<ItemAcquisitionPattern>(getHandler(), getComponent()); }
+void Item2DAction::start() {
+    acquisition_ = std::make_shared<ItemAcquisitionPattern>(getHandler(), getComponent());
+    collision_ = std::make_shared<collision::Item2DCollision>(getHandler(), getComponent());
+}
 
 void Item2DAction::update() {
-    for (auto& item : items_) item->update();
+    for (auto& item : items_) {
+        if (collision_) collision_->update(*item, acquisition_.get());
+        item->update();
+    }
 }
 
 void Item2DAction::draw() {

@@ -1,5 +1,6 @@
 #include "Application/ObjectAction/Item/Item3DAction.h"
 
+#include "Application/Collision/Item3DCollision.h"
 #include "Application/GameObjects/GOItem/GOItem3D.h"
 #include "Application/ObjectAction/Item/ItemAcquisitionPattern.h"
 
@@ -16,10 +17,16 @@ Item3DAction::Item3DAction(GameMasterHandler* handler) : ObjectAction(handler) {
 
 Item3DAction::~Item3DAction() = default;
 
-void Item3DAction::start() { acquisition_ = std::make_shared<ItemAcquisitionPattern>(getHandler(), getComponent()); }
+void Item3DAction::start() {
+    acquisition_ = std::make_shared<ItemAcquisitionPattern>(getHandler(), getComponent());
+    collision_ = std::make_shared<collision::Item3DCollision>(getHandler(), getComponent());
+}
 
 void Item3DAction::update() {
-    for (auto& item : items_) item->update();
+    for (auto& item : items_) {
+        if (collision_) collision_->update(*item, acquisition_.get());
+        item->update();
+    }
 }
 
 void Item3DAction::draw() {

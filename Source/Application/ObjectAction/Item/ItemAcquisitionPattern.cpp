@@ -23,6 +23,7 @@ ItemAcquisitionPattern::ItemAcquisitionPattern(GameMasterHandler* handler, compo
 ItemAcquisitionPattern::~ItemAcquisitionPattern() = default;
 
 void ItemAcquisitionPattern::acquire(int kind) {
+    lastKind_ = kind;
     switch (kind) {
         case 0: exp_->acquire(); break;
         case 44: expBig_->acquire(); break;

@@ -31,8 +31,11 @@ public:
     ~ItemAcquisitionPattern() override;
 
     void acquire(int kind);
+    // The kind of the last acquire call, -1 before the first.
+    int getLastKind() const { return lastKind_; }
 
 private:
+    int lastKind_ = -1;
     std::shared_ptr<ExpItemAcquisitions> exp_;
     std::shared_ptr<ExpBigItemAcquisitions> expBig_;
     std::shared_ptr<HealthDrinkItemAcquisitions> healthDrink_;

@@ -1,7 +1,11 @@
 #include "Application/ObjectAction/KeyControl/KeyControlAction.h"
 
 #include "Application/Component/ObjectActionComponent.h"
+#include "Application/ObjectAction/KeyControl/KeyControlDifficultySelectMenuAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlEventAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlGameOverMenuAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlLevelUpDisplayAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlMenuAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
 
 namespace act {
@@ -10,6 +14,11 @@ void KeyControlAction::setComponent(component::ObjectActionComponent* component)
     ObjectAction::setComponent(component);
     component->addAction<KeyControlEventAction>();
     component->addAction<KeyControlPlayerAction>();
+    component->addAction<KeyControlMenuAction>();
+    component->addAction<KeyControlLevelUpDisplayAction>();
+    // the save menu's routing joins here
+    component->addAction<KeyControlDifficultySelectMenuAction>();
+    component->addAction<KeyControlGameOverMenuAction>();
 }
 
 }  // namespace act

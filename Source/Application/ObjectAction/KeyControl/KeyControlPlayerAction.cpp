@@ -79,14 +79,16 @@ bool KeyControlPlayerAction::eventWaitsOnMenu() const { return sceneCounter_ && 
 
 void KeyControlPlayerAction::update() {
     if (!player_) return;
+    // Read before the menu key: opening the in-game menu stops the scene counter too.
+    const bool eventWaiting = eventWaitsOnMenu();
     shoot();
     melee();
     player_->setSlow(held(app::KEY_SLOW));
-    if (menu_ && !menu_->isGuard() && pressed(app::KEY_MENU) && !eventWaitsOnMenu()) menu_->open();
+    if (menu_ && !menu_->isGuard() && pressed(app::KEY_MENU) && !eventWaiting) menu_->open();
     if (damage_ && damage_->isDamaged()) return;
     const auto& status = *player_->getPlayer()->getStatus();
     if (bomb_ && !bomb_->isBombActive() && status.getBomTime() >= status.getBomCooldownTime() &&
-        pressed(app::KEY_BOMB) && !eventWaitsOnMenu())
+        pressed(app::KEY_BOMB) && !eventWaiting)
         bomb_->fire();
     if (getHandler()->is2DMode())
         moveIn2D();

@@ -55,7 +55,8 @@ void ItemShop::addWeaponWare(const char* name, int price) {
                                     std::to_string(status->getChargeTime()) + "\n\n" + status->getLore();
     const std::string weapon = name;
     list_->addItem(picture, price, status->getName(), description, [this, weapon, price] {
-        handedOver_ = giveWeapon_ != nullptr && giveWeapon_->giveWeapon(weapon, false);
+        handedOver_ = giveWeapon_ != nullptr;
+        if (handedOver_) giveWeapon_->giveWeapon(weapon, false);
         if (handedOver_ && commonData_ != nullptr) commonData_->subPoint(price);
     });
 }

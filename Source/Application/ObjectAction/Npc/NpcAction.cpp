@@ -7,16 +7,20 @@
 #include <nlohmann/json.hpp>
 
 #include "Application/Collision/GameObjectCircleCollider.h"
+#include "Application/Collision/NpcCollision.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCNpc.h"
 #include "Application/GameObjects/GOCharacter/GOCNpcEventScript.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayerTalkToCollider.h"
 #include "Application/GameObjects/GameObject/JsonRecord.h"
+#include "Application/ObjectAction/Event/EventAreaAction.h"
 #include "Application/ObjectAction/Npc/NpcJsonEncoder.h"
 #include "Application/ObjectAction/Npc/NpcMoveActionPattern.h"
 #include "Application/ObjectAction/Npc/NpcMover.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
 #include "Application/Vocabulary/NpcKinds.h"
 #include "Common/Log.h"
 #include "Resource/Data/EventData.h"
@@ -92,6 +96,8 @@ NpcAction::~NpcAction() = default;
 void NpcAction::start() {
     playerAction_ = findSibling<PlayerAction>();
     dictionary_ = findSibling<PlayerDictionaryAction>();
+    stageModels_ = findSibling<StageObjectsModelAction>();
+    collision_ = std::make_shared<collision::NpcCollision>(getHandler(), findSibling<EventAreaAction>());
     pattern_->start();
 }
 
@@ -103,6 +109,8 @@ void NpcAction::update() {
         pattern_->update();
         npcs_[slot]->update();
         movers_[slot]->update();
+        if (collision_ && playerAction_ && playerAction_->getPlayer())
+            collision_->update(*npcs_[slot], *playerAction_->getPlayer()->getTalkToCollider());
     }
 }
 
@@ -185,7 +193,10 @@ void NpcAction::spawnNpc(const Vec3& position, int kind, int angleType, int move
     npc.setSize(size);
     npc.getEventScript()->set(isLoopScript, scriptPaths);
     npc.activate();
-    if (kind != 0 && dictionary_) {
+    if (kind == 0) {
+        // A save point stands as a stage model and stops nobody.
+        if (stageModels_) stageModels_->spawnModel(position, 1);
+    } else if (dictionary_) {
         // The obstacle follows the NPC's live position, so walkers push too.
         for (auto& player : dictionary_->getPlayers())
             player->getCircleCollider()->addObstacle(&npc.getPosition(), kObstacleRadius);

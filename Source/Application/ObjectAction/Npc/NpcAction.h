@@ -22,6 +22,7 @@ class NpcJsonEncoder;
 class NpcMoveActionPattern;
 class PlayerAction;
 class PlayerDictionaryAction;
+class StageObjectsModelAction;
 
 class NpcAction : public ObjectAction {
 public:
@@ -65,6 +66,7 @@ private:
     std::shared_ptr<NpcMoveActionPattern> pattern_;
     PlayerAction* playerAction_ = nullptr;
     PlayerDictionaryAction* dictionary_ = nullptr;
+    StageObjectsModelAction* stageModels_ = nullptr;
 };
 
 }  // namespace act

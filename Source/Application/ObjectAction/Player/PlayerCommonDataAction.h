@@ -3,13 +3,10 @@
 // carried items, and how far each event and NPC has got through its scripts.
 #include <memory>
 
+#include "Application/GameObjects/GOCharacter/GOCPlayerSavedEventData.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayerSavedItemList.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayerSavedNpcData.h"
 #include "Application/ObjectAction/ObjectAction.h"
-
-namespace obj {
-class GOCPlayerSavedItemList;
-class GOCPlayerSavedEventData;
-class GOCPlayerSavedNpcData;
-}  // namespace obj
 
 namespace act {
 

@@ -106,18 +106,6 @@ void PlayerDictionaryAction::lockType(int type) {
     previousType_ = back;
 }
 
-bool PlayerDictionaryAction::isUnlocked(int type) const {
-    return std::find(unlockedTypes_.begin(), unlockedTypes_.end(), type) != unlockedTypes_.end();
-}
-
-void PlayerDictionaryAction::changeType(int type) {
-    if (type < 0 || type >= static_cast<int>(players_.size())) return;
-    const Vec3 position = getCurrentPlayer()->getPosition();
-    previousType_ = currentType_;
-    currentType_ = type;
-    getCurrentPlayer()->setPosition(position);
-}
-
 void PlayerDictionaryAction::resetStatus(int type) {
     if (type < 0 || type >= kTypes) return;
     for (auto& player : players_) {

@@ -8,6 +8,7 @@
 #include "Application/GameObjects/GOCharacter/GOCPlayerStatus.h"
 #include "Application/GameObjects/GOWeapon/GOWeapon.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Player/PlayerExperienceAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
 #include "Application/UI/PlayerBomUI.h"
 #include "Application/UI/PlayerLifeUI.h"
@@ -34,6 +35,7 @@ void PlayerUIAction::start() {
     bom_ = std::make_shared<ui::PlayerBomUI>(getHandler(), playerAction_);
     weapon_ = std::make_shared<ui::PlayerWeaponUI>(getHandler(), getComponent());
     playerWeaponAction_ = findSibling<PlayerWeaponAction>();
+    playerExperienceAction_ = findSibling<PlayerExperienceAction>();
 }
 
 void PlayerUIAction::update() {
@@ -66,8 +68,15 @@ void PlayerUIAction::drawHitbox() {
 void PlayerUIAction::draw() {
     if (!life_ || !playerAction_) return;
     const auto player = playerAction_->getPlayer();
+    if (playerAction_->isSlow()) drawHitbox();
     bom_->draw();
     life_->draw();
+    if (!getHandler()->is2DMode() && player && player->getStatus() && playerExperienceAction_) {
+        const std::string line = "EXP:" + std::to_string(player->getStatus()->getExperience()) + " / " +
+                                 std::to_string(playerExperienceAction_->getNextLevelExperience());
+        const int font = getResourceList()->at<res::FontImage>(res::SLOT_FONT_IMAGE)->getFont(res::FontImage::LORE);
+        LibHelper::drawMultilineString(150, 780, line, LibHelper::getColor(255, 255, 255), font, 0);
+    }
     if (playerWeaponAction_) {
         const auto& weapon = playerWeaponAction_->getWeapon();
         if (weapon && weapon->isActive() && playerWeaponAction_->isCharging()) weapon_->draw();

@@ -4,6 +4,7 @@
 #include "Application/GameMasterHandler.h"
 #include "Application/ObjectAction/Event/EventAreaAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlAction.h"
+#include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
 #include "Common/Log.h"
 #include "Resource/Data/EventData.h"
@@ -101,7 +102,7 @@ void StageLoadAction::update() {
     const int stage = getHandler()->getStage();
     if (stage != 0) {
         if (auto* areas = findSibling<EventAreaAction>()) areas->loadEventAreas();
-        // The NPC action places the stage's NPCs here once it is in the list.
+        if (auto* npcs = findSibling<NpcAction>()) npcs->loadStageNpcs();
     }
     if (auto* models = findSibling<StageObjectsModelAction>()) models->setModels(stageModelIds());
     stopOthers(false);

@@ -5,6 +5,7 @@
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GOStageObjectsModel/GOStageObjectsModel.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
+#include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 
 namespace act {
 
@@ -12,7 +13,10 @@ StageObjectsModelAction::StageObjectsModelAction(GameMasterHandler* handler) : O
     for (int i = 0; i < kModelCount; ++i) models_.push_back(std::make_shared<obj::GOStageObjectsModel>(handler));
 }
 
-void StageObjectsModelAction::start() { playerDictionary_ = findSibling<PlayerDictionaryAction>(); }
+void StageObjectsModelAction::start() {
+    playerDictionary_ = findSibling<PlayerDictionaryAction>();
+    bomb_ = findSibling<PlayerBomAction>();
+}
 
 void StageObjectsModelAction::resetModels() {
     for (auto& model : models_) model = std::make_shared<obj::GOStageObjectsModel>(getHandler());
@@ -45,7 +49,9 @@ void StageObjectsModelAction::setUseDistantModels(bool on) {
     for (const auto& model : models_) model->setDistantView(on);
 }
 
-bool StageObjectsModelAction::isHidden() const { return getHandler()->is2DMode(); }
+bool StageObjectsModelAction::isHidden() const {
+    return getHandler()->is2DMode() || (bomb_ != nullptr && bomb_->isBombActive());
+}
 
 void StageObjectsModelAction::draw() {
     if (isHidden()) return;

@@ -13,6 +13,7 @@ class GOStageObjectsModel;
 
 namespace act {
 
+class PlayerBomAction;
 class PlayerDictionaryAction;
 
 class StageObjectsModelAction : public ObjectAction {
@@ -39,6 +40,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<obj::GOStageObjectsModel>> models_;
+    PlayerBomAction* bomb_ = nullptr;
     PlayerDictionaryAction* playerDictionary_ = nullptr;
 };
 

@@ -47,6 +47,8 @@ public:
     int getFrameCount() const { return frameCount_; }
     const Vec3& getSavedPosition() const { return savedPosition_; }
 
+    collision::BossWeaponCollision* getCollision() const { return collision_.get(); }
+
 private:
     bool attacking() const;
 

@@ -1,5 +1,10 @@
 #include "Application/Script/Binding/GONpcScript.h"
 
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/GameObjects/GOCharacter/GOCNpc.h"
+#include "Application/ObjectAction/Npc/NpcAction.h"
+#include "Application/ObjectAction/Npc/NpcMover.h"
+#include "Application/ObjectAction/Npc/NpcTimeMover.h"
 #include "Application/Script/ScriptConstantTable.h"
 #include "Application/Vocabulary/NpcKinds.h"
 
@@ -8,10 +13,9 @@ namespace script {
 act::NpcAction* GONpcScript::npcAction_ = nullptr;
 bool GONpcScript::sceneFlag_ = false;
 
-// The NPC action joins once it is in the list.
-GONpcScript::GONpcScript(component::ObjectActionComponent*) {
+GONpcScript::GONpcScript(component::ObjectActionComponent* actions) {
     createWrapper();
-    npcAction_ = nullptr;
+    npcAction_ = actions != nullptr ? static_cast<act::NpcAction*>(actions->findExact(typeid(act::NpcAction))) : nullptr;
 }
 
 void GONpcScript::bindToState(lua_State* state) {
@@ -22,9 +26,20 @@ void GONpcScript::bindToState(lua_State* state) {
 int GONpcScript::NpcMoveFunc(lua_State* state) {
     using C = NpcCode;
     if (!sceneFlag_ || npcAction_ == nullptr) return returnTop(state);
-    switch (static_cast<C>(getFuncCode(state))) {
-        // Codes 2 and 3 have no NPC operation: they change nothing.
-        default: break;
+    ScriptWrapper stack = stackOf(state);
+    const auto code = static_cast<C>(stack.toInteger(-1));
+    // Codes 2 and 3 have no NPC operation: they change nothing.
+    if (code != C::NPC_TRANS_POSITION && code != C::NPC_MOVE_WALK) return returnTop(state);
+    const int slot = npcAction_->findNpcIndex(stack.toInteger(-2), stack.toInteger(-3));
+    if (slot < 0) return returnTop(state);
+    const auto index = static_cast<std::size_t>(slot);
+    if (code == C::NPC_TRANS_POSITION) {
+        obj::GOCNpc& npc = *npcAction_->getNpcs()[index];
+        npc.setX(stack.toFloat(-4));
+        npc.setZ(stack.toFloat(-5));
+    } else {
+        // Walk motion 1 in the direction for the frames, then stand facing it.
+        npcAction_->getMovers()[index]->getTimeMover()->start(1, stack.toInteger(-4), stack.toInteger(-5));
     }
     return returnTop(state);
 }

@@ -1,5 +1,9 @@
 #include "Application/Script/Binding/GOPlayerMoveScript.h"
 
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
+#include "Application/ObjectAction/Player/Player3DMotionAction.h"
+#include "Application/ObjectAction/Player/Player3DTimeMoverAction.h"
 #include "Application/Script/ScriptConstantTable.h"
 
 namespace script {
@@ -7,10 +11,22 @@ namespace script {
 std::shared_ptr<GOPlayerMoveScriptObjectActionInstanceList> GOPlayerMoveScript::actions_;
 bool GOPlayerMoveScript::sceneFlag_ = false;
 
-// The player's 3D motion, timed walk and key control join the record as they are built.
-GOPlayerMoveScript::GOPlayerMoveScript(component::ObjectActionComponent*) {
+namespace {
+
+template <class T>
+T* find(component::ObjectActionComponent* actions) {
+    return actions != nullptr ? static_cast<T*>(actions->findExact(typeid(T))) : nullptr;
+}
+
+}  // namespace
+
+GOPlayerMoveScript::GOPlayerMoveScript(component::ObjectActionComponent* actions) {
     createWrapper();
-    actions_ = std::make_shared<GOPlayerMoveScriptObjectActionInstanceList>();
+    auto record = std::make_shared<GOPlayerMoveScriptObjectActionInstanceList>();
+    record->motion = find<act::Player3DMotionAction>(actions);
+    record->timeMover = find<act::Player3DTimeMoverAction>(actions);
+    record->keyControlPlayer = find<act::KeyControlPlayerAction>(actions);
+    actions_ = std::move(record);
 }
 
 void GOPlayerMoveScript::bindToState(lua_State* state) {
@@ -18,16 +34,29 @@ void GOPlayerMoveScript::bindToState(lua_State* state) {
     getWrapper()->registerFunction("PlayerMoveFunc", &GOPlayerMoveScript::PlayerMoveFunc);
 }
 
-void GOPlayerMoveScript::unfreezeControl() {}
+void GOPlayerMoveScript::unfreezeControl() {
+    if (actions_ && actions_->keyControlPlayer) actions_->keyControlPlayer->setInputStopped(false);
+}
 
 int GOPlayerMoveScript::PlayerMoveFunc(lua_State* state) {
     using C = PlayerMoveCode;
     if (!sceneFlag_ || !actions_) return returnTop(state);
-    switch (static_cast<C>(getFuncCode(state))) {
+    ScriptWrapper stack = stackOf(state);
+    const GOPlayerMoveScriptObjectActionInstanceList& a = *actions_;
+    switch (static_cast<C>(stack.toInteger(-1))) {
         case C::PLAYER_MOVE_FREEZ_CONRTOL:
+            if (a.keyControlPlayer) a.keyControlPlayer->setInputStopped(stack.toBoolean(-2));
+            break;
         case C::PLAYER_MOVE_WALK:
+            // Walk motion 3 in the direction for the frames, then stand facing it.
+            if (a.timeMover) a.timeMover->start(3, stack.toInteger(-2), stack.toInteger(-3));
+            break;
         case C::PLAYER_NO_MOVE:
+            if (a.motion) a.motion->updateStandMotion();
+            break;
         case C::PLAYER_MOTION:
+            if (a.motion) a.motion->setMotion(stack.toInteger(-2), stack.toInteger(-3));
+            break;
         default: break;
     }
     return returnTop(state);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Application/GameObjects/GOCharacter/GOCPlayerSavedEventData.h"
 #include "Application/ObjectAction/Event/EventAreaCooldownAction.h"
 #include "Common/Log.h"
 #include "EventWorld.h"

@@ -42,9 +42,11 @@ struct ItemEffects : ::testing::Test {
         handler.setSoundPlayer(std::make_shared<app::SoundPlayer>(loader->getResourceList()));
         actions.addAction<act::EffectAction>();
         player = actions.addAction<act::PlayerAction>();
-        experience = actions.addAction<act::PlayerExperienceAction>();
-        common = actions.addAction<act::PlayerCommonDataAction>();
         actions.startAll();
+        experience = player->findSibling<act::PlayerExperienceAction>();
+        common = player->findSibling<act::PlayerCommonDataAction>();
+        ASSERT_NE(experience, nullptr);
+        ASSERT_NE(common, nullptr);
         pattern = std::make_unique<act::ItemAcquisitionPattern>(&handler, &actions);
     }
     void TearDown() override { LibHelper::resetRandomFreshForTesting(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Application/Component/GOCAbnormalStateComponent.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerSavedItemList.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerSavedWeaponList.h"
 #include "Application/GameObjects/GOItem/GOItem.h"
@@ -173,8 +175,10 @@ TEST_F(Pages, ItemUseTakesTheLastPieceAndDropsAnEmptyEntry) {
     openMenuOnPage(2);
     auto* page = menu->getItemPage();
     ASSERT_EQ(page->entryCount(), 2);
+    // Kind 7 gives "shizuku_speed" at level 1, kind 9 at level 3.
+    auto& speed = *playerAction->getPlayer()->getAbnormalStateComponent()->get("shizuku_speed");
     press({kShot});
-    EXPECT_EQ(page->getEffects()->getLastKind(), 7);
+    EXPECT_EQ(speed.getLevel(), 1);
     EXPECT_EQ(list->getEntries()[0].stock.size(), 1u);
     EXPECT_TRUE(page->getUseWindow()->isVisible());
     press({kShot});
@@ -185,7 +189,7 @@ TEST_F(Pages, ItemUseTakesTheLastPieceAndDropsAnEmptyEntry) {
     press({kShot});
     EXPECT_TRUE(list->getEntries().empty());
     press({kShot});  // nothing left: only the sound
-    EXPECT_EQ(page->getEffects()->getLastKind(), 9);
+    EXPECT_EQ(speed.getLevel(), 3);
 }
 
 TEST_F(Pages, UseWindowFadesInHoldsAndFadesOut) {

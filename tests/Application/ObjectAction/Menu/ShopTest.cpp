@@ -22,6 +22,8 @@ protected:
         potionShop = find<act::PotionShop>();
         common = find<act::PlayerCommonDataAction>();
         items = find<act::Item3DAction>();
+        // The field items stand still: the pick-up would take a drop at the player's feet at once.
+        items->setStopped(true);
     }
     int liveItems() const {
         int n = 0;

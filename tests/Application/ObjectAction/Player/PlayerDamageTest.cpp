@@ -26,7 +26,7 @@ TEST_F(PlayerScene, DamageRows) {
         // hp in 2D: the bonus is lost and the character enters again; game over at once
         {0, 5, true, 4, 0, true, true, false, false},
         {0, 1, true, 0, 0, true, true, false, false},  // hp 0 is alive
-        {0, 0, true, -1, 0, true, true, true, true},
+        {0, 0, true, -1, 0, true, true, true, false},
     };
     int i = 0;
     for (const DamageRow& r : rows) {
@@ -51,6 +51,12 @@ TEST_F(PlayerScene, DamageRows) {
             EXPECT_EQ(character().getDirection(), 6);
         }
         EXPECT_EQ(gameOver->isShown(), r.gameOverOnHit);
+        if (r.gameOverOnHit) {
+            // The game-over menu takes the scene over: the damage action stands still.
+            EXPECT_TRUE(damage->isStopped());
+            EXPECT_FALSE(player->isBlink());
+            continue;
+        }
         frames(59);
         EXPECT_TRUE(damage->isDamaged());
         frame();  // frame 60 ends the hit phase

@@ -125,7 +125,9 @@ TEST_F(PlayerInGame, RunWalkAndStandIn3D) {
     frames(1);
     EXPECT_NEAR(character().getZ() - z1, 4.8f, 0.01f);
     LibHelper::clearInputForTesting();
-    frames(2);
+    frames(1);  // the release frame: the step asked for before still shows
+    EXPECT_EQ(motion(), 3);
+    frames(1);
     EXPECT_EQ(motion(), 2);
 }
 

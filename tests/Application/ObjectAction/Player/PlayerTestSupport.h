@@ -40,6 +40,7 @@
 #include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
 #include "Resource/ResourceLoader.h"
+#include "Resource/Sound/SoundPlayer.h"
 #include "library/LibHelper/LibHelperInput.h"
 
 namespace playertest {
@@ -49,12 +50,14 @@ public:
     void SetUp() override { build(); }
     // A fresh scene (the handler's mode and state stay).
     void build() {
+        // The menus the player opens play their sounds (nothing is heard without a mixer).
+        if (!handler.getSoundPlayer())
+            handler.setSoundPlayer(std::make_shared<app::SoundPlayer>(handler.getResourceLoader()->getResourceList()));
         LibHelper::clearInputForTesting();
         app::keyInput().setDefaults(0);
         scene = std::make_unique<component::ObjectActionComponent>(&handler);
         component::ObjectActionComponent& actions = *scene;
-        eventArea = actions.addAction<act::EventAreaAction>();
-        sceneCounter = actions.addAction<act::EventAreaSceneCounterAction>();
+        eventArea = actions.addAction<act::EventAreaAction>();  // with its scene counter
         bomb = actions.addAction<act::PlayerBomAction>();
         player = actions.addAction<act::PlayerAction>();
         weapon = actions.addAction<act::PlayerWeaponAction>();
@@ -68,6 +71,7 @@ public:
         levelUpDisplay = actions.addAction<act::LevelUpDisplayAction>();
         menu = actions.addAction<act::InGameMenuAction>();
         actions.startAll();
+        sceneCounter = player->findSibling<act::EventAreaSceneCounterAction>();
         dictionary = player->findSibling<act::PlayerDictionaryAction>();
         common = player->findSibling<act::PlayerCommonDataAction>();
         motion2D = player->findSibling<act::Player2DMotionAction>();

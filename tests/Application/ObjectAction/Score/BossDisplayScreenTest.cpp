@@ -8,6 +8,7 @@
 #include "Application/GameMasterHandler.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Score/BossCutInAction.h"
+#include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
 #include "Resource/Sound/SoundPlayer.h"
@@ -47,7 +48,15 @@ protected:
         actions = game->getComponent();
         cutIn = static_cast<act::BossCutInAction*>(actions->findExact(typeid(act::BossCutInAction)));
         attack = static_cast<act::BossBulletAction*>(actions->findExact(typeid(act::BossBulletAction)));
-        driver->runFrames(2);
+        auto* loader = static_cast<act::StageLoadAction*>(actions->findExact(typeid(act::StageLoadAction)));
+        for (int i = 0; i < 600 && loader != nullptr && loader->isLoading(); ++i) {
+            driver->finishLoads();
+            driver->runFrames(1);
+        }
+        driver->runFrames(60);  // the scene's fade-in
+        // A still scene behind the displays: only the cut-in moves.
+        for (act::ObjectAction* action : actions->getActions())
+            if (action != cutIn) action->setStopped(true);
     }
     static void TearDownTestSuite() {
         delete driver;
