@@ -47,8 +47,6 @@ public:
     int getFrameCount() const { return frameCount_; }
     const Vec3& getSavedPosition() const { return savedPosition_; }
 
-    collision::BossWeaponCollision* getCollision() const { return collision_.get(); }
-
 private:
     bool attacking() const;
 
