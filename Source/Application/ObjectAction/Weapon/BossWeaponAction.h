@@ -43,10 +43,9 @@ public:
     void summon(int index, obj::GOCEBoss* boss, const std::vector<std::shared_ptr<obj::GOWeaponStatus>>& statuses);
 
     int getBossIndex() const { return bossIndex_; }
+    collision::BossWeaponCollision* getCollision() const { return collision_.get(); }
     int getFrameCount() const { return frameCount_; }
     const Vec3& getSavedPosition() const { return savedPosition_; }
-
-    collision::BossWeaponCollision* getCollision() const { return collision_.get(); }
 
 private:
     bool attacking() const;

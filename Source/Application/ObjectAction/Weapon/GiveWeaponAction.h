@@ -23,8 +23,8 @@ public:
 
     void start() override;
 
-    // Nothing for an unknown character type, a full list (64), a name the
-    // weapon list lacks or a record it cannot read. True when the weapon was added.
+    // Whether the weapon was given: nothing for an unknown character type, a
+    // full list (64), a name the weapon list lacks or a record it cannot read.
     bool giveWeaponTo(int type, const std::string& name, bool randomBonus);
     // The same for the current character.
     bool giveWeapon(const std::string& name, bool randomBonus);

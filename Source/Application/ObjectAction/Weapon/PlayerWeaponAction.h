@@ -30,7 +30,7 @@ public:
     // (melee_power + the weapon's hit_damage) x its damage multiplier.
     int getHitDamage() const;
 
-    const std::shared_ptr<collision::PlayerWeaponCollision>& getCollision() const { return collision_; }
+    collision::PlayerWeaponCollision* getCollision() const { return collision_.get(); }
 
 private:
     PlayerAction* playerAction_ = nullptr;

@@ -41,6 +41,7 @@ public:
     // Holds the running move for n frames: the hit-stop is reset, then started.
     void startTimer(int frames);
     bool isHitStopped() const { return hitStop_.isRunning(); }
+    const app::Tween& getHitStop() const { return hitStop_; }
 
     const std::shared_ptr<obj::GOWeapon>& getWeapon() const { return weapon_; }
     obj::GameObject* getHolder() const { return holder_; }

@@ -173,6 +173,7 @@ TEST_F(Bomb, AzumaTimeline) {
     EXPECT_TRUE(wave.isActive());
     EXPECT_TRUE(LibHelper::equals(wave.getPosition(), Vec3(960, 860, 0)));
     character().setPosition(Vec3(500, 900, 0));
+    actions.updateAll();  // the player action, after the bomb, moves the focus point
     actions.updateAll();
     EXPECT_TRUE(LibHelper::equals(wave.getPosition(), Vec3(500, 860, 0))) << "it follows the focus point";
 }

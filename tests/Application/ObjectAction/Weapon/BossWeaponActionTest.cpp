@@ -15,12 +15,14 @@ protected:
         bosses->summonBoss(0, 0);  // "shizuku": pattern 0
         boss().setWeaponCustom(14.0f);
         attack->setState(2);
+        player->update();  // the focus point follows the character
     }
     obj::GOCEBoss& boss() { return *bosses->getBosses()[0]; }
     act::BossWeaponAction& bossWeapon() { return *bossWeapons->getBossWeapons()[0]; }
-    // One frame of the bosses and then their weapons, as in the scene.
+    // One frame of the bosses, the player and then the boss weapons, as in the scene.
     void frame() {
         bosses->update();
+        player->update();
         bossWeapons->update();
     }
 };

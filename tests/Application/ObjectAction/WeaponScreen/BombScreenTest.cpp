@@ -36,7 +36,7 @@ T* action(app::GameLayer& game) {
     return static_cast<T*>(game.getComponent()->findExact(typeid(T)));
 }
 
-// Mira's bomb in the running game scene on stage 1, story 0.
+// Mira's bomb in the running game scene on stage 1, story 0, in the 2D field.
 TEST(BombScreen, MiraBombShowsItsDialAndEndsAfter342Steps) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     kwtest::ScratchDir dir;
@@ -53,6 +53,9 @@ TEST(BombScreen, MiraBombShowsItsDialAndEndsAfter342Steps) {
     handler->getResourceLoader()->get<res::PlayerBomImage>();
     driver.finishLoads();
     driver.runFrames(3);
+    // The 3D world draws after the bomb; the 2D field does not cover it.
+    handler->set2DMode(true);
+    driver.runFrames(1);
     auto* bombs = action<act::PlayerBomAction>(*game);
     auto* damage = action<act::PlayerDamageAction>(*game);
     auto* player = action<act::PlayerAction>(*game);
