@@ -42,7 +42,7 @@ json eventList() {
     camp.push_back(area(1, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"camp_exit"}));
     camp.push_back(area(2, position(1200, 0, 0), false, true, 0, 60, 150.0, 1, {"camp_warp"}));
     // The boss fight of story 1.
-    camp.push_back(area(3, position(-1200, 0, 0), true, false, 1, 120, 150.0, 0, {"boss1_start"}));
+    camp.push_back(area(3, position(-1200, 0, 1200), true, false, 1, 120, 150.0, 0, {"boss1_start"}));
     // The second character, lent for a while; a walk the player does not steer.
     camp.push_back(area(4, position(-1200, 0, -400), true, false, 0, 120, 150.0, 0, {"camp_player_change"}));
     camp.push_back(area(5, position(1200, 0, -900), true, false, 0, 120, 150.0, 0, {"camp_player_walk"}));

@@ -111,7 +111,7 @@ TEST(BossFightGame, TheStoryOneAreaRunsTheThreeAttacksAndTheFinish) {
     };
 
     // Into the area: the event starts with its speech; the talk key moves it on.
-    players->getPlayer()->setPosition(Vec3(-1200, 0, 0));
+    players->getPlayer()->setPosition(Vec3(-1200, 0, 1200));
     frames(3);
     ASSERT_NE(events->getRunningScript(), nullptr) << "the story-1 area starts its event";
     talk();
