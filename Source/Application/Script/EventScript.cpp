@@ -16,6 +16,7 @@
 #include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
 #include "Application/ObjectAction/Event/FaderAction.h"
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
 #include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
@@ -98,6 +99,7 @@ EventScript::EventScript(ScriptWrapper* wrapper, component::GOScriptComponent* s
     list->potionShop = find<act::PotionShop>(actions);
     list->help = find<act::InGameHelpPageAction>(actions);
     list->score = find<act::ScoreAction>(actions);
+    list->staffRoll = find<act::StaffRollAction>(actions);
     actions_ = std::move(list);
 }
 
@@ -316,11 +318,14 @@ int EventScript::EventFunc(lua_State* state) {
         case C::EVENT_PLAYER_BOM_CALL:
             if (a.playerBom) a.playerBom->fire();
             break;
+        case C::EVENT_PLAY_ENDING:
+            if (a.staffRoll) a.staffRoll->play();
+            break;
         case C::EVENT_END:
             running_ = requestedScene_ != currentScene_;
             GOPlayerMoveScript::unfreezeControl();
             break;
-        // The score-history and save menus, the auto save and the ending act once their
+        // The score-history and save menus and the auto save act once their
         // actions are in the list; until then, like any absent menu, they do nothing at all.
         default: break;
     }

@@ -33,6 +33,7 @@ class PlayerBomAction;
 class PlayerDictionaryAction;
 class PotionShop;
 class ScoreAction;
+class StaffRollAction;
 }  // namespace act
 
 namespace script {
@@ -47,7 +48,7 @@ class NovelObjectPictureScript;
 class NovelSystemMessageScript;
 
 // The actions "EventFunc" reaches: the first of exactly each type in the scene's list, or null.
-// The save menu, the auto save, the score-history menu and the staff roll join as they are built.
+// The save menu, the auto save and the score-history menu join as they are built.
 struct EventScriptObjectActionInstanceList {
     act::EventAreaAction* eventArea = nullptr;
     act::EventAreaSceneCounterAction* sceneCounter = nullptr;
@@ -68,6 +69,7 @@ struct EventScriptObjectActionInstanceList {
     act::PotionShop* potionShop = nullptr;
     act::InGameHelpPageAction* help = nullptr;
     act::ScoreAction* score = nullptr;
+    act::StaffRollAction* staffRoll = nullptr;
 };
 
 // The seven scene-gated bindings of the linker's script list.
