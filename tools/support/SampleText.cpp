@@ -1,4 +1,5 @@
 #include "SampleText.h"
+#include "SampleSaveScripts.h"
 
 #include <set>
 
@@ -336,7 +337,6 @@ std::string talkScript(const char* speaker, const char* line1, const char* line2
 // The talks of the sample NPCs that say something of their own.
 std::map<std::string, std::string> talkScripts() {
     return {
-        {"camp_save_point", talkScript("セーブポイント", "ひかる石がしずかに脈打っている。", "")},
         {"camp_talk_ghost", talkScript("ひのたま", "ゆら……ゆら……", "あっちへ行ったり、こっちへ来たり。")},
         {"camp_talk_shizuku", talkScript("シズク", "この辺りを見回っているの。", "")},
         {"camp_talk_azuma", talkScript("アズマ", "散歩の途中だ。", "キャンプの外は気をつけろよ。")},
@@ -350,6 +350,7 @@ std::map<std::string, std::string> talkScripts() {
 constexpr const char* kBoss1Start = R"lua(-- The fight with Shizuku.
 function EventScene()
     Scene(0)
+    callAutoSave()
     NovelText.setSerifAllInfo(1, "しずく", "ここから先へは行かせないよ。", "", "")
     Scene(1)
     NovelText.hideBox()
@@ -374,6 +375,7 @@ function EventScene()
     NovelText.hideBox()
     ChangeMode(0, 0)
     SetStoryNumber(2)
+    OpenScoreSaveMenu()
     EndEvent()
 end
 )lua";
@@ -646,6 +648,7 @@ std::map<std::string, std::string> sampleTextFiles() {
     files["/Script/BossBullet/Boss1/at1.lua"] = kBoss1Attack1;
     files["/Script/BossBullet/Boss1/at2.lua"] = kBoss1Attack2;
     files["/Script/BossBullet/Boss1/at3.lua"] = kBoss1Attack3;
+    for (const auto& [path, text] : sampleSaveScripts()) files[path] = text;
     return files;
 }
 

@@ -33,6 +33,9 @@ class PlayerBomAction;
 class PlayerDictionaryAction;
 class PotionShop;
 class ScoreAction;
+class SaveMenuAction;
+class AutoSaveAction;
+class ScoreHistorySaveMenuAction;
 }  // namespace act
 
 namespace script {
@@ -47,7 +50,7 @@ class NovelObjectPictureScript;
 class NovelSystemMessageScript;
 
 // The actions "EventFunc" reaches: the first of exactly each type in the scene's list, or null.
-// The save menu, the auto save, the score-history menu and the staff roll join as they are built.
+// The staff roll joins when it is built.
 struct EventScriptObjectActionInstanceList {
     act::EventAreaAction* eventArea = nullptr;
     act::EventAreaSceneCounterAction* sceneCounter = nullptr;
@@ -68,6 +71,9 @@ struct EventScriptObjectActionInstanceList {
     act::PotionShop* potionShop = nullptr;
     act::InGameHelpPageAction* help = nullptr;
     act::ScoreAction* score = nullptr;
+    act::SaveMenuAction* saveMenu = nullptr;
+    act::AutoSaveAction* autoSave = nullptr;
+    act::ScoreHistorySaveMenuAction* scoreSaveMenu = nullptr;
 };
 
 // The seven scene-gated bindings of the linker's script list.
