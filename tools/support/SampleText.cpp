@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Application/Vocabulary/ItemKinds.h"
+#include "SampleEndingScripts.h"
 
 namespace tools {
 
@@ -47,6 +48,8 @@ json eventList() {
     // The second character, lent for a while; a walk the player does not steer.
     camp.push_back(area(4, position(-1200, 0, -400), true, false, 0, 120, 150.0, 0, {"camp_player_change"}));
     camp.push_back(area(5, position(1200, 0, -900), true, false, 0, 120, 150.0, 0, {"camp_player_walk"}));
+    // The ending, open once the boss has let the player through; it can be watched again.
+    camp.push_back(area(6, position(600, 0, 1200), false, true, 2, 120, 150.0, 0, {"camp_ending"}));
     json bridge = json::array();
     bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));
     bridge.push_back(area(1, position(0, 0, 1000), true, false, 0, 0, 300.0, 0, {"bridge_ambush"}));
@@ -649,6 +652,7 @@ std::map<std::string, std::string> sampleTextFiles() {
     files["/Script/BossBullet/Boss1/at2.lua"] = kBoss1Attack2;
     files["/Script/BossBullet/Boss1/at3.lua"] = kBoss1Attack3;
     for (const auto& [path, text] : sampleSaveScripts()) files[path] = text;
+    for (const auto& [path, text] : sampleEndingScripts()) files[path] = text;
     return files;
 }
 

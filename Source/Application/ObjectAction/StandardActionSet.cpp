@@ -14,6 +14,7 @@
 #include "Application/ObjectAction/Event/Mode2DDirectionChangeAction.h"
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
 #include "Application/ObjectAction/Event/NovelAction.h"
+#include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Item/ItemDataAction.h"
@@ -30,6 +31,8 @@
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/Score/ScoreBoardAction.h"
+#include "Application/ObjectAction/Shader/PostEffectAction.h"
+#include "Application/ObjectAction/Shader/ShaderAction.h"
 #include "Application/ObjectAction/Stage/GameStarterAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
@@ -57,7 +60,7 @@ namespace act {
 void StandardActionSet(component::ObjectActionComponent* component) {
     (void)component;
     component->addAction<GameStarterAction>();  // 1
-    // 2  ShaderAction
+    component->addAction<ShaderAction>();  // 2
     component->addAction<StageObjectsModelBackDrawAction>();  // 3
     component->addAction<CameraAction>();  // 4
     component->addAction<EventAreaAction>();  // 5 (+ EventAreaSceneCounterAction)
@@ -75,7 +78,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<PlayerWeaponAction>();  // 13
     component->addAction<BossBulletWeaponAction>();  // 14
     component->addAction<StageObjectsModelAction>();  // 15
-    // 16 PostEffectAction
+    component->addAction<PostEffectAction>();  // 16
     component->addAction<Mode2DDirectionChangeAction>();  // 17
     component->addAction<Item3DAction>();  // 18
     component->addAction<Item2DAction>();  // 19
@@ -106,7 +109,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<InGameMenuAction>();  // 38 (+ WeaponSelectAction)
     component->addAction<ShopActions>();  // 39 (+ ItemShop, PotionShop)
     component->addAction<AtlasAction>();  // 40
-    // 41 StaffRollAction
+    component->addAction<StaffRollAction>();  // 41
     component->addAction<InGameHelpPageAction>();  // 42
     //    (+ ShootAngleHelpAction, LifeHelpAction, NpcHelpAction, LevelUpHelpAction,
     //    InGameMenuHelpAction, SaveMenuHelpAction, DifficultyMenuHelpAction, MeleeHelpAction,

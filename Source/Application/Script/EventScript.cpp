@@ -16,6 +16,7 @@
 #include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
 #include "Application/ObjectAction/Event/FaderAction.h"
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
 #include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
@@ -104,6 +105,7 @@ EventScript::EventScript(ScriptWrapper* wrapper, component::GOScriptComponent* s
     list->saveMenu = find<act::SaveMenuAction>(actions);
     list->autoSave = find<act::AutoSaveAction>(actions);
     list->scoreSaveMenu = find<act::ScoreHistorySaveMenuAction>(actions);
+    list->staffRoll = find<act::StaffRollAction>(actions);
     actions_ = std::move(list);
 }
 
@@ -327,11 +329,13 @@ int EventScript::EventFunc(lua_State* state) {
         case C::EVENT_PLAYER_BOM_CALL:
             if (a.playerBom) a.playerBom->fire();
             break;
+        case C::EVENT_PLAY_ENDING:
+            if (a.staffRoll) a.staffRoll->play();
+            break;
         case C::EVENT_END:
             running_ = requestedScene_ != currentScene_;
             GOPlayerMoveScript::unfreezeControl();
             break;
-        // The ending acts once its action is in the list; until then it does nothing at all.
         default: break;
     }
     return GameObjectScript::returnTop(state);

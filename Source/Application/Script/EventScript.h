@@ -36,6 +36,7 @@ class ScoreAction;
 class SaveMenuAction;
 class AutoSaveAction;
 class ScoreHistorySaveMenuAction;
+class StaffRollAction;
 }  // namespace act
 
 namespace script {
@@ -50,7 +51,6 @@ class NovelObjectPictureScript;
 class NovelSystemMessageScript;
 
 // The actions "EventFunc" reaches: the first of exactly each type in the scene's list, or null.
-// The staff roll joins when it is built.
 struct EventScriptObjectActionInstanceList {
     act::EventAreaAction* eventArea = nullptr;
     act::EventAreaSceneCounterAction* sceneCounter = nullptr;
@@ -74,6 +74,7 @@ struct EventScriptObjectActionInstanceList {
     act::SaveMenuAction* saveMenu = nullptr;
     act::AutoSaveAction* autoSave = nullptr;
     act::ScoreHistorySaveMenuAction* scoreSaveMenu = nullptr;
+    act::StaffRollAction* staffRoll = nullptr;
 };
 
 // The seven scene-gated bindings of the linker's script list.

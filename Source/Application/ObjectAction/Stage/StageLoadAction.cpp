@@ -5,6 +5,7 @@
 #include "Application/ObjectAction/Event/EventAreaAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlAction.h"
 #include "Application/ObjectAction/Npc/NpcAction.h"
+#include "Application/ObjectAction/Shader/ShaderAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
 #include "Common/Log.h"
 #include "Resource/Data/EventData.h"
@@ -38,12 +39,20 @@ int StageLoadAction::stageMusic(int stage) {
     }
 }
 
-// The stage value of the shader pass goes to the shader action once it is in the list.
-std::vector<int> StageLoadAction::stageModelIds() const { return {stageModelId(getHandler()->getStage())}; }
+// Also gives the shader pass the stage's value: 1.0 for stages 9, 10 and 16.
+std::vector<int> StageLoadAction::stageModelIds() const {
+    const int stage = getHandler()->getStage();
+    if (shader_ != nullptr) {
+        shader_->resetStageValue();
+        if (stage == 9 || stage == 10 || stage == 16) shader_->setStageValue(1.0f);
+    }
+    return {stageModelId(stage)};
+}
 
 void StageLoadAction::start() {
     playStageMusic_ = true;
     loading_ = false;
+    shader_ = findSibling<ShaderAction>();
     int stage = getHandler()->getStage();
     auto* play = getHandler()->getResourceLoader()->find<res::PlayData>();
     const nlohmann::json document = play != nullptr ? play->getCurrent() : nlohmann::json();
