@@ -34,6 +34,7 @@
 #include "library/LibHelper/Platform.h"
 #include "library/LibHelper/ShaderTable.h"
 #include "library/LibHelper/SoundMixer.h"
+#include "library/LibHelper/TextureUploader.h"
 
 namespace LibHelper {
 
@@ -128,6 +129,7 @@ void releaseGlObjects() {
 
 void destroyWindow(PlatformState& s) {
     if (s.context) {
+        uploader::stop();
         releaseGlObjects();
         if (s.backFbo) glDeleteFramebuffers(1, &s.backFbo);
         if (s.backTexture) glDeleteTextures(1, &s.backTexture);
@@ -319,6 +321,7 @@ int startLibrary() {
         SDL_Quit();
         return -1;
     }
+    uploader::start(s.window, s.context);
     input::startInput();
     sound::startMixer();
     s.started = true;
