@@ -25,6 +25,7 @@
 #include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
 #include "Application/ObjectAction/Menu/InGameMenuAction.h"
 #include "Application/ObjectAction/Menu/LevelUpDisplayAction.h"
+#include "Application/ObjectAction/Menu/ScoreHistorySaveMenuAction.h"
 #include "Application/ObjectAction/Menu/ShopActions.h"
 #include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
@@ -36,8 +37,11 @@
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelBackDrawAction.h"
+#include "Application/ObjectAction/System/AutoSaveAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
+#include "Application/ObjectAction/System/LoadSaveDataAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/ObjectAction/System/SaveMenuAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/Weapon/BossBulletWeaponAction.h"
@@ -99,9 +103,9 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<RoodAction>();  // 32
     component->addAction<GiveWeaponAction>();  // 33
     component->addAction<LevelUpDisplayAction>();  // 34
-    // 35 SaveMenuAction
+    component->addAction<SaveMenuAction>();  // 35
     component->addAction<DifficultyMenuAction>();  // 36
-    // 37 LoadSaveDataAction
+    component->addAction<LoadSaveDataAction>();  // 37
     component->addAction<InGameMenuAction>();  // 38 (+ WeaponSelectAction)
     component->addAction<ShopActions>();  // 39 (+ ItemShop, PotionShop)
     component->addAction<AtlasAction>();  // 40
@@ -110,11 +114,11 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     //    (+ ShootAngleHelpAction, LifeHelpAction, NpcHelpAction, LevelUpHelpAction,
     //    InGameMenuHelpAction, SaveMenuHelpAction, DifficultyMenuHelpAction, MeleeHelpAction,
     //    AtlasHelpAction, PlayerSelectHelpAction)
-    // 43 ScoreHistorySaveMenuAction
+    component->addAction<ScoreHistorySaveMenuAction>();  // 43
     component->addAction<StageLoadAction>();  // 44
     component->addAction<AllObjectCooldownAction>();  // 45
     component->addAction<SoundPlayerAction>();  // 46
-    // 47 AutoSaveAction
+    component->addAction<AutoSaveAction>();  // 47
     component->addAction<InvokeListAction>();  // 48
     if constexpr (kDebugSwitch) {
         // 49 DebugAction

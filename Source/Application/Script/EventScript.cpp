@@ -22,9 +22,12 @@
 #include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
 #include "Application/ObjectAction/Menu/ItemShop.h"
 #include "Application/ObjectAction/Menu/PotionShop.h"
+#include "Application/ObjectAction/Menu/ScoreHistorySaveMenuAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/System/AutoSaveAction.h"
+#include "Application/ObjectAction/System/SaveMenuAction.h"
 #include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
 #include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/Script/Binding/GONpcScript.h"
@@ -99,6 +102,9 @@ EventScript::EventScript(ScriptWrapper* wrapper, component::GOScriptComponent* s
     list->potionShop = find<act::PotionShop>(actions);
     list->help = find<act::InGameHelpPageAction>(actions);
     list->score = find<act::ScoreAction>(actions);
+    list->saveMenu = find<act::SaveMenuAction>(actions);
+    list->autoSave = find<act::AutoSaveAction>(actions);
+    list->scoreSaveMenu = find<act::ScoreHistorySaveMenuAction>(actions);
     list->staffRoll = find<act::StaffRollAction>(actions);
     actions_ = std::move(list);
 }
@@ -295,6 +301,11 @@ int EventScript::EventFunc(lua_State* state) {
             }
             break;
         }
+        case C::EVENT_OPEN_SCORE_SAVE_MENU: openMenu(a.scoreSaveMenu); break;
+        case C::EVENT_OPEN_SAVE_MENU: openMenu(a.saveMenu); break;
+        case C::EVENT_AUTO_SAVE:
+            if (a.autoSave) a.autoSave->save();
+            break;
         case C::EVENT_OPEN_ITEM_SHOP: openMenu(a.itemShop); break;
         case C::EVENT_OPEN_POTION_SHOP: openMenu(a.potionShop); break;
         case C::EVENT_OPEN_HELP:
@@ -325,8 +336,6 @@ int EventScript::EventFunc(lua_State* state) {
             running_ = requestedScene_ != currentScene_;
             GOPlayerMoveScript::unfreezeControl();
             break;
-        // The score-history and save menus and the auto save act once their
-        // actions are in the list; until then, like any absent menu, they do nothing at all.
         default: break;
     }
     return GameObjectScript::returnTop(state);

@@ -33,6 +33,9 @@ class PlayerBomAction;
 class PlayerDictionaryAction;
 class PotionShop;
 class ScoreAction;
+class SaveMenuAction;
+class AutoSaveAction;
+class ScoreHistorySaveMenuAction;
 class StaffRollAction;
 }  // namespace act
 
@@ -48,7 +51,6 @@ class NovelObjectPictureScript;
 class NovelSystemMessageScript;
 
 // The actions "EventFunc" reaches: the first of exactly each type in the scene's list, or null.
-// The save menu, the auto save and the score-history menu join as they are built.
 struct EventScriptObjectActionInstanceList {
     act::EventAreaAction* eventArea = nullptr;
     act::EventAreaSceneCounterAction* sceneCounter = nullptr;
@@ -69,6 +71,9 @@ struct EventScriptObjectActionInstanceList {
     act::PotionShop* potionShop = nullptr;
     act::InGameHelpPageAction* help = nullptr;
     act::ScoreAction* score = nullptr;
+    act::SaveMenuAction* saveMenu = nullptr;
+    act::AutoSaveAction* autoSave = nullptr;
+    act::ScoreHistorySaveMenuAction* scoreSaveMenu = nullptr;
     act::StaffRollAction* staffRoll = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "Resource/ResourceLoader.h"
 #include "Resource/Sound/SoundPlayer.h"
 #include "Resource/UserData/PlayData.h"
+#include "Resource/UserData/PlayDocument.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
 namespace act {
@@ -55,8 +56,8 @@ void StageLoadAction::start() {
     int stage = getHandler()->getStage();
     auto* play = getHandler()->getResourceLoader()->find<res::PlayData>();
     const nlohmann::json document = play != nullptr ? play->getCurrent() : nlohmann::json();
-    const bool empty = document.is_null() || ((document.is_object() || document.is_array()) && document.empty());
-    if (!empty) {
+    // A document the save data's loader refuses starts a new game, on stage 1 too.
+    if (!res::isEmptyPlayDocument(document) && res::isWellFormedPlayDocument(document)) {
         const auto id = document.is_object() ? document.find("stage_id") : document.end();
         if (id != document.end() && id->is_number_integer()) {
             stage = id->get<int>();
