@@ -697,6 +697,7 @@ end
 constexpr const char* kBoss1Start = R"lua(-- The fight with Shizuku.
 function EventScene()
     Scene(0)
+    callAutoSave()
     PlayerMove.freezControl(true)
     NovelText.setSerifAllInfo(1, "しずく", "ここから先へは行かせないよ。", "", "")
     Scene(1)

@@ -1,5 +1,6 @@
 #include "SampleText.h"
 
+#include "SampleSaveScripts.h"
 #include "SampleStoryScripts.h"
 
 #include <set>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Application/Vocabulary/ItemKinds.h"
+#include "SampleEndingScripts.h"
 
 namespace tools {
 
@@ -48,6 +50,8 @@ json eventList() {
     // The second character, lent for a while; a walk the player does not steer.
     camp.push_back(area(4, position(-1200, 0, -400), true, false, 0, 120, 150.0, 0, {"camp_player_change"}));
     camp.push_back(area(5, position(1200, 0, -900), true, false, 0, 120, 150.0, 0, {"camp_player_walk"}));
+    // The ending, open once the boss has let the player through; it can be watched again.
+    camp.push_back(area(6, position(600, 0, 1200), false, true, 2, 120, 150.0, 0, {"camp_ending"}));
     json bridge = json::array();
     bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));
     bridge.push_back(area(1, position(0, 0, 1000), true, false, 0, 0, 300.0, 0, {"bridge_ambush"}));
@@ -263,7 +267,6 @@ std::string talkScript(const char* speaker, const char* line1, const char* line2
 // The talks of the sample NPCs that say something of their own.
 std::map<std::string, std::string> talkScripts() {
     return {
-        {"camp_save_point", talkScript("セーブポイント", "ひかる石がしずかに脈打っている。", "")},
         {"camp_talk_ghost", talkScript("ひのたま", "ゆら……ゆら……", "あっちへ行ったり、こっちへ来たり。")},
         {"camp_talk_shizuku", talkScript("シズク", "この辺りを見回っているの。", "")},
         {"camp_talk_azuma", talkScript("アズマ", "散歩の途中だ。", "キャンプの外は気をつけろよ。")},
@@ -385,6 +388,8 @@ std::map<std::string, std::string> sampleTextFiles() {
     }
     for (const auto& [name, text] : talkScripts()) files["/Script/Event/" + name + ".lua"] = text;
     for (auto& [path, text] : sampleStoryScripts()) files[path] = std::move(text);
+    for (const auto& [path, text] : sampleSaveScripts()) files[path] = text;
+    for (const auto& [path, text] : sampleEndingScripts()) files[path] = text;
     return files;
 }
 

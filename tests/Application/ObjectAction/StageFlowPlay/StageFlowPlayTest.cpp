@@ -116,7 +116,7 @@ TEST_F(StageFlowPlay, ANewGameLoadsTheCampThenPlaysItsStoryWarpsAndLeavesForTheB
     finishStageLoad();
     frames(1);
     EXPECT_EQ(handler->getStage(), 1);
-    EXPECT_EQ(areas->getAreas().size(), 6u);
+    EXPECT_EQ(areas->getAreas().size(), 7u);
     EXPECT_EQ(handler->getSoundPlayer()->getCurrentBgm(), 1) << "CAMP_ENV";
     EXPECT_GT(fader->getOpacity(), 200.0f) << "black as the camp appears";
     frames(30);
