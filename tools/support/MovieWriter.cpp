@@ -96,13 +96,20 @@ bool writeVideo(Output& out, const MovieContent& m) {
                              nullptr, nullptr, nullptr);
     if (!out.sws) return false;
     AVFrame* f = out.frame;
-    for (size_t i = 0; i < m.frames.size(); ++i) {
+    const bool painted = m.frames.empty();
+    const size_t count = painted ? static_cast<size_t>(m.frameCount) : m.frames.size();
+    std::vector<uint8_t> canvas;
+    for (size_t i = 0; i < count; ++i) {
         av_frame_unref(f);
         f->format = AV_PIX_FMT_YUV420P;
         f->width = m.width;
         f->height = m.height;
         if (av_frame_get_buffer(f, 0) < 0) return false;
-        const uint8_t* src[1] = {m.frames[i].data()};
+        if (painted) {
+            m.paintFrame(static_cast<int>(i), canvas);
+            if (canvas.size() != static_cast<size_t>(m.width) * static_cast<size_t>(m.height) * 4) return false;
+        }
+        const uint8_t* src[1] = {painted ? canvas.data() : m.frames[i].data()};
         const int stride[1] = {m.width * 4};
         sws_scale(out.sws, src, stride, 0, m.height, f->data, f->linesize);
         f->pts = static_cast<int64_t>(i);
@@ -139,7 +146,9 @@ bool writeAudio(Output& out, const MovieContent& m) {
 }  // namespace
 
 bool writeMp4(const std::string& path, const MovieContent& movie) {
-    if (movie.width <= 0 || movie.height <= 0 || movie.fps <= 0 || movie.frames.empty()) return fail("empty movie");
+    const bool painted = movie.frames.empty() && movie.frameCount > 0 && movie.paintFrame;
+    if (movie.width <= 0 || movie.height <= 0 || movie.fps <= 0 || (movie.frames.empty() && !painted))
+        return fail("empty movie");
     for (const auto& f : movie.frames)
         if (f.size() != static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * 4)
             return fail("frame of the wrong size");

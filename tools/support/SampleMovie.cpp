@@ -7,23 +7,37 @@
 
 namespace tools {
 
+namespace {
+
+constexpr const char* kCredits[] = {"KARUVENI NADORO", "", "MIRA", "AZUMA", "SHIZUKU", "MIYAKO", "",
+                                    "THANK YOU FOR PLAYING"};
+
+// One frame at the full screen size, since the game draws the movie unscaled:
+// the sun sets while the credit rolls up, under a gold plate at the top left.
+void paintCredits(float t, std::vector<uint8_t>& rgba) {
+    Canvas c(kSampleMovieWidth, kSampleMovieHeight, hsv(230 + 40 * t, 0.5f, 0.25f));
+    c.fillCircle(1520, 240 + 600 * t, 140, hsv(40 - 30 * t, 0.8f, 1.0f));
+    c.fillRect(kSampleMovieCornerX, kSampleMovieCornerY, 400, 120, {230, 180, 40, 255});
+    c.label(240, 100, "ENDING", 8, {60, 30, 10, 255});
+    float y = 1000 - 800 * t;
+    for (const char* line : kCredits) {
+        c.label(960, y, line, 6, {230, 230, 255, 255});
+        y += 90;
+    }
+    rgba = c.pixels();
+}
+
+}  // namespace
+
 bool writeSampleMovie(const std::string& file) {
     MovieContent movie;
-    movie.width = 480;
-    movie.height = 272;
+    movie.width = kSampleMovieWidth;
+    movie.height = kSampleMovieHeight;
     movie.fps = 30;
-    const int frames = kSampleMovieSeconds * movie.fps;
-    for (int f = 0; f < frames; ++f) {
-        const float t = static_cast<float>(f) / static_cast<float>(frames);
-        Canvas c(movie.width, movie.height, hsv(230 + 40 * t, 0.5f, 0.25f));
-        // The sun sets while the credit rolls up.
-        c.fillCircle(380, 60 + 150 * t, 36, hsv(40 - 30 * t, 0.8f, 1.0f));
-        const int y = static_cast<int>(240 - 200 * t);
-        c.label(240, static_cast<float>(y), "ENDING", 5, {255, 255, 255, 255});
-        c.label(240, static_cast<float>(y + 50), "KARUVENI NADORO", 2, {220, 220, 255, 255});
-        c.label(240, static_cast<float>(y + 80), "THANK YOU FOR PLAYING", 2, {220, 220, 255, 255});
-        movie.frames.push_back(c.pixels());
-    }
+    movie.frameCount = kSampleMovieSeconds * movie.fps;
+    movie.paintFrame = [&](int f, std::vector<uint8_t>& rgba) {
+        paintCredits(static_cast<float>(f) / static_cast<float>(movie.frameCount), rgba);
+    };
     const int samples = kSampleMovieSeconds * 48000;
     for (int i = 0; i < samples; ++i) {
         const float s = static_cast<float>(i) / 48000.0f;

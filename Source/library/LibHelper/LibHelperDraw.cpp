@@ -13,6 +13,7 @@
 #include "library/LibHelper/LibHelperMovie.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Platform.h"
+#include "library/LibHelper/ShaderTable.h"
 
 namespace LibHelper {
 
@@ -369,6 +370,7 @@ unsigned int getColor(int red, int green, int blue) {
 }
 
 int setDrawTarget(int target) {
+    shaders::note("setDrawTarget", target);
     if (target == 0) return 0;
     if (target == 1) {
         gfx::setTarget(0, platform::kBackWidth, platform::kBackHeight);
@@ -382,6 +384,7 @@ int setDrawTarget(int target) {
 }
 
 int setDrawTargetAndClear(int handle) {
+    shaders::note("setDrawTargetAndClear", handle);
     if (setDrawTarget(handle) != 0) return -1;
     clearScreen();
     return 0;

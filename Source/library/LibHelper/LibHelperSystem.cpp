@@ -363,7 +363,12 @@ void sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+namespace {
+std::function<DateTime()> g_testDateTime;
+}
+
 DateTime getDateTime() {
+    if (g_testDateTime) return g_testDateTime();
     const std::time_t t = std::time(nullptr);
     std::tm tm {};
     localtime_r(&t, &tm);
@@ -697,6 +702,9 @@ void resetClockForTesting() {
     g_testNow = nullptr;
     g_testSleep = nullptr;
 }
+
+void setDateTimeForTesting(std::function<DateTime()> now) { g_testDateTime = std::move(now); }
+void resetDateTimeForTesting() { g_testDateTime = nullptr; }
 
 static_assert(std::mt19937::default_seed == 5489u, "the header names the default seed");
 void resetRandomForTesting(uint32_t seed) { engine().seed(seed); }
