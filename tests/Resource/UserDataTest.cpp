@@ -107,10 +107,29 @@ TEST(UserData, PartialGlobalDocumentKeepsTheOtherDefaults) {
     EXPECT_FALSE(std::filesystem::exists(badFileOf("global")));
 }
 
+// The smallest play document the game reads back.
+nlohmann::json wholePlayDocument() {
+    return {{"date", "2025/02/03 09:05"},
+            {"stage_id", 3},
+            {"story_number", 0},
+            {"difficulty", 0},
+            {"player",
+             {{"type", 0},
+              {"position", {{"x", 1.5}, {"y", 0.0}, {"z", -2.0}}},
+              {"status", nlohmann::json::object()},
+              {"point", 52},
+              {"stock_items", nlohmann::json::object()},
+              {"unlocked_type", {{"0", 0}}},
+              {"using_weapon_index", nlohmann::json::object()},
+              {"collect_weapons", nlohmann::json::object()}}},
+            {"event_data", nlohmann::json::object()},
+            {"npc_data", nlohmann::json::object()}};
+}
+
 TEST(UserData, PlaySlotSavedIsVisibleAtOnceAndReadBack) {
     kwtest::ScratchDir dir;
     auto play = loaded<res::PlayData>();
-    const nlohmann::json doc = {{"stage_id", 3}, {"name", "ミラ"}};
+    const nlohmann::json doc = wholePlayDocument();
     ASSERT_TRUE(play->save(doc, 1));
     EXPECT_EQ(play->getSlot(1), doc);
     EXPECT_FALSE(play->save(doc, 3));
@@ -119,7 +138,9 @@ TEST(UserData, PlaySlotSavedIsVisibleAtOnceAndReadBack) {
     auto again = loaded<res::PlayData>();
     EXPECT_TRUE(again->getSlot(0).is_null());
     EXPECT_EQ(again->getSlot(1), doc);
+    EXPECT_FALSE(again->isDamaged(1));
     EXPECT_TRUE(again->getSlot(2).is_null());
+    EXPECT_FALSE(again->isDamaged(2));
 }
 
 // A file that does not parse, or has the wrong shape, gives the defaults and
@@ -141,6 +162,7 @@ TEST(UserData, DamagedFileGivesDefaultsAndIsKept) {
         {"global", "{\"score_data_list\": {\"0\": {\"is_saved\": true, \"date\": \"x\", \"total_score\": -5}}}", true},
         {"global", "{\"score_data_list\": {\"0\": {\"is_saved\": true, \"total_score\": 5}}}", true},
         {"play_1", "\"a text\"", true},
+        {"play_1", "{\"stage_id\": 3, \"name\": \"ミラ\"}", true},  // lacks what the game reads
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -153,7 +175,9 @@ TEST(UserData, DamagedFileGivesDefaultsAndIsKept) {
         } else if (std::string(c.name) == "global") {
             EXPECT_EQ(loaded<res::GlobalData>()->getInfo()->toJson(), res::GrobalDataInfo().toJson());
         } else {
-            EXPECT_TRUE(loaded<res::PlayData>()->getSlot(1).is_null());
+            auto play = loaded<res::PlayData>();
+            EXPECT_TRUE(play->getSlot(1).is_null());
+            EXPECT_TRUE(play->isDamaged(1));
         }
         EXPECT_EQ(readFile(badFileOf(c.name)), bytes);
     }

@@ -165,7 +165,14 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
         holdInput(driver, script->at(frame));
         driver.finishLoads();
         // The frame lasts what the game's own pacing waits: 60 frames a second.
-        driver.runFrames(1, 0);
+        const bool drawn = options.screenshotFrames.count(frame) ||
+                           (options.drawEvery > 0 && frame % options.drawEvery == 0);
+        if (drawn) {
+            driver.runFrames(1, 0);
+        } else if (application.pumpMessages()) {
+            // The run loop's step without the drawing and the flip.
+            application.getSceneController()->update();
+        }
         // Log lines may hold bytes that are not UTF-8 (paths from outside data): replaced, not thrown.
         out << traceLine(frame, context, logCapture.take()).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
         if (options.screenshotFrames.count(frame)) {

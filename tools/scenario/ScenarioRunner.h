@@ -23,6 +23,9 @@ struct ScenarioOptions {
     uint32_t seed = 5489u;
     // Frames whose back screen is written as <screenshotDir>/frame_<n>.png.
     std::set<int> screenshotFrames;
+    // Every how many frames the game draws (1: all); 0 draws only the screenshot frames.
+    // A frame that is not drawn runs the whole update, so the trace stays the same.
+    int drawEvery = 1;
     std::string screenshotDir = ".";
     // The game's working folder (userdata/, Log.txt); empty: a fresh temporary one,
     // removed afterwards.

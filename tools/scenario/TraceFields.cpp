@@ -19,8 +19,19 @@
 #include "Application/ObjectAction/Bullet/PlayerShootAction.h"
 #include "Application/ObjectAction/Bullet/ShotAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Event/EventAreaAction.h"
+#include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayerSavedItemList.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayerSavedWeaponList.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayerStatus.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/System/ScriptLinkerAction.h"
+#include "Application/Script/ScriptWrapper.h"
 #include "Application/Scene/SceneController.h"
 
 namespace scenario {
@@ -83,6 +94,49 @@ Json liveBullets(const TraceContext& c) {
                         liveCount(bullets->getPlayerShootAction()->getPlayerShots())});
 }
 
+// The player: position (whole units), hit points and the character type.
+Json player(const TraceContext& c) {
+    const auto* action = c.action<act::PlayerAction>();
+    if (action == nullptr || !action->getPlayer()) return Json();
+    const auto& p = *action->getPlayer();
+    const auto status = p.getStatus();
+    return Json::array({static_cast<int>(p.getX()), static_cast<int>(p.getY()), static_cast<int>(p.getZ()),
+                        status ? status->getHp() : 0});
+}
+
+// The running event's scene, or null when no event runs.
+Json eventScene(const TraceContext& c) {
+    const auto* events = c.action<act::EventAreaAction>();
+    if (events == nullptr || !events->isRunning() || events->getSceneCounter() == nullptr) return Json();
+    return events->getSceneCounter()->getScene();
+}
+
+// The boss attack's number and state while the fight is on (state 0 between attacks).
+Json bossAttack(const TraceContext& c) {
+    const auto* attack = c.action<act::BossBulletAction>();
+    if (attack == nullptr || attack->getBulletNumber() == 0) return Json();
+    return Json::array({attack->getBulletNumber(), attack->getState()});
+}
+
+// Items in stock (copies of every kind together) and the weapons held.
+Json stock(const TraceContext& c) {
+    const auto* common = c.action<act::PlayerCommonDataAction>();
+    const auto* action = c.action<act::PlayerAction>();
+    if (common == nullptr || action == nullptr || !action->getPlayer()) return Json();
+    int items = 0;
+    if (const auto list = common->getSavedItemList())
+        for (const auto& entry : list->getEntries()) items += static_cast<int>(entry.stock.size());
+    const auto weapons = action->getPlayer()->getSavedWeaponList();
+    return Json::array({items, weapons ? static_cast<int>(weapons->getWeapons().size()) : 0});
+}
+
+// The distinct script errors of the scene's Lua state so far.
+Json scriptErrors(const TraceContext& c) {
+    const auto* linker = c.action<act::ScriptLinkerAction>();
+    if (linker == nullptr || linker->getScriptWrapper() == nullptr) return Json();
+    return linker->getScriptWrapper()->getErrors().size();
+}
+
 }  // namespace
 
 const std::vector<TraceField>& traceFields() {
@@ -96,6 +150,11 @@ const std::vector<TraceField>& traceFields() {
         {"score", score},
         {"enemies", liveEnemies},
         {"bullets", liveBullets},
+        {"player", player},
+        {"event", eventScene},
+        {"attack", bossAttack},
+        {"stock", stock},
+        {"scriptErrors", scriptErrors},
     };
     return fields;
 }

@@ -17,6 +17,7 @@ namespace {
 const char* const kUsage =
     "usage: kw_scenario --data <folder|kw_58.dat> [--frames N] [--keys FILE] [--scene N]\n"
     "                   [--stage N] [--story N] [--seed N] [--shot N[,N...]] [--shot-dir DIR]\n"
+    "                   [--draw-every N]\n"
     "                   [--work DIR] [--out FILE]\n";
 
 bool readInt(const char* text, long long low, long long high, long long& out) {
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
                 ok = readInt(item.c_str(), 0, 60LL * 60 * 60 * 24, n);
                 options.screenshotFrames.insert(static_cast<int>(n));
             }
+        } else if (arg == "--draw-every") {
+            ok = readInt(value, 0, 1000000, n);
+            options.drawEvery = static_cast<int>(n);
         } else if (arg == "--shot-dir") {
             options.screenshotDir = value;
         } else if (arg == "--work") {

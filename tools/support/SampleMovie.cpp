@@ -7,23 +7,41 @@
 
 namespace tools {
 
+namespace {
+
+constexpr const char* kCredits[] = {"KARUVENI NADORO", "", "MIRA", "AZUMA", "SHIZUKU", "MIYAKO", "",
+                                    "THANK YOU FOR PLAYING"};
+// Painted at a quarter of the screen and scaled up four times, which keeps the tree quick to make.
+constexpr int kScale = 4;
+
+// The game draws the movie unscaled, so it has the screen's size: the sun sets while the
+// credit rolls up, under a gold plate at the top left.
+void paintCredits(float t, std::vector<uint8_t>& rgba) {
+    Canvas c(kSampleMovieWidth / kScale, kSampleMovieHeight / kScale, hsv(230 + 40 * t, 0.5f, 0.25f));
+    c.fillCircle(380, 60 + 150 * t, 35, hsv(40 - 30 * t, 0.8f, 1.0f));
+    c.fillRect(kSampleMovieCornerX / kScale, kSampleMovieCornerY / kScale, 100, 30, {230, 180, 40, 255});
+    c.label(60, 25, "ENDING", 2, {60, 30, 10, 255});
+    float y = 250 - 200 * t;
+    for (const char* line : kCredits) {
+        c.label(240, y, line, 2, {230, 230, 255, 255});
+        y += 22;
+    }
+    rgba = c.pixels();
+}
+
+}  // namespace
+
 bool writeSampleMovie(const std::string& file) {
     MovieContent movie;
-    movie.width = 480;
-    movie.height = 272;
-    movie.fps = 30;
-    const int frames = kSampleMovieSeconds * movie.fps;
-    for (int f = 0; f < frames; ++f) {
-        const float t = static_cast<float>(f) / static_cast<float>(frames);
-        Canvas c(movie.width, movie.height, hsv(230 + 40 * t, 0.5f, 0.25f));
-        // The sun sets while the credit rolls up.
-        c.fillCircle(380, 60 + 150 * t, 36, hsv(40 - 30 * t, 0.8f, 1.0f));
-        const int y = static_cast<int>(240 - 200 * t);
-        c.label(240, static_cast<float>(y), "ENDING", 5, {255, 255, 255, 255});
-        c.label(240, static_cast<float>(y + 50), "KARUVENI NADORO", 2, {220, 220, 255, 255});
-        c.label(240, static_cast<float>(y + 80), "THANK YOU FOR PLAYING", 2, {220, 220, 255, 255});
-        movie.frames.push_back(c.pixels());
-    }
+    movie.width = kSampleMovieWidth;
+    movie.height = kSampleMovieHeight;
+    movie.paintWidth = kSampleMovieWidth / kScale;
+    movie.paintHeight = kSampleMovieHeight / kScale;
+    movie.fps = 15;  // a slow credit needs few frames
+    movie.frameCount = kSampleMovieSeconds * movie.fps;
+    movie.paintFrame = [&](int f, std::vector<uint8_t>& rgba) {
+        paintCredits(static_cast<float>(f) / static_cast<float>(movie.frameCount), rgba);
+    };
     const int samples = kSampleMovieSeconds * 48000;
     for (int i = 0; i < samples; ++i) {
         const float s = static_cast<float>(i) / 48000.0f;

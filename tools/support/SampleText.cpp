@@ -1,10 +1,14 @@
 #include "SampleText.h"
 
+#include "SampleSaveScripts.h"
+#include "SampleStoryScripts.h"
+
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "Application/Vocabulary/ItemKinds.h"
+#include "SampleEndingScripts.h"
 
 namespace tools {
 
@@ -46,9 +50,16 @@ json eventList() {
     // The second character, lent for a while; a walk the player does not steer.
     camp.push_back(area(4, position(-1200, 0, -400), true, false, 0, 120, 150.0, 0, {"camp_player_change"}));
     camp.push_back(area(5, position(1200, 0, -900), true, false, 0, 120, 150.0, 0, {"camp_player_walk"}));
+    // The ending, open once the boss has let the player through; it can be watched again.
+    camp.push_back(area(6, position(600, 0, 1200), false, true, 2, 120, 150.0, 0, {"camp_ending"}));
     json bridge = json::array();
     bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));
     bridge.push_back(area(1, position(0, 0, 1000), true, false, 0, 0, 300.0, 0, {"bridge_ambush"}));
+    // Stepping stones, a rest, a lantern and, after Shizuku, the far end.
+    bridge.push_back(area(2, position(0, 0, 1800), true, false, 0, 0, 150.0, 0, {"bridge_stones"}));
+    bridge.push_back(area(3, position(600, 0, 1800), false, true, 0, 600, 150.0, 0, {"bridge_rest"}));
+    bridge.push_back(area(4, position(-600, 0, 1800), false, true, 0, 600, 150.0, 0, {"bridge_lantern"}));
+    bridge.push_back(area(5, position(0, 0, 2800), true, false, 2, 120, 200.0, 0, {"bridge_goal"}));
     return {{"stage_event_list", {{"1", {{"event_list", camp}}}, {"2", {{"event_list", bridge}}}}}};
 }
 
@@ -238,86 +249,6 @@ std::string luaPlaceholder(const std::string& what) {
     return "-- " + what + " (sample data placeholder)\n";
 }
 
-// Shot patterns every bullet script may use; loading it twice only redefines them.
-constexpr const char* kBulletProp = R"lua(-- Shot patterns shared by the bullet scripts.
-function ring(x, y, n, speed, type, color, state)
-    for i = 0, n - 1 do
-        Shot.create(x, y, type, color, speed, PI * 2 * i / n, state)
-    end
-end
-
-function aimed(x, y, tx, ty, speed, type, color, state)
-    return Shot.create(x, y, type, color, speed, math.atan(ty - y, tx - x), state)
-end
-)lua";
-
-// Twin stream, focused while slow; every fourth volley adds a homing needle. A quarter turn is
-// straight ahead of the player in both modes.
-constexpr const char* kPlayerShootPattern = R"lua(-- The player's shots.
-function PlayerShootProcess(count)
-    if count % 4 ~= 0 then return end
-    PlayerShoot.spawn(-20, -30, PI / 2, 24, NORMAL_SHOT, 2, 0, 0)
-    PlayerShoot.spawn(20, -30, PI / 2, 24, NORMAL_SHOT, 2, 0, 0)
-    if count % 16 == 0 then
-        PlayerShoot.spawn(0, -30, PI / 2, 16, NEEDLE_SHOT, 1, 1, 0)
-    end
-end
-
-function PlayerShootSlowProcess(count)
-    if count % 4 ~= 0 then return end
-    PlayerShoot.spawn(-8, -30, PI / 2, 28, NEEDLE_SHOT, 3, 0, 0)
-    PlayerShoot.spawn(8, -30, PI / 2, 28, NEEDLE_SHOT, 3, 0, 0)
-end
-
-function PlayerShootTrans(id)
-end
-)lua";
-
-// On stage 1 the minions sweep from side to side and fire rings aimed at the player;
-// spawnPointMinion, for event and attack scripts, spawns one that drops points. Shots with
-// state word 1 curve, lasers grow their body.
-constexpr const char* kMinionOperator = R"lua(-- The minions of every stage.
-function spawnPointMinion(hp, x, y, type)
-    spawn_minion(hp, x, y, type, 0, 0)
-    Minion.dropItem(ITEM_POINT, 3, false)
-    return index
-end
-
-function MinionMover(stage, index)
-    if stage ~= 1 then return end
-    if Minion.getCount(index) % 120 == 0 then
-        local target = 420
-        if Minion.getX(index) < 960 then target = 1500 end
-        Minion.setMove2D(target, Minion.getY(index), 120)
-    end
-end
-
-function MinionBullet(stage, index)
-    if stage ~= 1 then return end
-    if Minion.getCount(index) % 90 == 45 then
-        local x = Minion.getX(index)
-        local y = Minion.getY(index)
-        local aim = math.atan(Player.getY() - y, Player.getX() - x)
-        for i = 0, 7 do
-            Shot.create(x, y, BULLET_IMAGE_NORMAL, CL_RED, 4, aim + PI * 2 * i / 8, NOT_TRANS_STATE)
-        end
-    end
-end
-
-function LaunchedShot(stage, id)
-    if Shot.getState1(id) == 1 then
-        Shot.setAngle(Shot.getAngle(id) + 0.01)
-    end
-end
-
-function LaunchedLaser(stage, id)
-    local length = Laser.getBodyLength(id)
-    if length < 600 then
-        Laser.setBodyLength(length + 8)
-    end
-end
-)lua";
-
 // A talk: one box of novel text, closed by the next scene (the next key press).
 std::string talkScript(const char* speaker, const char* line1, const char* line2) {
     return std::string("-- A talk (sample data).\n"
@@ -336,7 +267,6 @@ std::string talkScript(const char* speaker, const char* line1, const char* line2
 // The talks of the sample NPCs that say something of their own.
 std::map<std::string, std::string> talkScripts() {
     return {
-        {"camp_save_point", talkScript("セーブポイント", "ひかる石がしずかに脈打っている。", "")},
         {"camp_talk_ghost", talkScript("ひのたま", "ゆら……ゆら……", "あっちへ行ったり、こっちへ来たり。")},
         {"camp_talk_shizuku", talkScript("シズク", "この辺りを見回っているの。", "")},
         {"camp_talk_azuma", talkScript("アズマ", "散歩の途中だ。", "キャンプの外は気をつけろよ。")},
@@ -346,179 +276,10 @@ std::map<std::string, std::string> talkScripts() {
     };
 }
 
-// The boss fight of story 1: Shizuku speaks, the play turns 2D and three attacks follow.
-constexpr const char* kBoss1Start = R"lua(-- The fight with Shizuku.
-function EventScene()
-    Scene(0)
-    NovelText.setSerifAllInfo(1, "しずく", "ここから先へは行かせないよ。", "", "")
-    Scene(1)
-    NovelText.hideBox()
-    ChangeMode(1, 0)
-    WaitAndSkip(230)
-    Scene(2)
-    ScoreStart()
-    summonBoss(0, N01_MS_SHIZUKU)
-    PlayBGMInScene(BOSS_1)
-    setBossBulletRange(1, 3)
-    setBossFinishNovelScriptName("boss1_finish")
-    startBossBullet(1)
-    EndEvent()
-end
-)lua";
-
-constexpr const char* kBoss1Finish = R"lua(-- After the fight with Shizuku.
-function EventScene()
-    Scene(0)
-    NovelText.setSerifAllInfo(1, "しずく", "まいった、まいった。", "通っていいよ。", "")
-    Scene(1)
-    NovelText.hideBox()
-    ChangeMode(0, 0)
-    SetStoryNumber(2)
-    EndEvent()
-end
-)lua";
-
-// Rotating rings of shots that speed up as they fly; every live boss must fall.
-constexpr const char* kBoss1Attack1 = R"lua(-- Shizuku, attack 1: rings.
-prop(30, 1500)
-need_all_kill(true)
-complete_bonus(true)
-score_bonus(30, 300000)
-add_drop_item(3, 5, false)
-
-function Bullet_init()
-    cut_in(0, "水符「めぐる輪」")
-end
-
-function Bullet_process(count)
-    local x = Boss.getX(0)
-    local y = Boss.getY(0)
-    if count % 40 == 0 then
-        local turn = count * 0.013
-        for i = 0, 19 do
-            Shot.create(x, y, BULLET_IMAGE_NORMAL, CL_SKY, 1.5, turn + PI * 2 * i / 20, 1)
-        end
-    end
-    if count % 180 == 90 then
-        Boss.setRandomMove2D(560, 160, 1360, 360, 120, 60)
-    end
-end
-
-function Bullet_shotTrans(id)
-    if Shot.getState1(id) == 1 and Shot.getSpeed(id) < 5 then
-        Shot.setSpeed(Shot.getSpeed(id) + 0.03)
-    end
-end
-)lua";
-
-// Laser fans swept from side to side, aimed shots between them; a helper
-// stands in slot 1, but only Shizuku in slot 0 has to fall.
-constexpr const char* kBoss1Attack2 = R"lua(-- Shizuku, attack 2: swept fans.
-prop(30, 1800)
-summonSubBoss(N01_MS_SHIZUKU, 1)
-sub_prop(1, 600)
-need_target_kill(true, 0)
-complete_bonus(true)
-score_bonus(30, 400000)
-add_drop_item(0, 4, false)
-
-function Bullet_init()
-    cut_in(0, "水符「ゆれる扇」")
-    reset_position()
-end
-
-function Bullet_process(count)
-    local x = Boss.getX(0)
-    local y = Boss.getY(0)
-    if count % 150 == 0 then
-        for i = 0, 4 do
-            Laser.create(x, y, BULLET_IMAGE_LAZER, CL_BLUE, 3, PI / 2 + (i - 2) * 0.35, 1)
-        end
-    end
-    if count % 25 == 0 then
-        local px = Player.getX()
-        local py = Player.getY()
-        for i = 0, 1 do
-            local sx = Boss.getX(i)
-            local sy = Boss.getY(i)
-            Shot.create(sx, sy, BULLET_IMAGE_RICE, CL_YELLOW, 4, math.atan(py - sy, px - sx), 0)
-        end
-    end
-end
-
-function Bullet_laserTrans(id)
-    if Laser.getState1(id) == 1 then
-        Laser.setAngle(Laser.getAngle(id) + 0.004 * math.sin(Laser.getCount(id) / 30))
-    end
-end
-)lua";
-
-// Streams of bending lasers that curl while they fly: survive the timer.
-constexpr const char* kBoss1Attack3 = R"lua(-- Shizuku, attack 3: curling streams.
-prop(20, 2000)
-time_durability(true)
-complete_bonus(true)
-streams = {}
-
-function Bullet_init()
-    cut_in(0, "雫「うずまく流れ」")
-    streams = {}
-end
-
-function Bullet_process(count)
-    local x = Boss.getX(0)
-    local y = Boss.getY(0)
-    if count % 45 == 0 then
-        for i = 0, 5 do
-            local id = BendLaser.create(x, y, 24, CL_PURPLE, 3, count * 0.02 + PI * i / 3, 0)
-            streams[#streams + 1] = {id = id, turn = (i % 2 == 0) and 0.012 or -0.012}
-        end
-    end
-    for n = #streams, 1, -1 do
-        local s = streams[n]
-        if BendLaser.isFlag(s.id) then
-            BendLaser.setAngle(BendLaser.getAngle(s.id) + s.turn)
-        else
-            table.remove(streams, n)
-        end
-    end
-end
-)lua";
-
 // The event scripts: plain Lua, only functions at the top level; every call that is not
 // scene-gated goes through the prelude's ...InScene wrappers.
 std::map<std::string, std::string> eventScripts() {
     std::map<std::string, std::string> s;
-    s["camp_story_0"] = R"lua(-- The camp's first story scene.
-function EventScene()
-    Scene(0)
-    PlayerMove.freezControl(true)
-    NovelModel.summon(0, EM_MIRA, 560, 640, 1.0)
-    NovelModel.statusFace(0, brow(0), eye(0), mouth(0))
-    NovelModel.summon(1, JD_MENHERA, 1360, 640, 1.0)
-    NovelModel.statusAll(1, brow(1), eye(1), mouth(1), true)
-    NovelText.setSerifAllInfo(0, "ミラ", "ここがキャンプ……？", "だれかいる。", "")
-    Scene(1)
-    NovelModel.setBack(0, true)
-    NovelModel.setBack(1, false)
-    NovelModel.setFacialEffect(1, 1, 10, 40)
-    NovelText.setSerifAllInfo(1, "メンヘラ", "いらっしゃい。", "ゆっくりしていってね。", "")
-    Scene(2)
-    NovelModel.setBack(0, false)
-    NovelModel.setBack(1, true)
-    ObjectPicture.spawn(0, 960, 360, CALLING)
-    NovelText.setSerifAllInfo(0, "ミラ", "あ、電話だ。", "", "")
-    Scene(3)
-    ObjectPicture.despawn(0)
-    NovelText.hideBox()
-    SystemMessage.setMessage("ストーリーが進んだ。", "", "", "", "", "", "", "", "", "")
-    SetStoryNumber(1)
-    WaitAndSkip(60)
-    Scene(4)
-    SystemMessage.hideBox()
-    EndEvent()
-end
-)lua";
     // Unlocks the second character (type 1), changes to it, and after two seconds back.
     s["camp_player_change"] = R"lua(-- The second character for a while.
 function EventScene()
@@ -563,18 +324,6 @@ end
 function EventScene()
     Scene(0)
     ChangeArea(1, 0, -1100)
-    Scene(1)
-    EndEvent()
-end
-)lua";
-    s["bridge_ambush"] = R"lua(-- Three minions close in.
-function EventScene()
-    Scene(0)
-    PlaySEInScene(0)
-    summonEventMinion(60, -300, 300, 0, 1, 0)
-    summonEventMinion(60, 0, 400, 0, 1, 0)
-    summonEventMinion(60, 300, 300, 0, 1, 0)
-    WaitAndSkip(30)
     Scene(1)
     EndEvent()
 end
@@ -638,14 +387,9 @@ std::map<std::string, std::string> sampleTextFiles() {
         files["/Script/Event/" + name + ".lua"] = found != written.end() ? found->second : luaPlaceholder("event " + name);
     }
     for (const auto& [name, text] : talkScripts()) files["/Script/Event/" + name + ".lua"] = text;
-    files["/Script/MinionOperation/operator.lua"] = kMinionOperator;
-    files["/Script/PlayerShootPattern/operator.lua"] = kPlayerShootPattern;
-    files["/Script/Library/Object/Bullet/BulletProp.lua"] = kBulletProp;
-    files["/Script/Event/boss1_start.lua"] = kBoss1Start;
-    files["/Script/Event/boss1_finish.lua"] = kBoss1Finish;
-    files["/Script/BossBullet/Boss1/at1.lua"] = kBoss1Attack1;
-    files["/Script/BossBullet/Boss1/at2.lua"] = kBoss1Attack2;
-    files["/Script/BossBullet/Boss1/at3.lua"] = kBoss1Attack3;
+    for (auto& [path, text] : sampleStoryScripts()) files[path] = std::move(text);
+    for (const auto& [path, text] : sampleSaveScripts()) files[path] = text;
+    for (const auto& [path, text] : sampleEndingScripts()) files[path] = text;
     return files;
 }
 

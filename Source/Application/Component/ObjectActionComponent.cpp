@@ -1,5 +1,7 @@
 #include "Application/Component/ObjectActionComponent.h"
 
+#include "Application/ObjectAction/Event/StaffRollAction.h"
+
 namespace component {
 
 // Index loops: an action may add companions while the list is being walked.
@@ -14,6 +16,13 @@ void ObjectActionComponent::updateAll() {
 
 void ObjectActionComponent::drawAll() {
     for (std::size_t i = 0; i < actions_.size(); ++i) actions_[i]->draw();
+}
+
+void ObjectActionComponent::setStoppedExceptStaffRoll(bool stopped) {
+    for (const auto& owned : actions_) {
+        act::ObjectAction& action = *owned;
+        if (typeid(action) != typeid(act::StaffRollAction)) action.setStopped(stopped);
+    }
 }
 
 std::vector<act::ObjectAction*> ObjectActionComponent::getActions() const {

@@ -34,6 +34,9 @@ public:
     // Every action, stopped or not, in list order: later ones draw on top.
     void drawAll();
 
+    // Stops or resumes every action but the staff roll.
+    void setStoppedExceptStaffRoll(bool stopped);
+
     std::vector<act::ObjectAction*> getActions() const;
     // The first action whose dynamic type is exactly the given one, or null.
     act::ObjectAction* findExact(const std::type_info& type) const;

@@ -14,6 +14,7 @@
 #include "Application/ObjectAction/Event/Mode2DDirectionChangeAction.h"
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
 #include "Application/ObjectAction/Event/NovelAction.h"
+#include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Item/ItemDataAction.h"
@@ -24,17 +25,23 @@
 #include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
 #include "Application/ObjectAction/Menu/InGameMenuAction.h"
 #include "Application/ObjectAction/Menu/LevelUpDisplayAction.h"
+#include "Application/ObjectAction/Menu/ScoreHistorySaveMenuAction.h"
 #include "Application/ObjectAction/Menu/ShopActions.h"
 #include "Application/ObjectAction/Npc/NpcAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/Score/ScoreBoardAction.h"
+#include "Application/ObjectAction/Shader/PostEffectAction.h"
+#include "Application/ObjectAction/Shader/ShaderAction.h"
 #include "Application/ObjectAction/Stage/GameStarterAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelBackDrawAction.h"
+#include "Application/ObjectAction/System/AutoSaveAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
+#include "Application/ObjectAction/System/LoadSaveDataAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/ObjectAction/System/SaveMenuAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/Weapon/BossBulletWeaponAction.h"
@@ -53,7 +60,7 @@ namespace act {
 void StandardActionSet(component::ObjectActionComponent* component) {
     (void)component;
     component->addAction<GameStarterAction>();  // 1
-    // 2  ShaderAction
+    component->addAction<ShaderAction>();  // 2
     component->addAction<StageObjectsModelBackDrawAction>();  // 3
     component->addAction<CameraAction>();  // 4
     component->addAction<EventAreaAction>();  // 5 (+ EventAreaSceneCounterAction)
@@ -71,7 +78,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<PlayerWeaponAction>();  // 13
     component->addAction<BossBulletWeaponAction>();  // 14
     component->addAction<StageObjectsModelAction>();  // 15
-    // 16 PostEffectAction
+    component->addAction<PostEffectAction>();  // 16
     component->addAction<Mode2DDirectionChangeAction>();  // 17
     component->addAction<Item3DAction>();  // 18
     component->addAction<Item2DAction>();  // 19
@@ -96,22 +103,22 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<RoodAction>();  // 32
     component->addAction<GiveWeaponAction>();  // 33
     component->addAction<LevelUpDisplayAction>();  // 34
-    // 35 SaveMenuAction
+    component->addAction<SaveMenuAction>();  // 35
     component->addAction<DifficultyMenuAction>();  // 36
-    // 37 LoadSaveDataAction
+    component->addAction<LoadSaveDataAction>();  // 37
     component->addAction<InGameMenuAction>();  // 38 (+ WeaponSelectAction)
     component->addAction<ShopActions>();  // 39 (+ ItemShop, PotionShop)
     component->addAction<AtlasAction>();  // 40
-    // 41 StaffRollAction
+    component->addAction<StaffRollAction>();  // 41
     component->addAction<InGameHelpPageAction>();  // 42
     //    (+ ShootAngleHelpAction, LifeHelpAction, NpcHelpAction, LevelUpHelpAction,
     //    InGameMenuHelpAction, SaveMenuHelpAction, DifficultyMenuHelpAction, MeleeHelpAction,
     //    AtlasHelpAction, PlayerSelectHelpAction)
-    // 43 ScoreHistorySaveMenuAction
+    component->addAction<ScoreHistorySaveMenuAction>();  // 43
     component->addAction<StageLoadAction>();  // 44
     component->addAction<AllObjectCooldownAction>();  // 45
     component->addAction<SoundPlayerAction>();  // 46
-    // 47 AutoSaveAction
+    component->addAction<AutoSaveAction>();  // 47
     component->addAction<InvokeListAction>();  // 48
     if constexpr (kDebugSwitch) {
         // 49 DebugAction

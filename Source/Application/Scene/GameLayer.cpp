@@ -3,6 +3,7 @@
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/ObjectAction/StandardActionSet.h"
+#include "Application/ObjectAction/System/LoadSaveDataAction.h"
 
 namespace app {
 
@@ -15,9 +16,10 @@ void GameLayer::enter() {
     component_ = std::make_shared<component::ObjectActionComponent>(getHandler());
     act::StandardActionSet(component_.get());
     component_->startAll();
-    // The save data's load action applies the current play document here, once
-    // every action has started: a new game (no document) and a loaded slot
-    // enter the same way.
+    // Once every action has started: a new game (no document) and a loaded
+    // slot enter the same way.
+    if (auto* loader = static_cast<act::LoadSaveDataAction*>(component_->findExact(typeid(act::LoadSaveDataAction))))
+        loader->load();
 }
 
 void GameLayer::draw() {

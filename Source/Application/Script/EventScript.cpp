@@ -16,14 +16,18 @@
 #include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
 #include "Application/ObjectAction/Event/FaderAction.h"
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
+#include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
 #include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
 #include "Application/ObjectAction/Menu/ItemShop.h"
 #include "Application/ObjectAction/Menu/PotionShop.h"
+#include "Application/ObjectAction/Menu/ScoreHistorySaveMenuAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/System/AutoSaveAction.h"
+#include "Application/ObjectAction/System/SaveMenuAction.h"
 #include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
 #include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/Script/Binding/GONpcScript.h"
@@ -98,6 +102,10 @@ EventScript::EventScript(ScriptWrapper* wrapper, component::GOScriptComponent* s
     list->potionShop = find<act::PotionShop>(actions);
     list->help = find<act::InGameHelpPageAction>(actions);
     list->score = find<act::ScoreAction>(actions);
+    list->saveMenu = find<act::SaveMenuAction>(actions);
+    list->autoSave = find<act::AutoSaveAction>(actions);
+    list->scoreSaveMenu = find<act::ScoreHistorySaveMenuAction>(actions);
+    list->staffRoll = find<act::StaffRollAction>(actions);
     actions_ = std::move(list);
 }
 
@@ -293,6 +301,11 @@ int EventScript::EventFunc(lua_State* state) {
             }
             break;
         }
+        case C::EVENT_OPEN_SCORE_SAVE_MENU: openMenu(a.scoreSaveMenu); break;
+        case C::EVENT_OPEN_SAVE_MENU: openMenu(a.saveMenu); break;
+        case C::EVENT_AUTO_SAVE:
+            if (a.autoSave) a.autoSave->save();
+            break;
         case C::EVENT_OPEN_ITEM_SHOP: openMenu(a.itemShop); break;
         case C::EVENT_OPEN_POTION_SHOP: openMenu(a.potionShop); break;
         case C::EVENT_OPEN_HELP:
@@ -316,12 +329,13 @@ int EventScript::EventFunc(lua_State* state) {
         case C::EVENT_PLAYER_BOM_CALL:
             if (a.playerBom) a.playerBom->fire();
             break;
+        case C::EVENT_PLAY_ENDING:
+            if (a.staffRoll) a.staffRoll->play();
+            break;
         case C::EVENT_END:
             running_ = requestedScene_ != currentScene_;
             GOPlayerMoveScript::unfreezeControl();
             break;
-        // The score-history and save menus, the auto save and the ending act once their
-        // actions are in the list; until then, like any absent menu, they do nothing at all.
         default: break;
     }
     return GameObjectScript::returnTop(state);

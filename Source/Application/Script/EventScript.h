@@ -33,6 +33,10 @@ class PlayerBomAction;
 class PlayerDictionaryAction;
 class PotionShop;
 class ScoreAction;
+class SaveMenuAction;
+class AutoSaveAction;
+class ScoreHistorySaveMenuAction;
+class StaffRollAction;
 }  // namespace act
 
 namespace script {
@@ -47,7 +51,6 @@ class NovelObjectPictureScript;
 class NovelSystemMessageScript;
 
 // The actions "EventFunc" reaches: the first of exactly each type in the scene's list, or null.
-// The save menu, the auto save, the score-history menu and the staff roll join as they are built.
 struct EventScriptObjectActionInstanceList {
     act::EventAreaAction* eventArea = nullptr;
     act::EventAreaSceneCounterAction* sceneCounter = nullptr;
@@ -68,6 +71,10 @@ struct EventScriptObjectActionInstanceList {
     act::PotionShop* potionShop = nullptr;
     act::InGameHelpPageAction* help = nullptr;
     act::ScoreAction* score = nullptr;
+    act::SaveMenuAction* saveMenu = nullptr;
+    act::AutoSaveAction* autoSave = nullptr;
+    act::ScoreHistorySaveMenuAction* scoreSaveMenu = nullptr;
+    act::StaffRollAction* staffRoll = nullptr;
 };
 
 // The seven scene-gated bindings of the linker's script list.

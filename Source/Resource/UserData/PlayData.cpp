@@ -1,8 +1,9 @@
 #include "Resource/UserData/PlayData.h"
-#include "Common/Log.h"
 
-#include <cstdio>
 #include <string>
+
+#include "Common/Log.h"
+#include "Resource/UserData/PlayDocument.h"
 
 namespace res {
 
@@ -10,13 +11,18 @@ namespace {
 
 std::string slotName(int slot) { return "play_" + std::to_string(slot); }
 
-bool isPlayDocument(const nlohmann::json& document) { return document.is_object(); }
+// An unused slot ({}) or a whole play document.
+bool isSlotDocument(const nlohmann::json& document) {
+    return document.is_object() && (document.empty() || isWellFormedPlayDocument(document));
+}
 
 }  // namespace
 
 void PlayData::load() {
     for (int i = 0; i < kSlots; ++i) {
-        nlohmann::json document = readDocument(slotName(i), isPlayDocument);
+        bool damaged = false;
+        nlohmann::json document = readDocument(slotName(i), isSlotDocument, &damaged);
+        damaged_[static_cast<size_t>(i)] = damaged;
         if (!document.is_null()) slots_[static_cast<size_t>(i)] = std::move(document);
     }
 }
@@ -26,6 +32,8 @@ const nlohmann::json& PlayData::getSlot(int slot) const {
     return slot >= 0 && slot < kSlots ? slots_[static_cast<size_t>(slot)] : none;
 }
 
+bool PlayData::isDamaged(int slot) const { return slot >= 0 && slot < kSlots && damaged_[static_cast<size_t>(slot)]; }
+
 bool PlayData::save(const nlohmann::json& document, int slot) {
     if (slot < 0 || slot >= kSlots) {
         kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource, "no play slot %d", slot);
@@ -33,6 +41,7 @@ bool PlayData::save(const nlohmann::json& document, int slot) {
     }
     const bool written = writeDocument(slotName(slot), document);
     slots_[static_cast<size_t>(slot)] = document;
+    damaged_[static_cast<size_t>(slot)] = false;
     return written;
 }
 

@@ -18,12 +18,17 @@ public:
     const nlohmann::json& getCurrent() const { return current_; }
     void setCurrent(nlohmann::json document) { current_ = std::move(document); }
     const nlohmann::json& getSlot(int slot) const;
-    // Writes the document as slot `slot` (0-2) and keeps a copy of it there.
+    // The slot's file was there but its document could not be used: it reads
+    // as null, cannot be chosen and shows as damaged until a save replaces it.
+    bool isDamaged(int slot) const;
+    // Writes the document as slot `slot` (0-2) and keeps a copy of it there,
+    // also when the write fails (the answer is then false).
     bool save(const nlohmann::json& document, int slot);
 
 private:
     nlohmann::json current_;
     std::array<nlohmann::json, kSlots> slots_;
+    std::array<bool, kSlots> damaged_{};
 };
 
 }  // namespace res

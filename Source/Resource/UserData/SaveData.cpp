@@ -42,13 +42,15 @@ std::string SaveData::scramble(const std::string& text) {
 }
 
 nlohmann::json SaveData::readDocument(const std::string& name,
-                                      const std::function<bool(const nlohmann::json&)>& wellFormed) {
+                                      const std::function<bool(const nlohmann::json&)>& wellFormed, bool* damaged) {
+    if (damaged) *damaged = false;
     const std::string bytes = LibHelper::readUserData(name);
     if (bytes.empty()) return nullptr;
     const std::string text = kDebugSwitch ? bytes : scramble(bytes);
     nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !wellFormed(document)) {
         keepBadFile(name, bytes);
+        if (damaged) *damaged = true;
         return nullptr;
     }
     return document;

@@ -18,9 +18,11 @@ public:
 protected:
     // The document of file `name`, or null when there is none. A file that
     // does not parse, or whose document `wellFormed` refuses, also gives null;
-    // it is copied beside as <name>.bad so nothing is lost.
+    // it is copied beside as <name>.bad so nothing is lost, and `damaged`
+    // (when given) says so.
     static nlohmann::json readDocument(const std::string& name,
-                                       const std::function<bool(const nlohmann::json&)>& wellFormed);
+                                       const std::function<bool(const nlohmann::json&)>& wellFormed,
+                                       bool* damaged = nullptr);
     // Writes the document as file `name`; false (and a log line) on failure.
     static bool writeDocument(const std::string& name, const nlohmann::json& document);
 };

@@ -15,6 +15,7 @@
 #include "library/LibHelper/PixelBlocks.h"
 #include "library/LibHelper/Platform.h"
 #include "library/LibHelper/PngCodec.h"
+#include "library/LibHelper/TextureUploader.h"
 
 namespace LibHelper::images {
 
@@ -39,6 +40,15 @@ struct Texture {
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
         if (depth) glDeleteRenderbuffers(1, &depth);
         if (id) glDeleteTextures(1, &id);
+    }
+
+    // Takes a texture made on an upload thread.
+    void adopt(uploader::Uploaded& uploaded) {
+        uploader::adopt(uploaded);
+        id = uploaded.texture;
+        uploaded.texture = 0;
+        generation = g_generation;
+        viewsChanged();
     }
 
     // Makes the GL texture from `from`, else from the waiting pixels (or blank).
@@ -116,9 +126,11 @@ struct Tile {
     int x, y, w, h;
 };
 
-// A picture decoded on a worker, waiting for the main thread.
+// A picture decoded on a worker, waiting for the main thread: its pixels, or the
+// texture an upload thread made of them.
 struct Decoded {
     pixels::Block block;
+    uploader::Uploaded uploaded;
     int width = 0, height = 0;
     bool ok = false;
 };
@@ -136,6 +148,8 @@ void decodeFile(const std::string& path, Decoded& out) {
                      return out.block.acquire(size_t(width) * size_t(height) * 4) ? out.block.data() : nullptr;
                  },
                  &why);
+    if (out.ok && async::onWorker() && uploader::upload(out.width, out.height, out.block.data(), out.uploaded))
+        out.block.release();
     if (!out.ok) {
         out.block.release();
         // A broken archive is reported once, and its failed loads summed up by the resources.
@@ -160,6 +174,7 @@ void finishLoad(const std::vector<int>& handles, const std::vector<Tile>& tiles,
     if (!ok) {
         for (int h : handles) erase(h);
         picture.block.release();
+        uploader::discard(picture.uploaded);
         return;
     }
     auto texture = std::make_shared<Texture>();
@@ -172,7 +187,9 @@ void finishLoad(const std::vector<int>& handles, const std::vector<Tile>& tiles,
         *image = Image{texture, tiles[i].x, tiles[i].y, tiles[i].w, tiles[i].h};
     }
     viewsChanged();
-    if (isLibraryStarted())
+    if (picture.uploaded.texture)
+        texture->adopt(picture.uploaded);
+    else if (isLibraryStarted())
         texture->upload(picture.block.data());
     else
         texture->pixels.assign(picture.block.data(), picture.block.data() + picture.block.size());
@@ -200,6 +217,21 @@ std::vector<int> startLoad(const std::string& path, std::vector<Tile> tiles) {
 }
 
 
+// Clears a texture to transparent through a framebuffer of its own.
+void clearTexture(GLuint id) {
+    gfx::flush();
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
 }  // namespace
 
 int create(int width, int height) {
@@ -207,8 +239,13 @@ int create(int width, int height) {
     auto texture = std::make_shared<Texture>();
     texture->width = width;
     texture->height = height;
-    texture->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
-    texture->upload();
+    if (isLibraryStarted()) {
+        // Cleared on the GL side: no blank copy of the picture is made on the CPU.
+        texture->upload();
+        clearTexture(texture->id);
+    } else {
+        texture->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    }
     const int handle = newHandle();
     put(handle, Image{texture, 0, 0, width, height});
     return handle;

@@ -13,6 +13,7 @@
 #include "library/LibHelper/LibHelperMovie.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Platform.h"
+#include "library/LibHelper/ShaderTable.h"
 
 namespace LibHelper {
 
@@ -22,6 +23,7 @@ struct DrawSettings {
     int bright[3] = {255, 255, 255};
     int blendMode = 0;
     int blendParam = 255;
+    uint32_t imageColour = 0xffffffffu;  // the vertex colour of an image, kept with the settings
 };
 
 DrawSettings& settings() {
@@ -49,16 +51,17 @@ struct RegionCache {
     uint64_t changes = ~uint64_t{0};
 };
 
-bool region(int handle, Region& out) {
+RegionCache& regionCache() {
     static RegionCache cache;
+    return cache;
+}
+
+// A handle not in the cache: asks the image table and remembers the answer.
+[[gnu::noinline]] bool regionSlow(int handle, Region& out) {
+    RegionCache& cache = regionCache();
     if (cache.changes != images::viewChanges()) {
         for (auto& e : cache.entries) e.handle = 0;
         cache.changes = images::viewChanges();
-    }
-    RegionCache::Entry& e = cache.entries[static_cast<unsigned>(handle) & 255u];
-    if (e.handle == handle && handle != 0) {
-        out = e.region;
-        return true;
     }
     images::View v;
     if (!images::view(handle, v)) return false;
@@ -75,8 +78,18 @@ bool region(int handle, Region& out) {
         for (auto& other : cache.entries) other.handle = 0;
         cache.changes = images::viewChanges();
     }
-    e = {handle, out};
+    cache.entries[static_cast<unsigned>(handle) & 255u] = {handle, out};
     return true;
+}
+
+inline bool region(int handle, Region& out) {
+    const RegionCache& cache = regionCache();
+    const RegionCache::Entry& e = cache.entries[static_cast<unsigned>(handle) & 255u];
+    if (e.handle == handle && handle != 0 && cache.changes == images::viewChanges()) [[likely]] {
+        out = e.region;
+        return true;
+    }
+    return regionSlow(handle, out);
 }
 
 // Corners top-left, top-right, bottom-right, bottom-left.
@@ -113,10 +126,7 @@ int alpha() {
     return s.blendMode == 1 || s.blendMode == 2 ? s.blendParam : 255;
 }
 
-uint32_t imageColour() {
-    const DrawSettings& s = settings();
-    return gfx::packColour(s.bright[0], s.bright[1], s.bright[2], alpha());
-}
+uint32_t imageColour() { return settings().imageColour; }
 
 uint32_t shapeColour(unsigned int colourValue) {
     return gfx::packColour(static_cast<int>(colourValue >> 16 & 255), static_cast<int>(colourValue >> 8 & 255),
@@ -187,9 +197,18 @@ int reloadAllImages() {
 // ---- drawing ----
 
 int drawRotaGraph(float x, float y, double scale, double angle, int handle, int transparent, int flipX, int flipY) {
+    // The hot path of every sprite (bullets by the thousand): the quad is written
+    // straight into the batch. The sine and cosine come first, in floats, so no
+    // value of the quad waits across the call.
+    float c = 1.0f, s = 0.0f;
+    const bool turned = angle != 0.0;
+    if (turned) {
+        const float a = static_cast<float>(angle);
+        c = std::cos(a);
+        s = std::sin(a);
+    }
     Region r;
     if (!region(handle, r)) return -1;
-    // The hot path of every sprite: the quad is written straight into the batch.
     gfx::Key key;
     key.texture = r.texture;
     key.textureAlpha = transparent != 0;
@@ -199,7 +218,7 @@ int drawRotaGraph(float x, float y, double scale, double angle, int handle, int 
     const float u0 = flipX ? r.u1 : r.u0, u1 = flipX ? r.u0 : r.u1;
     const float v0 = flipY ? r.v1 : r.v0, v1 = flipY ? r.v0 : r.v1;
     const double hw = r.w * scale * 0.5, hh = r.h * scale * 0.5;
-    if (angle == 0.0) {
+    if (!turned) {
         const float left = static_cast<float>(x - hw), right = static_cast<float>(x + hw);
         const float top = static_cast<float>(y - hh), bottom = static_cast<float>(y + hh);
         quad[0] = {left, top, 0, u0, v0, colour};
@@ -208,10 +227,7 @@ int drawRotaGraph(float x, float y, double scale, double angle, int handle, int 
         quad[3] = {left, bottom, 0, u0, v1, colour};
         return 0;
     }
-    // Turned sprites (bullets by the thousand) in floats: a float sine and cosine.
     // y grows downwards, so a positive angle turns clockwise on screen.
-    const float a = static_cast<float>(angle);
-    const float c = std::cos(a), s = std::sin(a);
     const float w = static_cast<float>(hw), h = static_cast<float>(hh);
     quad[0] = {x + -w * c - -h * s, y + -w * s + -h * c, 0, u0, v0, colour};
     quad[1] = {x + w * c - -h * s, y + w * s + -h * c, 0, u1, v0, colour};
@@ -330,6 +346,7 @@ void setDrawBlendMode(int mode, int parameter) {
     if (mode == s.blendMode && parameter == s.blendParam) return;
     s.blendMode = mode;
     s.blendParam = parameter;
+    s.imageColour = gfx::packColour(s.bright[0], s.bright[1], s.bright[2], drawstate::alpha());
     gfx::setBlendMode(mode == 1 || mode == 2 ? mode : 0);
 }
 
@@ -338,6 +355,7 @@ int setDrawBright(int red, int green, int blue) {
     s.bright[0] = std::clamp(red, 0, 255);
     s.bright[1] = std::clamp(green, 0, 255);
     s.bright[2] = std::clamp(blue, 0, 255);
+    s.imageColour = gfx::packColour(s.bright[0], s.bright[1], s.bright[2], drawstate::alpha());
     return 0;
 }
 
@@ -352,6 +370,7 @@ unsigned int getColor(int red, int green, int blue) {
 }
 
 int setDrawTarget(int target) {
+    shaders::note("setDrawTarget", target);
     if (target == 0) return 0;
     if (target == 1) {
         gfx::setTarget(0, platform::kBackWidth, platform::kBackHeight);
@@ -365,6 +384,7 @@ int setDrawTarget(int target) {
 }
 
 int setDrawTargetAndClear(int handle) {
+    shaders::note("setDrawTargetAndClear", handle);
     if (setDrawTarget(handle) != 0) return -1;
     clearScreen();
     return 0;

@@ -54,10 +54,10 @@ std::vector<uint8_t> readBackScreenForTesting();
 // Shader files hold GLSL 3.30 source. A uniform block or sampler whose name ends
 // in a number N is bound to uniform-buffer binding N / texture unit N, so
 // constant-buffer slot N and texture stage N reach it. The full-screen quad's
-// vertex inputs are: location 0 vec4 (x, y in pixels, z, rhw), 1 vec4 diffuse,
-// 2 vec4 specular, 3 vec2 uv, 4 vec2 second uv; without a user vertex shader
-// the pixel shader receives vDif, vSpc, vUV and vSUV under those names, and a
-// vec2 uniform uTargetSize, when declared, holds the target's size in pixels.
+// vertices are already in pixels, so it never runs the user vertex shader (that
+// one is for models): the pixel shader receives vDif, vSpc, vUV and vSUV under
+// those names, and a vec2 uniform uTargetSize, when declared, holds the
+// target's size in pixels.
 int getDirect3DVersion();
 int getShaderVersion();
 int loadVertexShader(const std::string& path);
@@ -72,5 +72,16 @@ int setShaderTexture(int stage, int handle);
 int deleteShaderHandle(int handle);
 int deleteShaderHandleAndClear(int* handle);
 void drawFullScreenShaderQuad();
+
+// Test hook: while a record is given, the shader calls above, setModelUserShader
+// and every change of draw target append one entry (its name and first
+// arguments), valid or not; null stops recording.
+struct ShaderCall {
+    const char* name = "";
+    int a = 0;
+    int b = 0;
+    int c = 0;
+};
+void recordShaderCallsForTesting(std::vector<ShaderCall>* record);
 
 }  // namespace LibHelper

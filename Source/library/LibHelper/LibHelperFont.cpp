@@ -24,7 +24,7 @@ constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasMaxHeight = 4096;
 // A page of Japanese text holds well over a thousand distinct glyphs: the cache keeps
 // them all through a frame, so no glyph of the frame is overwritten (and the batch
-// flushed) before it is drawn. The atlas grows with the slots in use.
+// flushed) before it is drawn. The atlas starts small and grows once, to the whole cache.
 constexpr int kMaxGlyphSlots = 4096;
 constexpr int kFirstAtlasSlots = 512;  // the atlas a font starts with
 constexpr int kMaxCell = 256;  // larger glyphs are cropped
@@ -135,9 +135,12 @@ bool prepare(Font& f, const std::vector<uint32_t>& codes) {
             break;
         }
     const int allRows = rowsFor(f, int(cache.slots.size()));
-    if (f.atlas <= 0 || !images::exists(f.atlas) || rowsFor(f, used) > f.atlasRows) {
-        int rows = std::max(rowsFor(f, std::min(kFirstAtlasSlots, int(cache.slots.size()))), f.atlasRows * 2);
-        rows = std::min(std::max(rows, rowsFor(f, used)), allRows);
+    const bool live = f.atlas > 0 && images::exists(f.atlas);
+    if (!live || rowsFor(f, used) > f.atlasRows) {
+        // A font outgrows its first atlas only for a page of text: it then takes the
+        // whole cache at once, so a frame never grows it (and flushes) more than once.
+        const int first = rowsFor(f, std::min(kFirstAtlasSlots, int(cache.slots.size())));
+        const int rows = !live ? std::min(std::max(first, rowsFor(f, used)), allRows) : allRows;
         if (f.atlas > 0) images::destroy(f.atlas);
         f.atlas = images::create(f.columns * f.cellW, rows * f.cellH);
         f.atlasRows = f.atlas > 0 ? rows : 0;

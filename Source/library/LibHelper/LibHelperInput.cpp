@@ -181,6 +181,8 @@ const std::array<int16_t, SDL_NUM_SCANCODES>& scancodeMap() {
 }
 
 std::array<char, 256> g_keys{};
+// Keys held by test hooks, apart from the window's: a lost focus does not release them.
+std::array<char, 256> g_testKeys{};
 int g_testPad = 0;
 
 // The first pad, followed through its events.
@@ -386,6 +388,7 @@ namespace input {
 
 void startInput() {
     g_keys.fill(0);
+    g_testKeys.fill(0);
     g_mouse = Mouse{};
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;  // no pad support: keyboard only
@@ -394,6 +397,7 @@ void startInput() {
 
 void endInput() {
     g_keys.fill(0);
+    g_testKeys.fill(0);
     closePad();
     g_boxes.clear();
     g_activeBox = 0;
@@ -455,7 +459,7 @@ int keyCodeOfScancode(int sdlScancode) {
 }
 
 int getKeyboardState(char* buffer256) {
-    std::memcpy(buffer256, g_keys.data(), g_keys.size());
+    for (std::size_t i = 0; i < g_keys.size(); ++i) buffer256[i] = static_cast<char>(g_keys[i] | g_testKeys[i]);
     return 0;
 }
 
@@ -550,13 +554,14 @@ std::string getKeyInputComposition() { return g_composition; }
 // ---- test hooks ----
 
 void setKeyForTesting(int code, bool down) {
-    if (code >= 0 && code < 256) g_keys[static_cast<size_t>(code)] = down ? 1 : 0;
+    if (code >= 0 && code < 256) g_testKeys[static_cast<size_t>(code)] = down ? 1 : 0;
 }
 
 void setPadForTesting(int bits) { g_testPad = bits; }
 
 void clearInputForTesting() {
     g_keys.fill(0);
+    g_testKeys.fill(0);
     g_testPad = 0;
     g_mouse.buttons = 0;
     g_mouse.wheel = 0;

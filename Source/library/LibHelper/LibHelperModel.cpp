@@ -5,6 +5,7 @@
 #include "Model/ModelRuntime.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Model/ModelRenderer.h"
+#include "library/LibHelper/ShaderTable.h"
 
 namespace LibHelper {
 
@@ -131,7 +132,10 @@ int collideCapsule(std::vector<ModelHit>& out, int frame, const Vec3& p1, const 
 
 int deleteAllModels() { return mv1::MV1DeleteAllModels(); }
 
-int setModelUserShader(unsigned char flag) { return mv1::MV1SetUseUserShader(flag); }
+int setModelUserShader(unsigned char flag) {
+    shaders::note("setModelUserShader", flag);
+    return mv1::MV1SetUseUserShader(flag);
+}
 
 bool modelUserShader() { return mv1::MV1GetUseUserShader(); }
 

@@ -73,6 +73,8 @@ Table& table() {
     return t;
 }
 
+std::vector<ShaderCall>* callRecord = nullptr;
+
 Entry* find(int handle) {
     auto it = table().entries.find(handle);
     return it == table().entries.end() ? nullptr : &it->second;
@@ -229,6 +231,10 @@ void bindStageTextures() {
 
 void shutDown() { releaseShaders(); }
 
+void note(const char* name, int a, int b, int c) {
+    if (callRecord) callRecord->push_back({name, a, b, c});
+}
+
 }  // namespace shaders
 
 // The shader path needs working GLSL: the renderer's own programs built.
@@ -261,6 +267,7 @@ void* getConstantBufferMemory(int handle) {
 }
 
 int updateConstantBuffer(int handle) {
+    shaders::note("updateConstantBuffer", handle);
     Entry* e = find(handle);
     if (!e || e->kind != Kind::Buffer) return -1;
     gfx::flush();
@@ -272,6 +279,7 @@ int updateConstantBuffer(int handle) {
 }
 
 int bindConstantBuffer(int handle, int shaderKind, int slot) {
+    shaders::note("bindConstantBuffer", handle, shaderKind, slot);
     Entry* e = find(handle);
     if (!e || e->kind != Kind::Buffer || (shaderKind != 0 && shaderKind != 1) || slot < 0 ||
         slot >= shaders::kFirstFreeBinding)
@@ -282,6 +290,7 @@ int bindConstantBuffer(int handle, int shaderKind, int slot) {
 }
 
 int setVertexShader(int handle) {
+    shaders::note("setVertexShader", handle);
     if (handle < 1) {
         table().vertex = 0;
         return 0;
@@ -293,6 +302,7 @@ int setVertexShader(int handle) {
 }
 
 int setPixelShader(int handle) {
+    shaders::note("setPixelShader", handle);
     if (handle < 1) {
         table().pixel = 0;
         return 0;
@@ -304,6 +314,7 @@ int setPixelShader(int handle) {
 }
 
 int setShaderTexture(int stage, int handle) {
+    shaders::note("setShaderTexture", stage, handle);
     if (stage < 0 || stage >= kStages) return -1;
     if (handle == -1) {
         table().stages[stage] = 0;
@@ -339,10 +350,10 @@ int deleteShaderHandleAndClear(int* handle) {
 }
 
 void drawFullScreenShaderQuad() {
+    shaders::note("drawFullScreenShaderQuad");
     Table& t = table();
     if (!t.pixel || !gfx::available() || !quadReady()) return;
-    const GLuint vs = t.vertex ? shaders::glShader(t.vertex) : t.quadShader;
-    const GLuint program = shaders::program(vs, shaders::glShader(t.pixel));
+    const GLuint program = shaders::program(t.quadShader, shaders::glShader(t.pixel));
     if (!program) return;
     gfx::applyState(gfx::Space::Screen);
     glUseProgram(program);
@@ -365,5 +376,7 @@ void drawFullScreenShaderQuad() {
     for (int stage = 0; stage < kStages; ++stage) glBindSampler(static_cast<GLuint>(stage), 0);
     gfx::countDrawCall();
 }
+
+void recordShaderCallsForTesting(std::vector<ShaderCall>* record) { callRecord = record; }
 
 }  // namespace LibHelper

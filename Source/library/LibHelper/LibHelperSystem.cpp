@@ -34,6 +34,7 @@
 #include "library/LibHelper/Platform.h"
 #include "library/LibHelper/ShaderTable.h"
 #include "library/LibHelper/SoundMixer.h"
+#include "library/LibHelper/TextureUploader.h"
 
 namespace LibHelper {
 
@@ -128,6 +129,7 @@ void releaseGlObjects() {
 
 void destroyWindow(PlatformState& s) {
     if (s.context) {
+        uploader::stop();
         releaseGlObjects();
         if (s.backFbo) glDeleteFramebuffers(1, &s.backFbo);
         if (s.backTexture) glDeleteTextures(1, &s.backTexture);
@@ -319,6 +321,7 @@ int startLibrary() {
         SDL_Quit();
         return -1;
     }
+    uploader::start(s.window, s.context);
     input::startInput();
     sound::startMixer();
     s.started = true;
@@ -360,7 +363,12 @@ void sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+namespace {
+std::function<DateTime()> g_testDateTime;
+}
+
 DateTime getDateTime() {
+    if (g_testDateTime) return g_testDateTime();
     const std::time_t t = std::time(nullptr);
     std::tm tm {};
     localtime_r(&t, &tm);
@@ -694,6 +702,9 @@ void resetClockForTesting() {
     g_testNow = nullptr;
     g_testSleep = nullptr;
 }
+
+void setDateTimeForTesting(std::function<DateTime()> now) { g_testDateTime = std::move(now); }
+void resetDateTimeForTesting() { g_testDateTime = nullptr; }
 
 static_assert(std::mt19937::default_seed == 5489u, "the header names the default seed");
 void resetRandomForTesting(uint32_t seed) { engine().seed(seed); }

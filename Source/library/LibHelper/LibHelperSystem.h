@@ -76,6 +76,9 @@ uint32_t mapRandom(uint32_t n, const std::function<uint32_t()>& draw);
 // Test hooks: a controllable clock and sleep, so tests never wait in real time.
 void setClockForTesting(std::function<int64_t()> nowMillis, std::function<void(int)> sleepFn);
 void resetClockForTesting();
+// Test hook: getDateTime answers now() instead of the local clock.
+void setDateTimeForTesting(std::function<DateTime()> now);
+void resetDateTimeForTesting();
 // Test hook: reseed the global engine, by default with its default seed.
 void resetRandomForTesting(uint32_t seed = 5489u);
 // Test hook: randomFresh(n) returns pick(n) instead of a fresh draw (the pick

@@ -12,6 +12,8 @@ unsigned glShader(int handle);
 unsigned program(unsigned vertexShader, unsigned pixelShader);
 // Binds the images of the texture stages to their units (images missing are skipped).
 void bindStageTextures();
+// Appends a call to the test record, when one is set.
+void note(const char* name, int a = 0, int b = 0, int c = 0);
 // Releases every shader, program and buffer (the context is about to go).
 void shutDown();
 // Uniform-buffer bindings at and above this number are free for other GL code.

@@ -38,6 +38,7 @@
 #include "Application/ObjectAction/KeyControl/KeyControlEventAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
 #include "Application/ObjectAction/Menu/AtlasAction.h"
+#include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
 #include "Application/ObjectAction/Menu/GameOverMenuAction.h"
 #include "Application/ObjectAction/Menu/HelpPages.h"
@@ -61,6 +62,8 @@
 #include "Application/ObjectAction/Player/PlayerMoveSpeedAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/Score/ScoreBonusAction.h"
+#include "Application/ObjectAction/Shader/PostEffectAction.h"
+#include "Application/ObjectAction/Shader/ShaderAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
@@ -223,7 +226,7 @@ std::string readableName(std::type_index type) {
 
 TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
     const std::vector<std::type_index> expected = {
-        typeid(act::GameStarterAction), typeid(act::StageObjectsModelBackDrawAction),
+        typeid(act::GameStarterAction), typeid(act::ShaderAction), typeid(act::StageObjectsModelBackDrawAction),
         typeid(act::CameraAction), typeid(act::EventAreaAction), typeid(act::EventAreaSceneCounterAction),
         typeid(act::ItemDataAction), typeid(act::WeaponDataAction), typeid(act::PlayerBomAction),
         typeid(act::MiraBomAction), typeid(act::MiraLevel1BomAction), typeid(act::MiraLevel1StoryBomAction),
@@ -233,7 +236,7 @@ TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
         typeid(act::Player3DTimeMoverAction), typeid(act::Player3DShootAngleAction),
         typeid(act::PlayerDamageAction), typeid(act::PlayerExperienceAction),
         typeid(act::PlayerMoveSpeedAction), typeid(act::NpcAction), typeid(act::PlayerWeaponAction),
-        typeid(act::BossBulletWeaponAction), typeid(act::StageObjectsModelAction),
+        typeid(act::BossBulletWeaponAction), typeid(act::StageObjectsModelAction), typeid(act::PostEffectAction),
         typeid(act::Mode2DDirectionChangeAction), typeid(act::Item3DAction), typeid(act::Item2DAction),
         typeid(act::BulletAction), typeid(act::EffectAction), typeid(act::KeyControlAction),
         typeid(act::KeyControlEventAction), typeid(act::KeyControlPlayerAction),
@@ -249,7 +252,8 @@ TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
         typeid(act::FaderAction), typeid(act::RoodAction), typeid(act::GiveWeaponAction),
         typeid(act::LevelUpDisplayAction), typeid(act::DifficultyMenuAction), typeid(act::InGameMenuAction),
         typeid(act::WeaponSelectAction), typeid(act::ShopActions), typeid(act::ItemShop),
-        typeid(act::PotionShop), typeid(act::AtlasAction), typeid(act::InGameHelpPageAction),
+        typeid(act::PotionShop), typeid(act::AtlasAction), typeid(act::StaffRollAction),
+        typeid(act::InGameHelpPageAction),
         typeid(act::ShootAngleHelpAction), typeid(act::LifeHelpAction), typeid(act::NpcHelpAction),
         typeid(act::LevelUpHelpAction), typeid(act::InGameMenuHelpAction), typeid(act::SaveMenuHelpAction),
         typeid(act::DifficultyMenuHelpAction), typeid(act::MeleeHelpAction), typeid(act::AtlasHelpAction),

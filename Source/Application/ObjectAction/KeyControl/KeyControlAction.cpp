@@ -7,6 +7,7 @@
 #include "Application/ObjectAction/KeyControl/KeyControlLevelUpDisplayAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlMenuAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlSaveMenuAction.h"
 
 namespace act {
 
@@ -16,7 +17,7 @@ void KeyControlAction::setComponent(component::ObjectActionComponent* component)
     component->addAction<KeyControlPlayerAction>();
     component->addAction<KeyControlMenuAction>();
     component->addAction<KeyControlLevelUpDisplayAction>();
-    // the save menu's routing joins here
+    component->addAction<KeyControlSaveMenuAction>();
     component->addAction<KeyControlDifficultySelectMenuAction>();
     component->addAction<KeyControlGameOverMenuAction>();
 }

@@ -6,6 +6,7 @@
 #include "Application/ObjectAction/Menu/InGameHelpPageAction.h"
 #include "Application/ObjectAction/Menu/InGameMenuAction.h"
 #include "Application/ObjectAction/Menu/MenuResources.h"
+#include "Application/ObjectAction/Menu/ScoreHistorySaveMenuAction.h"
 #include "Application/ObjectAction/Player/Player3DMotionAction.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/Scene/Scene.h"
@@ -34,7 +35,6 @@ void MetaMenuPageAction::start() {
     menu_ = findSibling<InGameMenuAction>();
     score_ = findSibling<ScoreAction>();
     atlas_ = findSibling<AtlasAction>();
-    // The score record menu comes with the save menus; until then its row does nothing.
     rows_ = {{POSE, "決めポーズ"}, {RETRY, "セーブポイントからやり直す"}, {HELP, "ヘルプ"}, {TITLE, "タイトルに戻る"}};
     if (score_ != nullptr && score_->isCounting()) rows_.push_back({SCORE_RECORD, "現在のスコアを記録する"});
     if (getHandler()->is2DMode()) {
@@ -114,6 +114,13 @@ void MetaMenuPageAction::select() {
             break;
         case CLOSE:
             if (menu_ != nullptr) menu_->close();
+            break;
+        case SCORE_RECORD:
+            if (auto* record = findSibling<ScoreHistorySaveMenuAction>()) {
+                handOver();
+                record->setStopped(false);
+                record->open([this] { takeBack(); });
+            }
             break;
         default:
             break;

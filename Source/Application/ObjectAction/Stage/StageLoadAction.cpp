@@ -5,6 +5,7 @@
 #include "Application/ObjectAction/Event/EventAreaAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlAction.h"
 #include "Application/ObjectAction/Npc/NpcAction.h"
+#include "Application/ObjectAction/Shader/ShaderAction.h"
 #include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
 #include "Common/Log.h"
 #include "Resource/Data/EventData.h"
@@ -14,6 +15,7 @@
 #include "Resource/ResourceLoader.h"
 #include "Resource/Sound/SoundPlayer.h"
 #include "Resource/UserData/PlayData.h"
+#include "Resource/UserData/PlayDocument.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
 namespace act {
@@ -37,17 +39,25 @@ int StageLoadAction::stageMusic(int stage) {
     }
 }
 
-// The stage value of the shader pass goes to the shader action once it is in the list.
-std::vector<int> StageLoadAction::stageModelIds() const { return {stageModelId(getHandler()->getStage())}; }
+// Also gives the shader pass the stage's value: 1.0 for stages 9, 10 and 16.
+std::vector<int> StageLoadAction::stageModelIds() const {
+    const int stage = getHandler()->getStage();
+    if (shader_ != nullptr) {
+        shader_->resetStageValue();
+        if (stage == 9 || stage == 10 || stage == 16) shader_->setStageValue(1.0f);
+    }
+    return {stageModelId(stage)};
+}
 
 void StageLoadAction::start() {
     playStageMusic_ = true;
     loading_ = false;
+    shader_ = findSibling<ShaderAction>();
     int stage = getHandler()->getStage();
     auto* play = getHandler()->getResourceLoader()->find<res::PlayData>();
     const nlohmann::json document = play != nullptr ? play->getCurrent() : nlohmann::json();
-    const bool empty = document.is_null() || ((document.is_object() || document.is_array()) && document.empty());
-    if (!empty) {
+    // A document the save data's loader refuses starts a new game, on stage 1 too.
+    if (!res::isEmptyPlayDocument(document) && res::isWellFormedPlayDocument(document)) {
         const auto id = document.is_object() ? document.find("stage_id") : document.end();
         if (id != document.end() && id->is_number_integer()) {
             stage = id->get<int>();

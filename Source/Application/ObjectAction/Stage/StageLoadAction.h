@@ -8,6 +8,8 @@
 
 namespace act {
 
+class ShaderAction;
+
 class StageLoadAction : public ObjectAction {
 public:
     using ObjectAction::ObjectAction;
@@ -33,6 +35,7 @@ private:
     // Every action but this one and the key control.
     void stopOthers(bool stopped);
 
+    ShaderAction* shader_ = nullptr;
     bool loading_ = false;
     bool playStageMusic_ = false;
 };

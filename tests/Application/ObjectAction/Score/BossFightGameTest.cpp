@@ -43,10 +43,10 @@ int differing(const kwtest::Image& a, const kwtest::Image& b, int x, int y, int 
     return n;
 }
 
-// Shizuku's fight in the sample game: the story-1 area starts it, three attacks run in
-// order, the finish event brings play back to 3D at story 2. Long stretches run the
+// Shizuku's fight in the sample game (easy): the story-1 area starts it, the guards come, four
+// attacks run in order, the finish event brings play back to 3D at story 2. Long stretches run the
 // scene's actions without drawing; the frames that are looked at go through the driver.
-TEST(BossFightGame, TheStoryOneAreaRunsTheThreeAttacksAndTheFinish) {
+TEST(BossFightGame, TheStoryOneAreaRunsTheFourAttacksAndTheFinish) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     kwtest::ScratchDir dir;
     restest::linkSampleTree();
@@ -115,8 +115,8 @@ TEST(BossFightGame, TheStoryOneAreaRunsTheThreeAttacksAndTheFinish) {
     frames(3);
     ASSERT_NE(events->getRunningScript(), nullptr) << "the story-1 area starts its event";
     talk();
-    // The change to 2D and the wait over its fade-in; then the fight's first load.
-    for (int i = 0; i < 1000 && !attack->isLoadPending(); ++i) updates(1);
+    // The change to 2D and the wait over its fade-in, the guards' wave; then the fight's first load.
+    for (int i = 0; i < 1600 && !attack->isLoadPending(); ++i) updates(1);
     ASSERT_TRUE(attack->isLoadPending());
     EXPECT_TRUE(handler->is2DMode());
     const int started = frame;
@@ -130,7 +130,7 @@ TEST(BossFightGame, TheStoryOneAreaRunsTheThreeAttacksAndTheFinish) {
     updates(1);
     EXPECT_EQ(attack->getState(), 2) << "init, no wait, running";
     EXPECT_EQ(attack->getBulletNumber(), 1);
-    EXPECT_EQ(attack->getTimeLimit(), 30 * 60);
+    EXPECT_EQ(attack->getTimeLimit(), 10 * 60);
     updates(59);
     ASSERT_TRUE(cutIn->isHolding());
     frames(1);
@@ -155,26 +155,41 @@ TEST(BossFightGame, TheStoryOneAreaRunsTheThreeAttacksAndTheFinish) {
     updates(1);
     EXPECT_EQ(attack->getBulletNumber(), 3);
 
-    // Attack 3: survive the timer; its last running update counts the whole limit.
-    updates(16);
+    // Attack 3: a second's wait, then survive the timer; its last running update counts the
+    // whole limit.
+    for (int i = 0; i < 100 && attack->getState() != 2; ++i) updates(1);
     EXPECT_EQ(attack->getState(), 2);
     EXPECT_TRUE(attack->isTimeDurability());
-    EXPECT_EQ(attack->getTimeLimit(), 20 * 60);
-    for (int i = 0; i < 20 * 60 + 10 && attack->getState() == 2; ++i) updates(1);
-    EXPECT_EQ(attack->getState(), 0);
+    EXPECT_EQ(attack->getTimeLimit(), 10 * 60);
+    for (int i = 0; i < 10 * 60 + 10 && attack->getState() == 2; ++i) updates(1);
     ASSERT_GE(trace.size(), 2u);
-    EXPECT_EQ(trace[trace.size() - 2].count, 20 * 60);
+    EXPECT_EQ(trace[trace.size() - 2].count, 10 * 60);
+
+    // Attack 4, the last: Shizuku's sword comes out; all-kill ends it.
+    auto scriptErrors = [&] {
+        std::string text;
+        for (const auto& e : linker->getScriptWrapper()->getErrors()) text += e;
+        return text;
+    };
+    for (int i = 0; i < 100 && attack->getBulletNumber() != 4; ++i) updates(1);
+    EXPECT_EQ(attack->getBulletNumber(), 4) << scriptErrors();
+    for (int i = 0; i < 100 && attack->getState() != 2; ++i) updates(1);
+    ASSERT_EQ(attack->getState(), 2) << scriptErrors();
+    updates(130);
+    // Shizuku and her shadow, which stands in for her during a dash.
+    for (const auto& boss : bosses->getBosses()) boss->getHealthPoint()->set(-1);
+    for (int i = 0; i < 30 && attack->getState() != 0; ++i) updates(1);
+    EXPECT_EQ(attack->getState(), 0);
 
     // The finish event: its speech, the talk key, back to 3D at story 2.
     ASSERT_NE(events->getRunningScript(), nullptr) << "boss1_finish runs";
     frames(2);
     talk();
+    talk();
     for (int i = 0; i < 400 && handler->is2DMode(); ++i) updates(1);
     EXPECT_FALSE(handler->is2DMode());
     EXPECT_EQ(handler->getStoryNumber(), 2);
-    std::string errors;
-    for (const auto& e : linker->getScriptWrapper()->getErrors()) errors += e;
-    EXPECT_EQ(errors, "");
+    EXPECT_EQ(scriptErrors(), "");
 
     std::string changes;
     for (std::size_t i = 1; i < trace.size(); ++i)

@@ -116,7 +116,7 @@ TEST_F(StageFlowPlay, ANewGameLoadsTheCampThenPlaysItsStoryWarpsAndLeavesForTheB
     finishStageLoad();
     frames(1);
     EXPECT_EQ(handler->getStage(), 1);
-    EXPECT_EQ(areas->getAreas().size(), 6u);
+    EXPECT_EQ(areas->getAreas().size(), 7u);
     EXPECT_EQ(handler->getSoundPlayer()->getCurrentBgm(), 1) << "CAMP_ENV";
     EXPECT_GT(fader->getOpacity(), 200.0f) << "black as the camp appears";
     frames(30);
@@ -136,12 +136,12 @@ TEST_F(StageFlowPlay, ANewGameLoadsTheCampThenPlaysItsStoryWarpsAndLeavesForTheB
     EXPECT_GT(changed(before, early, 460, 760, 1460, 960), 5000) << "the text window";
     EXPECT_GT(changed(early, later, 460, 770, 1460, 850), 50) << "the first line types on";
     auto* counter = areas->getSceneCounter();
-    for (int scene = 1; scene <= 3; ++scene) {
+    for (int scene = 1; scene <= 4; ++scene) {
         counter->nextScene();  // the talk key
         frames(20);
         EXPECT_EQ(counter->getScene(), scene);
     }
-    frames(70);
+    frames(140);
     EXPECT_FALSE(areas->isRunning());
     EXPECT_EQ(handler->getStoryNumber(), 1);
     EXPECT_FALSE(novel->getText()->isActive());
@@ -161,7 +161,7 @@ TEST_F(StageFlowPlay, ANewGameLoadsTheCampThenPlaysItsStoryWarpsAndLeavesForTheB
     finishStageLoad();
     frames(120);
     EXPECT_EQ(handler->getStage(), 2);
-    EXPECT_EQ(areas->getAreas().size(), 2u);
+    EXPECT_EQ(areas->getAreas().size(), 6u);
     EXPECT_FALSE(areas->isRunning());
     EXPECT_EQ(handler->getSoundPlayer()->getCurrentBgm(), 1) << "an area change starts no music";
     EXPECT_TRUE(errors().empty()) << errors()[0];

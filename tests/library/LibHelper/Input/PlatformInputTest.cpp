@@ -77,6 +77,20 @@ TEST_F(PlatformInput, LosingFocusReleasesEveryKey) {
     EXPECT_EQ(downCount(), 0);
 }
 
+// A key held by the test hook stands for a scripted player: the window's focus events do not
+// release it (under Xvfb they come at any time), but the hook's own release does.
+TEST_F(PlatformInput, KeysHeldByTheTestHookOutlastALostFocus) {
+    LibHelper::setKeyForTesting(LibHelper::KEY_Z, true);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    pump();
+    EXPECT_EQ(downCount(), 1);
+    LibHelper::setKeyForTesting(LibHelper::KEY_Z, false);
+    EXPECT_EQ(downCount(), 0);
+}
+
 TEST_F(PlatformInput, PadDirectionsAndButtons) {
     VirtualPad pad;
     ASSERT_TRUE(pad.ok());

@@ -1,0 +1,141 @@
+#include "library/LibHelper/TextureUploader.h"
+
+#include <epoxy/gl.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace LibHelper::uploader {
+
+namespace {
+
+// Two threads: taking a big picture in is mostly the system handing the driver
+// fresh memory, which goes about twice as fast from two threads as from one.
+constexpr int kThreads = 2;
+
+struct Request {
+    int width = 0, height = 0;
+    const uint8_t* rgba = nullptr;
+    Uploaded result;
+    bool done = false;
+};
+
+struct Uploader {
+    std::mutex m;
+    std::condition_variable wake;      // a request came, or the threads are to end
+    std::condition_variable finished;  // a request is done
+    std::deque<Request*> queue;
+    std::vector<std::thread> threads;
+    std::vector<SDL_GLContext> contexts;
+    SDL_Window* window = nullptr;
+    bool stopping = false;
+};
+
+Uploader& state() {
+    static Uploader u;
+    return u;
+}
+
+void makeTexture(Request& r) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.width, r.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, r.rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    r.result.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();  // the fence must reach the driver before another context waits on it
+    r.result.texture = id;
+}
+
+void run(SDL_GLContext context) {
+    Uploader& u = state();
+    SDL_GL_MakeCurrent(u.window, context);
+    while (true) {
+        Request* r = nullptr;
+        {
+            std::unique_lock<std::mutex> lock(u.m);
+            u.wake.wait(lock, [&] { return u.stopping || !u.queue.empty(); });
+            if (u.queue.empty()) break;  // stopping, and nothing left to do
+            r = u.queue.front();
+            u.queue.pop_front();
+        }
+        makeTexture(*r);
+        {
+            std::lock_guard<std::mutex> lock(u.m);
+            r->done = true;
+        }
+        u.finished.notify_all();
+    }
+    SDL_GL_MakeCurrent(u.window, nullptr);
+}
+
+}  // namespace
+
+void start(SDL_Window* window, SDL_GLContext mainContext) {
+    Uploader& u = state();
+    if (!u.threads.empty() || !window || !mainContext) return;
+    u.window = window;
+    u.stopping = false;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    for (int i = 0; i < kThreads; ++i) {
+        // Creating a context makes it current here: the main one comes back below.
+        SDL_GLContext c = SDL_GL_CreateContext(window);
+        if (!c) break;
+        u.contexts.push_back(c);
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window, mainContext);
+    for (SDL_GLContext c : u.contexts) u.threads.emplace_back(run, c);
+}
+
+void stop() {
+    Uploader& u = state();
+    {
+        std::lock_guard<std::mutex> lock(u.m);
+        u.stopping = true;
+    }
+    u.wake.notify_all();
+    for (std::thread& t : u.threads) t.join();
+    u.threads.clear();
+    for (SDL_GLContext c : u.contexts) SDL_GL_DeleteContext(c);
+    u.contexts.clear();
+    u.window = nullptr;
+}
+
+bool upload(int width, int height, const uint8_t* rgba, Uploaded& out) {
+    Uploader& u = state();
+    Request request{width, height, rgba, {}, false};
+    {
+        std::unique_lock<std::mutex> lock(u.m);
+        if (u.threads.empty() || u.stopping) return false;
+        u.queue.push_back(&request);
+        u.wake.notify_one();
+        u.finished.wait(lock, [&] { return request.done; });
+    }
+    out = request.result;
+    return out.texture != 0;
+}
+
+void adopt(Uploaded& uploaded) {
+    if (uploaded.fence) {
+        glWaitSync(static_cast<GLsync>(uploaded.fence), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(static_cast<GLsync>(uploaded.fence));
+    }
+    uploaded.fence = nullptr;
+}
+
+void discard(Uploaded& uploaded) {
+    adopt(uploaded);
+    if (uploaded.texture) glDeleteTextures(1, &uploaded.texture);
+    uploaded.texture = 0;
+}
+
+}  // namespace LibHelper::uploader

@@ -1,0 +1,32 @@
+#pragma once
+// Texture uploads off the main thread: a few upload threads, each with a GL context
+// shared with the main one, make the textures of decoded pictures, so a loading
+// screen never waits for the driver to take a big picture in.
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace LibHelper::uploader {
+
+// Main thread, its context current: starts the upload threads (none when the
+// driver gives no shared context; the main thread then uploads as before).
+void start(SDL_Window* window, SDL_GLContext mainContext);
+// Main thread: ends the upload threads and their contexts (before the main context goes).
+void stop();
+
+// A texture made on an upload thread, ready once the main thread has adopted it.
+struct Uploaded {
+    unsigned texture = 0;
+    void* fence = nullptr;
+};
+
+// On a loading thread: makes an RGBA8 texture (nearest filtering, one level) of the
+// picture and waits for it. False when no upload thread runs: the caller keeps
+// the pixels for the main thread.
+bool upload(int width, int height, const uint8_t* rgba, Uploaded& out);
+// Main thread: orders the main context after the upload; the texture is then usable.
+void adopt(Uploaded& uploaded);
+// Main thread: a texture that will not be used (its images went while it loaded).
+void discard(Uploaded& uploaded);
+
+}  // namespace LibHelper::uploader

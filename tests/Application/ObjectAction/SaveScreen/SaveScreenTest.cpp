@@ -1,0 +1,124 @@
+// The save menu, the auto-save notice and the score history drawn by the real
+// game under Xvfb, against reference pictures.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayerStatus.h"
+#include "Application/ObjectAction/Event/EventAreaAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlSaveMenuAction.h"
+#include "Application/ObjectAction/Menu/ScoreHistoryMenuAction.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/System/AutoSaveAction.h"
+#include "Application/ObjectAction/System/SaveMenuAction.h"
+#include "GameDrawing.h"
+#include "ReferencePicture.h"
+#include "Resource/ResourceList.h"
+#include "Resource/ResourceLoader.h"
+#include "Resource/UserData/GlobalData.h"
+#include "Resource/UserData/PlayData.h"
+#include "library/LibHelper/LibHelperDraw.h"
+#include "library/LibHelper/LibHelperSystem.h"
+
+namespace {
+
+class SaveScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { drawing = new kwtest::GameDrawing(); }
+    static void TearDownTestSuite() {
+        delete drawing;
+        drawing = nullptr;
+    }
+    void SetUp() override {
+        if (!drawing->ready()) GTEST_SKIP() << "no display";
+        LibHelper::setDateTimeForTesting([] { return LibHelper::DateTime{2025, 2, 3, 9, 5, 0}; });
+        handler = drawing->handler();
+        handler->set2DMode(false);
+        component = std::make_unique<component::ObjectActionComponent>(handler);
+        component->addAction<act::EventAreaAction>();
+        player = component->addAction<act::PlayerAction>();
+        component->addAction<act::KeyControlSaveMenuAction>();
+        component->addAction<act::ScoreAction>();
+        menu = component->addAction<act::SaveMenuAction>();
+        history = component->addAction<act::ScoreHistoryMenuAction>();
+        autoSave = component->addAction<act::AutoSaveAction>();
+        component->startAll();
+        player->getPlayer()->setActive(false);
+        drawing->scene().onUpdate = [this] { component->updateAll(); };
+        drawing->scene().onDraw = [this] {
+            LibHelper::drawBox(0, 0, 1920, 1080, LibHelper::getColor(40, 70, 60), 1);
+            component->drawAll();
+        };
+    }
+    void TearDown() override {
+        LibHelper::resetDateTimeForTesting();
+        if (drawing != nullptr && drawing->ready()) {
+            drawing->scene().onUpdate = nullptr;
+            drawing->scene().onDraw = nullptr;
+            for (int code : {1, 44, 45, 200, 208}) drawing->driver().releaseKey(code);
+        }
+        component.reset();
+    }
+    void frames(int n) { drawing->driver().runFrames(n); }
+    void press(int key) {
+        drawing->driver().holdKey(key);
+        frames(1);
+        drawing->driver().releaseKey(key);
+        frames(1);
+    }
+    kwtest::Image screen() { return drawing->driver().captureBackScreenImage(); }
+    res::ResourceList& resources() { return *handler->getResourceLoader()->getResourceList(); }
+
+    static kwtest::GameDrawing* drawing;
+    GameMasterHandler* handler = nullptr;
+    std::unique_ptr<component::ObjectActionComponent> component;
+    act::PlayerAction* player = nullptr;
+    act::SaveMenuAction* menu = nullptr;
+    act::ScoreHistoryMenuAction* history = nullptr;
+    act::AutoSaveAction* autoSave = nullptr;
+};
+
+kwtest::GameDrawing* SaveScreen::drawing = nullptr;
+
+// Slot 1 saved, the cursor on it; slots 0 and 2 empty.
+TEST_F(SaveScreen, SaveMenuMatchesItsReference) {
+    player->getPlayer()->getStatus()->setLevel(7);
+    menu->open(nullptr);
+    press(208);  // down to slot 1
+    press(44);   // save
+    frames(1);
+    ASSERT_FALSE(resources().at<res::PlayData>(res::SLOT_PLAY_DATA)->getSlot(1).is_null());
+    EXPECT_TRUE(
+        kwtest::matchesReference(screen(), "Application/ObjectAction/SaveScreen/reference/save_menu.png", 24, 0.01));
+    press(45);
+    frames(1);
+    EXPECT_FALSE(menu->isOpen());
+}
+
+// The notice held at full strength, at the bottom left.
+TEST_F(SaveScreen, AutoSaveNoticeMatchesItsReference) {
+    autoSave->save();
+    frames(40);
+    EXPECT_TRUE(
+        kwtest::matchesReference(screen(), "Application/ObjectAction/SaveScreen/reference/auto_save.png", 24, 0.01));
+}
+
+// One recorded entry among nine empty ones, the cursor on the third row.
+TEST_F(SaveScreen, ScoreHistoryMatchesItsReference) {
+    auto& info = *resources().at<res::GlobalData>(res::SLOT_GLOBAL_DATA)->getInfo();
+    const res::GrobalDataInfo saved = info;
+    info.score_data_list[1] = {true, "2025/02/03 09:05", 123456u};
+    history->updateRows();
+    press(208);
+    press(208);
+    EXPECT_EQ(history->getCursor(), 2);
+    EXPECT_TRUE(kwtest::matchesReference(screen(), "Application/ObjectAction/SaveScreen/reference/score_history.png",
+                                         24, 0.01));
+    info = saved;
+}
+
+}  // namespace

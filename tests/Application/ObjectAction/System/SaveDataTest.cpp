@@ -1,0 +1,555 @@
+// Play data, the save menu, the auto save and the score history, without a window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Application/Component/ObjectActionComponent.h"
+#include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayerSavedWeaponList.h"
+#include "Application/GameObjects/GOCharacter/GOCPlayerStatus.h"
+#include "Application/KeyInput.h"
+#include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Event/EventAreaAction.h"
+#include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlAction.h"
+#include "Application/ObjectAction/Menu/ScoreHistorySaveMenuAction.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
+#include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
+#include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/System/AutoSaveAction.h"
+#include "Application/ObjectAction/System/LoadSaveDataAction.h"
+#include "Application/ObjectAction/System/SaveDataJsonGenerator.h"
+#include "Application/ObjectAction/System/SaveMenuAction.h"
+#include "Application/ObjectAction/Weapon/PlayerBomAction.h"
+#include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
+#include "Application/UI/GOMConfirmSelector.h"
+#include "Application/UI/MessageWindowUI.h"
+#include "Common/DebugSwitch.h"
+#include "Resource/ResourceList.h"
+#include "Resource/ResourceLoader.h"
+#include "Resource/Sound/SoundPlayer.h"
+#include "Resource/UserData/GlobalData.h"
+#include "Resource/UserData/PlayData.h"
+#include "Resource/UserData/PlayDocument.h"
+#include "TestSupport.h"
+#include "library/LibHelper/LibHelperInput.h"
+#include "library/LibHelper/LibHelperSystem.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kKeyZ = 44, kKeyX = 45, kKeyDown = 208;
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string stored(const std::string& text) { return kDebugSwitch ? text : res::SaveData::scramble(text); }
+
+obj::GOWeaponStatus weaponNamed(const std::string& name) {
+    obj::GOWeaponStatus w;
+    w.setName(name);
+    w.setLore("lore of " + name);
+    w.setMovePattern(2);
+    w.setHitDamage(7);
+    w.addHitEnchant({"fire", 2, 30});
+    return w;
+}
+
+// The actions the save data reads and writes, at their places of the standard
+// set, in a scene without a window; 3 February 2025, 09:05 on the clock.
+class SaveScene : public ::testing::Test {
+public:
+    void SetUp() override {
+        LibHelper::setDateTimeForTesting([] { return LibHelper::DateTime{2025, 2, 3, 9, 5, 41}; });
+        handler.setSoundPlayer(std::make_shared<app::SoundPlayer>(handler.getResourceLoader()->getResourceList()));
+        build();
+    }
+    void TearDown() override {
+        LibHelper::resetDateTimeForTesting();
+        LibHelper::clearInputForTesting();
+        play().setCurrent(nullptr);
+    }
+    void build() {
+        LibHelper::clearInputForTesting();
+        app::keyInput().setDefaults(0);
+        scene = std::make_unique<component::ObjectActionComponent>(&handler);
+        auto& a = *scene;
+        a.addAction<act::EventAreaAction>();
+        a.addAction<act::PlayerBomAction>();
+        player = a.addAction<act::PlayerAction>();
+        a.addAction<act::PlayerWeaponAction>();
+        a.addAction<act::BulletAction>();
+        a.addAction<act::KeyControlAction>();
+        score = a.addAction<act::ScoreAction>();
+        saveMenu = a.addAction<act::SaveMenuAction>();
+        loader = a.addAction<act::LoadSaveDataAction>();
+        scoreMenu = a.addAction<act::ScoreHistorySaveMenuAction>();
+        autoSave = a.addAction<act::AutoSaveAction>();
+        a.startAll();
+        dictionary = player->findSibling<act::PlayerDictionaryAction>();
+        common = player->findSibling<act::PlayerCommonDataAction>();
+        sceneCounter = player->findSibling<act::EventAreaSceneCounterAction>();
+    }
+    void hold(std::initializer_list<int> codes) {
+        LibHelper::clearInputForTesting();
+        for (int c : codes) LibHelper::setKeyForTesting(c, true);
+    }
+    void frame() {
+        app::keyInput().updateKeyboard();
+        app::keyInput().update();
+        scene->updateAll();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // Presses a key for one frame, then lets go for one.
+    void press(int code) {
+        hold({code});
+        frame();
+        hold({});
+        frame();
+    }
+
+    res::PlayData& play() { return *handler.getResourceLoader()->getResourceList()->at<res::PlayData>(res::SLOT_PLAY_DATA); }
+    res::GlobalData& global() {
+        return *handler.getResourceLoader()->getResourceList()->at<res::GlobalData>(res::SLOT_GLOBAL_DATA);
+    }
+    obj::GOCPlayer& character(int i) { return *dictionary->getPlayers()[static_cast<size_t>(i)]; }
+    obj::GOCPlayerStatus& status(int i) { return *character(i).getStatus(); }
+
+    // A game well away from the new-game state.
+    void changeEverything() {
+        handler.setStage(3);
+        handler.setStoryNumber(4);
+        handler.setDifficulty(2);
+        dictionary->unlockType(1);
+        dictionary->changeType(1);
+        character(1).setPosition(Vec3(123.25f, -4.5f, 987.125f));
+        status(0).setLevel(5);
+        status(0).setOldLevel(4);
+        status(0).setExperience(77);
+        status(1).setLevel(8);
+        status(1).setHpMax(20);
+        status(1).setHp(13);
+        status(1).setShotPower(6);
+        status(1).setMeleeUpCount(3);
+        common->setPoint(4321);
+        obj::GOItem item(&handler);
+        item.setIndex(5);
+        item.setTool(true);
+        item.setActive(true);
+        common->getSavedItemList()->add(item);
+        common->getSavedItemList()->add(item);
+        character(0).getSavedWeaponList()->add(weaponNamed("剣"));
+        character(1).getSavedWeaponList()->add(weaponNamed("槍"));
+        character(1).getSavedWeaponList()->add(weaponNamed("斧"));
+        character(1).getSavedWeaponList()->setUsingWeaponIndex(1);
+        common->getSavedEventData()->setCallCount(1, 2, 3);
+        common->getSavedNpcData()->setCallCount(2, 0, 1);
+    }
+
+    kwtest::ScratchDir dir;
+    GameMasterHandler handler{std::make_shared<res::ResourceLoader>()};
+    std::unique_ptr<component::ObjectActionComponent> scene;
+    act::PlayerAction* player = nullptr;
+    act::ScoreAction* score = nullptr;
+    act::SaveMenuAction* saveMenu = nullptr;
+    act::LoadSaveDataAction* loader = nullptr;
+    act::ScoreHistorySaveMenuAction* scoreMenu = nullptr;
+    act::AutoSaveAction* autoSave = nullptr;
+    act::PlayerDictionaryAction* dictionary = nullptr;
+    act::PlayerCommonDataAction* common = nullptr;
+    act::EventAreaSceneCounterAction* sceneCounter = nullptr;
+    int startLevels[2] = {0, 0};
+};
+
+// ---- play data ----
+
+TEST_F(SaveScene, TheDocumentHoldsTheGameWithListsAsKeyedObjects) {
+    changeEverything();
+    act::SaveDataJsonGenerator generator(scene.get());
+    EXPECT_TRUE(generator.getJson().is_null());
+    generator.generate();
+    const Json doc = generator.getJson();
+    EXPECT_TRUE(res::isWellFormedPlayDocument(doc)) << doc.dump(1);
+    EXPECT_EQ(doc["date"], "2025/02/03 09:05");
+    EXPECT_EQ(doc["stage_id"], 3);
+    EXPECT_EQ(doc["story_number"], 4);
+    EXPECT_EQ(doc["difficulty"], 2);
+    const Json& p = doc["player"];
+    EXPECT_EQ(p["type"], 1);
+    EXPECT_TRUE(p["position"]["x"].is_number_float());
+    EXPECT_EQ(p["position"]["z"].get<double>(), 987.125);
+    EXPECT_EQ(p["unlocked_type"], Json({{"0", 0}, {"1", 1}}));
+    EXPECT_EQ(p["using_weapon_index"], Json({{"0", 0}, {"1", 1}}));
+    EXPECT_EQ(p["collect_weapons"]["1"]["1"]["name"], "斧");
+    EXPECT_EQ(p["status"]["1"]["hp"], 13);
+    EXPECT_EQ(p["status"]["0"].size(), 12u);
+    EXPECT_EQ(p["point"], 4321);
+    EXPECT_EQ(p["stock_items"]["0"]["stock_item_list"].size(), 2u);
+    EXPECT_EQ(doc["event_data"]["1"]["2"]["call_count"], 3);
+    EXPECT_EQ(doc["npc_data"]["2"]["0"]["call_count"], 1);
+    // No list anywhere is an array.
+    std::function<void(const Json&)> noArrays = [&](const Json& j) {
+        EXPECT_FALSE(j.is_array()) << j.dump();
+        if (j.is_object())
+            for (const auto& [k, v] : j.items()) noArrays(v);
+    };
+    noArrays(doc);
+    // The date keeps its zeros in every field.
+    LibHelper::setDateTimeForTesting([] { return LibHelper::DateTime{987, 12, 31, 23, 0, 0}; });
+    EXPECT_EQ(act::SaveDataJsonGenerator::dateText(), "0987/12/31 23:00");
+}
+
+TEST_F(SaveScene, ALoadedDocumentGivesBackEveryField) {
+    changeEverything();
+    act::SaveDataJsonGenerator generator(scene.get());
+    generator.generate();
+    const Json doc = generator.getJson();
+    handler.resetProgress();
+    handler.setStage(1);
+    build();
+    play().setCurrent(doc);
+    loader->load();
+    EXPECT_EQ(handler.getStoryNumber(), 4);
+    EXPECT_EQ(handler.getDifficulty(), 2);
+    EXPECT_EQ(handler.getStage(), 1);  // the stage loader's business
+    EXPECT_EQ(dictionary->getCurrentType(), 1);
+    EXPECT_EQ(player->getPlayer()->getPosition().x, 123.25f);
+    EXPECT_EQ(player->getPlayer()->getPosition().y, 0.0f);  // 3D: back on the ground
+    EXPECT_EQ(player->getPlayer()->getPosition().z, 987.125f);
+    EXPECT_EQ(dictionary->getUnlockedTypes(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(status(0).getLevel(), 5);
+    EXPECT_EQ(status(0).getOldLevel(), 4);
+    EXPECT_EQ(status(0).getExperience(), 77);
+    EXPECT_EQ(status(1).getHpMax(), 20);
+    EXPECT_EQ(status(1).getHp(), 13);
+    EXPECT_EQ(status(1).getShotPower(), 6);
+    EXPECT_EQ(status(1).getMeleeUpCount(), 3);
+    EXPECT_EQ(common->getPoint(), 4321);
+    EXPECT_EQ(common->getSavedItemList()->countByType(5), 2);
+    EXPECT_TRUE(common->getSavedItemList()->getEntries()[0].stock[0].isTool());
+    ASSERT_EQ(character(1).getSavedWeaponList()->getWeapons().size(), 2u);
+    EXPECT_EQ(character(1).getSavedWeaponList()->getWeapons()[1].getName(), "斧");
+    EXPECT_EQ(character(1).getSavedWeaponList()->getWeapons()[0].getHitEnchantList().size(), 1u);
+    EXPECT_EQ(character(1).getSavedWeaponList()->getUsingWeaponIndex(), 1);
+    EXPECT_EQ(common->getSavedEventData()->getCallCount(1, 2), 3);
+    EXPECT_EQ(common->getSavedNpcData()->getCallCount(2, 0), 1);
+    // Generated again on the saved stage, the document is the same but for the height.
+    handler.setStage(3);
+    act::SaveDataJsonGenerator again(scene.get());
+    again.generate();
+    Json expected = doc;
+    expected["player"]["position"]["y"] = 0.0;
+    EXPECT_EQ(again.getJson(), expected);
+}
+
+// The cases of the loader, each on a document generated from a new game and then edited.
+TEST_F(SaveScene, LoaderCases) {
+    act::SaveDataJsonGenerator generator(scene.get());
+    generator.generate();
+    const Json base = generator.getJson();
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> edit;
+        std::function<void(SaveScene&)> check;
+    };
+    const Case cases[] = {
+        {"one status for two characters",
+         [](Json& d) {
+             d["player"]["status"].erase("1");
+             d["player"]["status"]["0"]["level"] = 9;
+         },
+         [](SaveScene& s) {
+             EXPECT_EQ(s.status(0).getLevel(), 9);
+             EXPECT_EQ(s.status(1).getLevel(), s.startLevels[1]);
+         }},
+        {"no old_level",
+         [](Json& d) {
+             d["player"]["status"]["0"].erase("old_level");
+             d["player"]["status"]["0"]["level"] = 6;
+         },
+         [](SaveScene& s) { EXPECT_EQ(s.status(0).getOldLevel(), 6); }},
+        {"unlocked_type {}",
+         [](Json& d) { d["player"]["unlocked_type"] = Json::object(); },
+         [](SaveScene& s) { EXPECT_EQ(s.dictionary->getUnlockedTypes(), (std::vector<int>{0})); }},
+        {"unlocked_type {\"0\": 1}",
+         [](Json& d) { d["player"]["unlocked_type"] = {{"0", 1}}; },
+         [](SaveScene& s) { EXPECT_EQ(s.dictionary->getUnlockedTypes(), (std::vector<int>{1})); }},
+        {"weapons after a held one",
+         [](Json& d) {
+             obj::GOCPlayerSavedWeaponList two;
+             two.add(weaponNamed("二"));
+             two.add(weaponNamed("三"));
+             d["player"]["collect_weapons"]["0"] = two.toJson();
+         },
+         [](SaveScene& s) {
+             const auto& w = s.character(0).getSavedWeaponList()->getWeapons();
+             ASSERT_EQ(w.size(), 3u);
+             EXPECT_EQ(w[0].getName(), "一");
+             EXPECT_EQ(w[1].getName(), "二");
+             EXPECT_EQ(w[2].getName(), "三");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handler.resetProgress();
+        build();
+        character(0).getSavedWeaponList()->add(weaponNamed("一"));
+        startLevels[0] = status(0).getLevel();
+        startLevels[1] = status(1).getLevel();
+        Json doc = base;
+        c.edit(doc);
+        play().setCurrent(doc);
+        loader->load();
+        c.check(*this);
+    }
+}
+
+TEST_F(SaveScene, EmptyAndFailingDocumentsLeaveTheNewGame) {
+    act::SaveDataJsonGenerator generator(scene.get());
+    generator.generate();
+    Json whole = generator.getJson();
+    whole["story_number"] = 6;
+    struct Case {
+        const char* what;
+        Json doc;
+    };
+    auto without = [&](std::function<void(Json&)> edit) {
+        Json d = whole;
+        edit(d);
+        return d;
+    };
+    const Case cases[] = {
+        {"null", nullptr},
+        {"{}", Json::object()},
+        {"[]", Json::array()},
+        {"an array with members", Json::array({1, 2})},
+        {"no player", without([](Json& d) { d.erase("player"); })},
+        {"a status without hp", without([](Json& d) { d["player"]["status"]["0"].erase("hp"); })},
+        {"a text level", without([](Json& d) { d["player"]["status"]["1"]["level"] = "9"; })},
+        {"a gap in the unlocked list", without([](Json& d) { d["player"]["unlocked_type"] = {{"0", 0}, {"2", 1}}; })},
+        {"a weapon without lore", without([](Json& d) {
+             d["player"]["collect_weapons"]["0"] = {{"0", {{"name", "x"}}}};
+         })},
+        {"a call count as text", without([](Json& d) { d["event_data"] = {{"0", {{"0", {{"call_count", "1"}}}}}}; })},
+        {"a date as a number", without([](Json& d) { d["date"] = 20250203; })},
+        {"a position without z", without([](Json& d) { d["player"]["position"].erase("z"); })},
+        {"a difficulty beyond int", without([](Json& d) { d["difficulty"] = 1e12; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handler.resetProgress();
+        build();
+        status(0).setLevel(2);
+        play().setCurrent(c.doc);
+        loader->load();
+        EXPECT_EQ(handler.getStoryNumber(), 0);
+        EXPECT_EQ(dictionary->getUnlockedTypes(), (std::vector<int>{0}));
+        EXPECT_EQ(status(0).getLevel(), 2);
+    }
+    // The whole one loads.
+    handler.resetProgress();
+    build();
+    play().setCurrent(whole);
+    loader->load();
+    EXPECT_EQ(handler.getStoryNumber(), 6);
+}
+
+// ---- save cards and score rows ----
+
+TEST_F(SaveScene, SaveCardLines) {
+    EXPECT_EQ(act::SaveMenuAction::slotLines(play(), 0).first, "1番目の記録");
+    EXPECT_EQ(act::SaveMenuAction::slotLines(play(), 0).second, "日付 なし レベル：なし");
+    const Json levels = {{"0", {{"level", 3}}}, {"1", {{"level", 9}}}};
+    struct Case {
+        Json unlocked;
+        int level;
+    } cases[] = {{{{"0", 0}}, 3}, {{{"0", 0}, {"1", 1}}, 9}, {{{"0", 1}}, 9}, {Json::object(), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unlocked.dump());
+        EXPECT_EQ(act::SaveMenuAction::slotLevel({{"player", {{"status", levels}, {"unlocked_type", c.unlocked}}}}),
+                  c.level);
+    }
+    const Json zero = {{"0", {{"level", 0}}}, {"1", {{"level", 0}}}};
+    EXPECT_EQ(act::SaveMenuAction::slotLevel({{"player", {{"status", zero}, {"unlocked_type", {{"0", 0}}}}}}), 0);
+
+    // A saved slot shows its date and level from the next frame on.
+    status(0).setLevel(4);
+    saveMenu->open(nullptr);
+    press(kKeyDown);
+    press(kKeyDown);
+    press(kKeyZ);
+    EXPECT_EQ(act::SaveMenuAction::slotLines(play(), 2).first, "3番目の記録");
+    EXPECT_EQ(act::SaveMenuAction::slotLines(play(), 2).second, "日付 2025/02/03 09:05 レベル：4");
+}
+
+TEST_F(SaveScene, ADamagedSlotShowsAsDamagedAndCanBeSavedOver) {
+    // Not JSON, a document of another shape, and one lacking what the card reads.
+    const std::string bad[] = {"{not json", "[1, 2]", R"({"date": "2025/01/01 00:00"})"};
+    for (int slot = 0; slot < 3; ++slot)
+        dir.write("userdata/play_" + std::to_string(slot) + ".dat", stored(bad[slot]));
+    play().load();
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(play().isDamaged(slot));
+        EXPECT_TRUE(play().getSlot(slot).is_null());
+        EXPECT_EQ(act::SaveMenuAction::slotLines(play(), slot).second, "記録が壊れています");
+        EXPECT_EQ(readFile("userdata/play_" + std::to_string(slot) + ".bad"), stored(bad[slot]));
+    }
+    saveMenu->open(nullptr);
+    press(kKeyZ);
+    EXPECT_FALSE(play().isDamaged(0));
+    EXPECT_EQ(act::SaveMenuAction::slotLines(play(), 0).second, "日付 2025/02/03 09:05 レベル：1");
+    EXPECT_EQ(readFile("userdata/play_0.bad"), stored(bad[0]));
+    // Read again, the slot is whole.
+    res::PlayData again;
+    again.load();
+    EXPECT_FALSE(again.isDamaged(0));
+    EXPECT_EQ(again.getSlot(0), play().getSlot(0));
+    EXPECT_TRUE(again.isDamaged(1));
+    // An unused slot written as {} is empty, not damaged.
+    dir.write("userdata/play_1.dat", stored("{}"));
+    again.load();
+    EXPECT_FALSE(again.isDamaged(1));
+}
+
+TEST_F(SaveScene, ScoreRows) {
+    EXPECT_EQ(act::ScoreHistoryMenuAction::rowText(0, {}), "01, No Data---------------------------------------");
+    EXPECT_EQ(act::ScoreHistoryMenuAction::rowText(9, {}), "10, No Data---------------------------------------");
+    scoreMenu->open(nullptr);
+    ASSERT_EQ(scoreMenu->getRows().size(), 10u);
+    EXPECT_EQ(scoreMenu->getRows()[4], "05, No Data---------------------------------------");
+    // 123456 into row 0, then -5 into row 9 (up from row 0 wraps).
+    score->scoreStart();
+    score->add(123456);
+    ASSERT_EQ(score->getScore(), 123456);
+    press(kKeyZ);
+    EXPECT_TRUE(scoreMenu->getConfirm().isActive());
+    hold({203});  // left onto "はい"
+    frame();
+    hold({});
+    frame();
+    press(kKeyZ);
+    frames(6);
+    EXPECT_FALSE(scoreMenu->getConfirm().isActive());
+    EXPECT_EQ(scoreMenu->getRows()[0], "01, スコア：0000123456, 日付：2025/02/03 09:05");
+    EXPECT_TRUE(std::filesystem::exists(LibHelper::userDataPath("global")));
+    score->subtract(123461);
+    ASSERT_EQ(score->getScore(), -5);
+    press(200);  // up
+    EXPECT_EQ(scoreMenu->getCursor(), 9);
+    scoreMenu->writeScore();
+    EXPECT_EQ(scoreMenu->getRows()[9], "10, スコア：4294967291, 日付：2025/02/03 09:05");
+    EXPECT_EQ(global().getInfo()->score_data_list[9].total_score, 4294967291u);
+    // "いいえ" changes nothing.
+    press(kKeyDown);
+    press(kKeyZ);
+    press(kKeyZ);
+    frames(6);
+    EXPECT_EQ(scoreMenu->getRows()[0], "01, スコア：0000123456, 日付：2025/02/03 09:05");
+    // The bomb key closes the list and runs the opener's callback.
+    bool closed = false;
+    scoreMenu->open([&] { closed = true; });
+    press(kKeyX);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(scoreMenu->isOpen());
+}
+
+// ---- the save menu ----
+
+TEST_F(SaveScene, TheSaveMenu) {
+    status(0).setHp(2);
+    int closes = 0;
+    saveMenu->open([&] { ++closes; });
+    EXPECT_TRUE(saveMenu->isOpen());
+    EXPECT_EQ(status(0).getHp(), status(0).getHpMax());
+    press(200);  // up from slot 0 wraps to slot 2
+    EXPECT_EQ(saveMenu->getCursor(), 2);
+    press(kKeyZ);
+    EXPECT_FALSE(play().getSlot(2).is_null());
+    EXPECT_EQ(play().getCurrent(), play().getSlot(2));
+    EXPECT_TRUE(std::filesystem::exists(LibHelper::userDataPath("play_2")));
+    // Twice into the same slot, without a question.
+    handler.setStoryNumber(9);
+    press(kKeyZ);
+    EXPECT_EQ(play().getSlot(2)["story_number"], 9);
+    EXPECT_FALSE(saveMenu->getMessageWindow().isVisible());
+    // Cancel: the callback at once; the menu's own update, later in the same
+    // frame, hides it.
+    hold({kKeyX});
+    frame();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(saveMenu->isOpen());
+    // The cursor is kept for the next opening.
+    saveMenu->open(nullptr);
+    EXPECT_EQ(saveMenu->getCursor(), 2);
+}
+
+// ---- the auto save ----
+
+TEST_F(SaveScene, AutoSaveNoticeRestartsOnASecondSave) {
+    changeEverything();
+    autoSave->save();
+    EXPECT_EQ(play().getCurrent()["story_number"], 4);
+    EXPECT_FALSE(std::filesystem::exists("userdata"));
+    EXPECT_TRUE(autoSave->isVisible());
+    frames(15);
+    EXPECT_NEAR(autoSave->getAlpha(), 127, 10);
+    frames(85);  // 100 frames after the first save
+    EXPECT_EQ(autoSave->getAlpha(), 255);
+    handler.setStoryNumber(5);
+    autoSave->save();
+    EXPECT_EQ(play().getCurrent()["story_number"], 5);
+    frame();
+    EXPECT_LT(autoSave->getAlpha(), 20);  // fading in again from transparent
+    frames(299);  // update 300 after the second save starts the fade-out
+    EXPECT_TRUE(autoSave->isHolding());
+    frame();
+    EXPECT_FALSE(autoSave->isHolding());
+    frames(29);
+    EXPECT_TRUE(autoSave->isVisible());
+    frame();
+    EXPECT_FALSE(autoSave->isVisible());
+}
+
+// ---- failed writes ----
+
+TEST_F(SaveScene, AFailedWriteIsSaidAndTheGameGoesOn) {
+    // A folder where the temporary file goes: the write fails even as root.
+    std::filesystem::create_directories("userdata/play_0.dat.tmp");
+    std::filesystem::create_directories("userdata/global.dat.tmp");
+    saveMenu->open(nullptr);
+    press(kKeyZ);
+    EXPECT_TRUE(saveMenu->getMessageWindow().isVisible());
+    EXPECT_EQ(saveMenu->getMessageWindow().getText(), "セーブできませんでした。");
+    EXPECT_FALSE(play().getSlot(0).is_null());  // the document stays in memory
+    EXPECT_EQ(play().getCurrent(), play().getSlot(0));
+    EXPECT_FALSE(std::filesystem::exists(LibHelper::userDataPath("play_0")));
+
+    scoreMenu->open(nullptr);
+    scoreMenu->writeScore();
+    EXPECT_TRUE(scoreMenu->getMessageWindow().isVisible());
+    EXPECT_EQ(scoreMenu->getMessageWindow().getText(), "セーブできませんでした。");
+    EXPECT_TRUE(global().getInfo()->score_data_list[0].is_saved);
+    EXPECT_FALSE(std::filesystem::exists(LibHelper::userDataPath("global")));
+    // A write that works says nothing.
+    std::filesystem::remove("userdata/play_0.dat.tmp");
+    act::SaveMenuAction other(&handler);
+    EXPECT_FALSE(other.getMessageWindow().isVisible());
+}
+
+}  // namespace
