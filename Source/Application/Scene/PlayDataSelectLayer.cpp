@@ -1,6 +1,7 @@
 #include "Application/Scene/PlayDataSelectLayer.h"
 
 #include "Application/KeyInput.h"
+#include "Application/ObjectAction/System/SaveMenuAction.h"
 #include "Application/UI/GOMSelector.h"
 #include "Resource/Images/FontImage.h"
 #include "Resource/Images/LayerScreenImage.h"
@@ -55,6 +56,7 @@ int PlayDataSelectLayer::update() {
 const char* PlayDataSelectLayer::cursorNotice() const {
     const auto* play = getResourceList()->at<res::PlayData>(res::SLOT_PLAY_DATA);
     const int slot = selector_->getCursor();
+    if (play->isDamaged(slot)) return kDamagedText;
     if (isEmptyDocument(play->getSlot(slot))) return kEmptyText;
     return "";
 }
@@ -62,9 +64,9 @@ const char* PlayDataSelectLayer::cursorNotice() const {
 void PlayDataSelectLayer::decide() {
     auto* play = getResourceList()->at<res::PlayData>(res::SLOT_PLAY_DATA);
     const int slot = selector_->getCursor();
-    // An empty slot does nothing.
+    // An empty slot does nothing, and a damaged one cannot be loaded.
     nlohmann::json document = play->getSlot(slot);
-    if (isEmptyDocument(document)) return;
+    if (isEmptyDocument(document) || play->isDamaged(slot)) return;
     requestChangeWithFade(SCENE_GAME);
     if (auto sound = getSoundPlayer()) {
         sound->playSe(kSeJoinCall);
@@ -93,7 +95,7 @@ void PlayDataSelectLayer::draw() {
         LibHelper::drawRotaGraph(static_cast<float>(960 + shift), static_cast<float>(y + 80), 1.0, 0.0,
                                  images->getCard(), 1);
         LibHelper::setDrawBright(255, 255, 255);
-        (void)colour;  // the slot's two text lines (the save menu's drawSaveSlot) are still to come
+        act::SaveMenuAction::drawSaveSlot(getHandler(), 560 + shift, y, i, colour);
     }
     const std::string notice = cursorNotice();
     if (!notice.empty())

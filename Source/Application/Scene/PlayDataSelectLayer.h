@@ -14,6 +14,7 @@ namespace app {
 class PlayDataSelectLayer : public Scene {
 public:
     static constexpr const char* kEmptyText = "記録がないよ！";
+    static constexpr const char* kDamagedText = "記録が壊れています";
 
     explicit PlayDataSelectLayer(GameMasterHandler* handler);
     ~PlayDataSelectLayer() override;

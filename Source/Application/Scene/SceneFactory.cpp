@@ -4,6 +4,7 @@
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/HelpLayer.h"
 #include "Application/Scene/PlayDataSelectLayer.h"
+#include "Application/Scene/ScoreHistoryLayer.h"
 #include "Application/Scene/TitleLayer.h"
 
 namespace app {
@@ -14,6 +15,7 @@ std::shared_ptr<Scene> createScene(int index, GameMasterHandler* handler) {
         case SCENE_TITLE: return std::make_shared<TitleLayer>(handler);
         case SCENE_GAME: return std::make_shared<GameLayer>(handler);
         case SCENE_PLAY_DATA_SELECT: return std::make_shared<PlayDataSelectLayer>(handler);
+        case SCENE_SCORE_HISTORY: return std::make_shared<ScoreHistoryLayer>(handler);
         case SCENE_HELP: return std::make_shared<HelpLayer>(handler);
         case SCENE_CONFIG: return std::make_shared<ConfigLayer>(handler);
         default: {

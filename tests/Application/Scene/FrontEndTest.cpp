@@ -10,6 +10,11 @@
 #include "Application/ObjectAction/Menu/KeyConfigAction.h"
 #include "Application/ObjectAction/Menu/SystemConfigMenuAction.h"
 #include "Application/Component/ObjectActionComponent.h"
+#include "Application/ObjectAction/Menu/ScoreHistoryMenuAction.h"
+#include "Application/ObjectAction/System/SaveDataJsonGenerator.h"
+#include "Application/Scene/GameLayer.h"
+#include "Application/Scene/MenuLayer.h"
+#include "Application/Scene/PlayDataSelectLayer.h"
 #include "Application/Scene/ConfigLayer.h"
 #include "Application/Scene/SceneController.h"
 #include "Application/Scene/TitleLayer.h"
@@ -22,6 +27,7 @@
 #include "Resource/UserData/PlayData.h"
 #include "SampleTree.h"
 #include "TestSupport.h"
+#include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Platform.h"
 #include "library/LibHelper/SoundMixer.h"
 
@@ -216,6 +222,46 @@ TEST_F(FrontEnd, SettingsSurviveARestart) {
     frames(1);
     EXPECT_EQ(app::keyInput().get(app::KEY_SHOT), 0);
     driver->setPad(0);
+}
+
+// The score history lists the ten rows and fades back to the title on Esc.
+TEST_F(FrontEnd, ScoreHistoryShowsItsRowsAndLeadsBack) {
+    driver->enterScene(app::SCENE_SCORE_HISTORY);
+    frames(2);
+    auto* layer = static_cast<app::MenuLayer*>(controller().getScene(app::SCENE_SCORE_HISTORY).get());
+    auto* menu = static_cast<act::ScoreHistoryMenuAction*>(
+        layer->getComponent()->findExact(typeid(act::ScoreHistoryMenuAction)));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->getRows().size(), 10u);
+    EXPECT_EQ(menu->getRows()[0].rfind("01, No Data", 0), 0u) << menu->getRows()[0];
+    EXPECT_TRUE(kwtest::matchesReference(driver->captureBackScreenImage(),
+                                         "Application/Scene/reference/score_history.png", 24, 0.01));
+    press(kEsc);
+    frames(app::Scene::kFadeFrames - 1);
+    EXPECT_EQ(scene(), app::SCENE_TITLE);
+}
+
+// One game saved in slot 1: its card reads, the empty ones say so, and choosing it starts the game.
+TEST_F(FrontEnd, TheSelectionShowsASavedSlotAndLoadsIt) {
+    LibHelper::setDateTimeForTesting([] { return LibHelper::DateTime{2025, 2, 3, 9, 5, 0}; });
+    driver->enterScene(app::SCENE_GAME);
+    frames(2);
+    auto* game = static_cast<app::GameLayer*>(controller().getScene(app::SCENE_GAME).get());
+    act::SaveDataJsonGenerator generator(game->getComponent());
+    generator.generate();
+    LibHelper::resetDateTimeForTesting();
+    auto* play = resources().at<res::PlayData>(res::SLOT_PLAY_DATA);
+    ASSERT_TRUE(play->save(generator.getJson(), 1));
+
+    driver->enterScene(app::SCENE_PLAY_DATA_SELECT);
+    press(kDown);
+    frames(1);
+    EXPECT_TRUE(kwtest::matchesReference(driver->captureBackScreenImage(),
+                                         "Application/Scene/reference/play_data_select.png", 24, 0.01));
+    press(kZ);
+    frames(app::Scene::kFadeFrames);
+    EXPECT_EQ(scene(), app::SCENE_GAME);
+    EXPECT_EQ(play->getCurrent(), generator.getJson());
 }
 
 }  // namespace

@@ -70,6 +70,17 @@ TEST_F(PlayDataSelect, AChosenSlotStartsTheGameAfterTheFade) {
     EXPECT_EQ(frame(), app::SCENE_GAME);
 }
 
+// A slot whose file does not read shows the damaged line and cannot be chosen either.
+TEST_F(PlayDataSelect, ADamagedSlotShowsItsNoticeAndCannotBeChosen) {
+    dir.write("userdata/play_0.dat", "{not json");
+    play->load();
+    ASSERT_TRUE(play->isDamaged(0));
+    EXPECT_STREQ(layer.cursorNotice(), app::PlayDataSelectLayer::kDamagedText);
+    EXPECT_EQ(frame({kShot}), app::SCENE_PLAY_DATA_SELECT);
+    EXPECT_FALSE(layer.isChangeRequested());
+    EXPECT_TRUE(play->getCurrent().is_null());
+}
+
 TEST_F(PlayDataSelect, CancelFadesBackToTheTitle) {
     frame({kEsc});
     for (int i = 1; i < app::Scene::kFadeFrames; ++i) frame();
