@@ -881,9 +881,8 @@ function EventScene()
 end
 )lua";
 
-// The bridge's far end, after Shizuku: the end of the sample story. The score is kept in the
-// record, then the ending plays.
-constexpr const char* kBridgeGoal = R"lua(-- The end of the sample story.
+// The bridge's far end, after Shizuku: the score of the story goes into the record.
+constexpr const char* kBridgeGoal = R"lua(-- The far end of the bridge.
 function EventScene()
     Scene(0)
     PlayerMove.freezControl(true)
@@ -893,7 +892,7 @@ function EventScene()
     ScoreEnd()
     OpenScoreSaveMenu()
     Scene(2)
-    PlayEnding()
+    PlayerMove.freezControl(false)
     EndEvent()
 end
 )lua";
