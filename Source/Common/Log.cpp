@@ -22,9 +22,10 @@ struct State {
     std::vector<Line> kept;
 };
 
+// Never destroyed: worker threads that a static pool joins at exit may still write.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 }  // namespace

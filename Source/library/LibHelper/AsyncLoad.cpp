@@ -92,7 +92,8 @@ private:
             {
                 std::unique_lock<std::mutex> lock(m_);
                 wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
-                if (stopping_ && queued_.empty()) return;
+                // At exit the queued jobs are dropped: what they would read may be gone.
+                if (stopping_) return;
                 job = std::move(queued_.front());
                 queued_.pop_front();
             }

@@ -41,7 +41,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kKeyZ = 44, kKeyX = 45, kKeyUp = 200;
+constexpr int kKeyZ = 44, kKeyX = 45, kKeyUp = 200, kKeyDown = 208;
 
 // One run of the game on the sample tree, in the folder of the test.
 struct GameRun {
@@ -56,6 +56,21 @@ struct GameRun {
     // Enters the game scene from the play data's current document and runs the stage load.
     void enterGame() {
         driver->enterScene(app::SCENE_GAME);
+        attachGame();
+    }
+    // As a player does: "続きから始める" on the title, then the slot in the selection.
+    void continueFromTheTitle(int slot) {
+        for (int i = 0; i < 72; ++i) driver->runFrames(1);  // the title takes keys from counter 71
+        press(kKeyZ);
+        for (int i = 0; i < 60 && controller->getCurrentIndex() != app::SCENE_PLAY_DATA_SELECT; ++i) driver->runFrames(1);
+        ASSERT_EQ(controller->getCurrentIndex(), app::SCENE_PLAY_DATA_SELECT);
+        for (int i = 0; i < slot; ++i) press(kKeyDown);
+        press(kKeyZ);
+        for (int i = 0; i < 60 && controller->getCurrentIndex() != app::SCENE_GAME; ++i) driver->runFrames(1);
+        ASSERT_EQ(controller->getCurrentIndex(), app::SCENE_GAME);
+        attachGame();
+    }
+    void attachGame() {
         game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
         actions = game->getComponent();
         player = find<act::PlayerAction>();
@@ -199,9 +214,8 @@ TEST_F(SaveGame, ASaveAtTheSavePointLoadsBackInTheNextRun) {
         GameRun run;  // a new run on the same folder reads slot 2 from its file
         ASSERT_TRUE(run.driver->started());
         ASSERT_EQ(run.play->getSlot(2), saved);
-        run.handler->resetProgress();
-        run.play->setCurrent(run.play->getSlot(2));  // as the selection does
-        run.enterGame();
+        run.continueFromTheTitle(2);
+        ASSERT_NE(run.game, nullptr);
         EXPECT_EQ(run.handler->getStage(), 1);
         const Json loaded = run.snapshot();
         EXPECT_EQ(loaded, saved) << loaded.dump(1) << "\n" << saved.dump(1);

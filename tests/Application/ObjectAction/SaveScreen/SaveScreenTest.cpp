@@ -27,6 +27,7 @@
 #include "library/LibHelper/LibHelperSound.h"
 #include "library/LibHelper/LibHelperDraw.h"
 #include "library/LibHelper/LibHelperSystem.h"
+#include "library/LibHelper/SoundMixer.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST_F(SaveScreen, AFailedSavePlaysTheCancelSoundAndSaysSo) {
     std::filesystem::create_directories("userdata/play_0.dat.tmp");  // the write cannot go there
     const int cancel = resources().at<res::SoundData>(res::SLOT_SOUND_DATA)->getSe(27);
     LibHelper::stopSound(cancel);
+    LibHelper::sound::holdDeviceForTesting(true);  // a short sound must not end while a loaded machine draws
     menu->open(nullptr);
     frames(1);
     press(44);
@@ -115,6 +117,7 @@ TEST_F(SaveScreen, AFailedSavePlaysTheCancelSoundAndSaysSo) {
     EXPECT_TRUE(menu->getMessageWindow().isVisible());
     EXPECT_EQ(menu->getMessageWindow().getText(), "セーブできませんでした。");
     std::filesystem::remove("userdata/play_0.dat.tmp");
+    LibHelper::sound::holdDeviceForTesting(false);
     press(45);
 }
 

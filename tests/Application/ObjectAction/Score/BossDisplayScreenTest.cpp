@@ -11,7 +11,10 @@
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
+#include "Resource/ResourceList.h"
+#include "Resource/ResourceLoader.h"
 #include "Resource/Sound/SoundPlayer.h"
+#include "Resource/UserData/ConfigData.h"
 #include "SampleTree.h"
 #include "TestSupport.h"
 
@@ -42,6 +45,9 @@ protected:
         driver->finishStartupLoading();
         app::SceneController* controller = driver->application().getSceneController();
         handler = controller->getHandler();
+        // The post effect's paper noise moves even in a still scene: off, so only the displays change.
+        driver->application().getResourceLoader()->getResourceList()->at<res::ConfigData>(res::SLOT_CONFIG_DATA)
+            ->getDocument()["enable_post_effect"] = 1;
         driver->enterScene(app::SCENE_GAME);
         auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
         if (game == nullptr) return;

@@ -13,13 +13,17 @@
 #include "Resource/ResourceLoader.h"
 #include "Resource/UserData/ConfigData.h"
 #include "TestSupport.h"
+#include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/LibHelperDraw.h"
 
 namespace {
 
 // The shader and post-effect actions without a window: the platform runs no user shaders.
 struct ShaderWithoutWindow : ::testing::Test {
-    void TearDown() override { LibHelper::recordShaderCallsForTesting(nullptr); }
+    void TearDown() override {
+        LibHelper::recordShaderCallsForTesting(nullptr);
+        LibHelper::async::drain();  // the stage loads' jobs end with the test
+    }
     void config(const char* text) { loader->find<res::ConfigData>()->getDocument() = nlohmann::json::parse(text); }
 
     kwtest::ScratchDir dir;
