@@ -3,7 +3,8 @@
 // each printed side by side, with the heap allocations and the shader-path calls
 // per frame. The pass should cost about one full-screen quad and one clear of
 // the off-screen image, allocate nothing and create no shader, texture or buffer.
-//   bench_post_effect [frames]   (needs a display; run under xvfb-run)
+//   bench_post_effect [frames]   (needs a display; run under xvfb-run; in the sanitizer
+//   build with ASAN_OPTIONS=alloc_dealloc_mismatch=0, for the counting operator new)
 #include <epoxy/gl.h>
 
 #include <atomic>

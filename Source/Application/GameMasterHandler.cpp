@@ -6,7 +6,9 @@
 GameMasterHandler::GameMasterHandler(std::shared_ptr<res::ResourceLoader> loader)
     : resourceLoader_(std::move(loader)) {}
 
-app::Scene* GameMasterHandler::getCurrentScene() const { return sceneController_->getCurrentScene(); }
+app::Scene* GameMasterHandler::getCurrentScene() const {
+    return sceneController_ ? sceneController_->getCurrentScene() : nullptr;
+}
 
 void GameMasterHandler::resetProgress() {
     stage_ = 0;

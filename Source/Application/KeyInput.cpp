@@ -48,9 +48,9 @@ void KeyInput::applyKeyConfig(int mode, const nlohmann::json& document) {
     static const char* const names[] = {"z", "x", "c", "l_shift", "shot_angle_lock", "esc"};
     for (int i = 0; i < 6; ++i) {
         const auto e = it->find(names[i]);
-        if (e == it->end()) continue;
-        if (e->is_number()) mapping_[static_cast<size_t>(4 + i)] = toButton(e->get<double>());
-        else if (e->is_boolean()) mapping_[static_cast<size_t>(4 + i)] = e->get<bool>() ? 1 : 0;
+        // A member that is missing or no number leaves the key's button as it is.
+        if (e == it->end() || !e->is_number()) continue;
+        mapping_[static_cast<size_t>(4 + i)] = toButton(e->get<double>());
     }
 }
 

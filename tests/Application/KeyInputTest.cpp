@@ -125,10 +125,11 @@ TEST_F(LogicalKeys, ConfigurationDocuments) {
         keys.applyKeyConfig(0, doc);
         EXPECT_EQ(mappings(), defaults) << doc.dump();
     }
+    // A member that is no number (here a boolean) keeps the key's button.
     keys.applyKeyConfig(0, json{{"key_config",
                                  {{"z", 0}, {"x", 1.9}, {"c", true}, {"l_shift", 7}, {"shot_angle_lock", 4},
                                   {"esc", 15}, {"up", 9}}}});
-    EXPECT_EQ(mappings(), (std::vector<int>{3, 0, 2, 1, 0, 1, 1, 7, 4, 15}));
+    EXPECT_EQ(mappings(), (std::vector<int>{3, 0, 2, 1, 0, 1, 11, 7, 4, 15}));
 }
 
 TEST_F(LogicalKeys, BadButtonNumbersAreUnmapped) {

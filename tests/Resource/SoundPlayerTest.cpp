@@ -71,7 +71,8 @@ TEST_F(SoundPlayerTest, VolumesReachTheLibraryDoubled) {
     EXPECT_EQ(rms(1000), 0.0f);
 }
 
-TEST_F(SoundPlayerTest, ConfiguredVolumesAreClampedAndNeedBothKeys) {
+// A volume the document lacks is heard at its default.
+TEST_F(SoundPlayerTest, ConfiguredVolumesAreClampedAndMissingOnesReadAsDefaults) {
     auto& config = loader.getResourceList()->at<res::ConfigData>(res::SLOT_CONFIG_DATA)->getDocument();
     struct Case {
         nlohmann::json document;
@@ -80,7 +81,8 @@ TEST_F(SoundPlayerTest, ConfiguredVolumesAreClampedAndNeedBothKeys) {
     const Case cases[] = {
         {nullptr, 100, 100},
         {nlohmann::json::object(), 100, 100},
-        {{{"bgm_vol", 30}}, 100, 100},
+        {{{"bgm_vol", 30}}, 30, 100},
+        {{{"se_vol", 30}}, 100, 30},
         {{{"bgm_vol", 30}, {"se_vol", 70}}, 30, 70},
         {{{"bgm_vol", 150}, {"se_vol", -20}}, 100, 0},
         {{{"bgm_vol", 1e300}, {"se_vol", 45.9}}, 100, 45},

@@ -92,11 +92,13 @@ AVCodecContext* openAudio(Output& out) {
 }
 
 bool writeVideo(Output& out, const MovieContent& m) {
-    out.sws = sws_getContext(m.width, m.height, AV_PIX_FMT_RGBA, m.width, m.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
-                             nullptr, nullptr, nullptr);
+    const bool painted = m.frames.empty();
+    const int w = painted && m.paintWidth > 0 ? m.paintWidth : m.width;
+    const int h = painted && m.paintHeight > 0 ? m.paintHeight : m.height;
+    out.sws = sws_getContext(w, h, AV_PIX_FMT_RGBA, m.width, m.height, AV_PIX_FMT_YUV420P,
+                             w == m.width && h == m.height ? SWS_BICUBIC : SWS_POINT, nullptr, nullptr, nullptr);
     if (!out.sws) return false;
     AVFrame* f = out.frame;
-    const bool painted = m.frames.empty();
     const size_t count = painted ? static_cast<size_t>(m.frameCount) : m.frames.size();
     std::vector<uint8_t> canvas;
     for (size_t i = 0; i < count; ++i) {
@@ -107,11 +109,11 @@ bool writeVideo(Output& out, const MovieContent& m) {
         if (av_frame_get_buffer(f, 0) < 0) return false;
         if (painted) {
             m.paintFrame(static_cast<int>(i), canvas);
-            if (canvas.size() != static_cast<size_t>(m.width) * static_cast<size_t>(m.height) * 4) return false;
+            if (canvas.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return false;
         }
         const uint8_t* src[1] = {painted ? canvas.data() : m.frames[i].data()};
-        const int stride[1] = {m.width * 4};
-        sws_scale(out.sws, src, stride, 0, m.height, f->data, f->linesize);
+        const int stride[1] = {w * 4};
+        sws_scale(out.sws, src, stride, 0, h, f->data, f->linesize);
         f->pts = static_cast<int64_t>(i);
         if (!encode(out, out.video, out.videoStream, f)) return false;
     }

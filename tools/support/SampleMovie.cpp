@@ -11,18 +11,20 @@ namespace {
 
 constexpr const char* kCredits[] = {"KARUVENI NADORO", "", "MIRA", "AZUMA", "SHIZUKU", "MIYAKO", "",
                                     "THANK YOU FOR PLAYING"};
+// Painted at a quarter of the screen and scaled up four times, which keeps the tree quick to make.
+constexpr int kScale = 4;
 
-// One frame at the full screen size, since the game draws the movie unscaled:
-// the sun sets while the credit rolls up, under a gold plate at the top left.
+// The game draws the movie unscaled, so it has the screen's size: the sun sets while the
+// credit rolls up, under a gold plate at the top left.
 void paintCredits(float t, std::vector<uint8_t>& rgba) {
-    Canvas c(kSampleMovieWidth, kSampleMovieHeight, hsv(230 + 40 * t, 0.5f, 0.25f));
-    c.fillCircle(1520, 240 + 600 * t, 140, hsv(40 - 30 * t, 0.8f, 1.0f));
-    c.fillRect(kSampleMovieCornerX, kSampleMovieCornerY, 400, 120, {230, 180, 40, 255});
-    c.label(240, 100, "ENDING", 8, {60, 30, 10, 255});
-    float y = 1000 - 800 * t;
+    Canvas c(kSampleMovieWidth / kScale, kSampleMovieHeight / kScale, hsv(230 + 40 * t, 0.5f, 0.25f));
+    c.fillCircle(380, 60 + 150 * t, 35, hsv(40 - 30 * t, 0.8f, 1.0f));
+    c.fillRect(kSampleMovieCornerX / kScale, kSampleMovieCornerY / kScale, 100, 30, {230, 180, 40, 255});
+    c.label(60, 25, "ENDING", 2, {60, 30, 10, 255});
+    float y = 250 - 200 * t;
     for (const char* line : kCredits) {
-        c.label(960, y, line, 6, {230, 230, 255, 255});
-        y += 90;
+        c.label(240, y, line, 2, {230, 230, 255, 255});
+        y += 22;
     }
     rgba = c.pixels();
 }
@@ -33,7 +35,9 @@ bool writeSampleMovie(const std::string& file) {
     MovieContent movie;
     movie.width = kSampleMovieWidth;
     movie.height = kSampleMovieHeight;
-    movie.fps = 30;
+    movie.paintWidth = kSampleMovieWidth / kScale;
+    movie.paintHeight = kSampleMovieHeight / kScale;
+    movie.fps = 15;  // a slow credit needs few frames
     movie.frameCount = kSampleMovieSeconds * movie.fps;
     movie.paintFrame = [&](int f, std::vector<uint8_t>& rgba) {
         paintCredits(static_cast<float>(f) / static_cast<float>(movie.frameCount), rgba);

@@ -27,8 +27,12 @@ function clearOldLaser(id)
     if Laser.getCount(id) > 600 then Laser.clear(id) end
 end
 
+-- A bend laser's clear does nothing: its flag switches it off.
 function clearOldBendLaser(id)
-    if BendLaser.getCount(id) > 900 then BendLaser.clear(id) end
+    if BendLaser.getCount(id) > 900 then
+        BendLaser.clear(id)
+        BendLaser.setFlag(false)
+    end
 end
 )lua";
 
@@ -594,7 +598,7 @@ function Bullet_process(count)
         local s = streams[n]
         if BendLaser.isFlag(s.id) then
             BendLaser.setAngle(BendLaser.getAngle(s.id) + s.turn)
-            if BendLaser.getCount(s.id) > timeOfRotationBack(3, 3 / fabs_(s.turn)) then BendLaser.clear(s.id) end
+            if BendLaser.getCount(s.id) > timeOfRotationBack(3, 3 / fabs_(s.turn)) then BendLaser.setFlag(false) end
             clearOldBendLaser(s.id)
         else
             table.remove(streams, n)
@@ -626,6 +630,10 @@ function Bullet::init()
     local slot = Boss.getTypeIndex(N01_MS_SHIZUKU)
     Boss.setType(N01_MS_SHIZUKU)
     if difficulty() == 0 then Boss.setHp(Boss.getHp(slot) * 3 / 4) end
+    -- The streams of the last attack go with it.
+    for _, s in ipairs(streams or {}) do
+        if BendLaser.isFlag(s.id) then BendLaser.setFlag(false) end
+    end
     guards = {}
     for side = -1, 1, 2 do
         local g = spawnPointMinion(60, Boss.getX(0) + side * 240, Boss.getY(0), MINION_MAGIC_RING)
@@ -873,9 +881,8 @@ function EventScene()
 end
 )lua";
 
-// The bridge's far end, after Shizuku: the end of the sample story. The score is kept in the
-// record, then the ending plays.
-constexpr const char* kBridgeGoal = R"lua(-- The end of the sample story.
+// The bridge's far end, after Shizuku: the score of the story goes into the record.
+constexpr const char* kBridgeGoal = R"lua(-- The far end of the bridge.
 function EventScene()
     Scene(0)
     PlayerMove.freezControl(true)
@@ -885,7 +892,7 @@ function EventScene()
     ScoreEnd()
     OpenScoreSaveMenu()
     Scene(2)
-    PlayEnding()
+    PlayerMove.freezControl(false)
     EndEvent()
 end
 )lua";

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every scene and the scene-change protocol.
 #include "Application/BrimoEngineAbstruct.h"
+#include "Common/Tween.h"
 
 namespace app {
 
@@ -38,6 +39,10 @@ public:
     virtual void decide() {}
     virtual void cancel() {}
 
+    // The menu scenes' change: the request, then a 20-frame fade to black
+    // after which the scene's update applies it.
+    void requestChangeWithFade(int index);
+
     // Immediate change: the running update returns this index.
     void setNext(int index);
     void applyRequest();
@@ -45,7 +50,17 @@ public:
     bool isChangeRequested() const { return changeRequested_; }
     int getRequested() const { return requested_; }
 
+    static constexpr int kFadeFrames = 20;
+    const Tween& getFade() const { return fade_; }
+
+protected:
+    // Steps the fade; the request is applied once it has finished.
+    void stepFade();
+    // While the fade runs: black over the whole screen at its value.
+    void drawFadeOverlay() const;
+
 private:
+    Tween fade_;
     bool changeRequested_ = false;
     int next_ = 0;
     int requested_ = 0;

@@ -71,12 +71,10 @@ void SoundPlayer::setVolume(int bgmVolume, int seVolume) {
 
 void SoundPlayer::loadConfigVolume() {
     const nlohmann::json& config = resources_->at<res::ConfigData>(res::SLOT_CONFIG_DATA)->getDocument();
-    if (!config.is_object() || config.empty()) return;
-    const auto bgm = config.find("bgm_vol"), se = config.find("se_vol");
-    if (bgm == config.end() || se == config.end() || !bgm->is_number() || !se->is_number()) return;
-    // Clamped before the conversion: the file may hold any number.
-    auto volume = [](const nlohmann::json& v) { return static_cast<int>(std::clamp(v.get<double>(), 0.0, 100.0)); };
-    setVolume(volume(*bgm), volume(*se));
+    if (res::ConfigData::isEmpty(config)) return;
+    // A volume the file lacks is heard at its default.
+    setVolume(res::ConfigData::readInt(config, "bgm_vol", res::ConfigData::kDefaultBgmVolume),
+              res::ConfigData::readInt(config, "se_vol", res::ConfigData::kDefaultSeVolume));
 }
 
 void SoundPlayer::updateFade() {

@@ -312,6 +312,13 @@ int playingBuffersForTesting(int handle) {
     return static_cast<int>(std::count_if(s->voices.begin(), s->voices.end(), [](const Voice& v) { return v.playing; }));
 }
 
+float gainForTesting(int handle) {
+    Mixer& mx = mixer();
+    std::lock_guard<std::mutex> lock(mx.m);
+    Sound* s = findSound(mx, handle);
+    return s ? s->gain : -1.0f;
+}
+
 }  // namespace sound
 
 using sound::Mixer;

@@ -30,5 +30,7 @@ void mixForTesting(float* interleaved, int frames);
 int64_t playPositionForTesting(int handle);
 // Play buffers of the sound now playing.
 int playingBuffersForTesting(int handle);
+// The gain its volume gave the sound; -1 for a bad handle.
+float gainForTesting(int handle);
 
 }  // namespace LibHelper::sound

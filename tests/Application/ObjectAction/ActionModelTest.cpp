@@ -10,6 +10,15 @@
 
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
+#include "Application/ObjectAction/Bullet/BulletAction.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
+#include "Application/ObjectAction/Effect/EffectAction.h"
+#include "Application/ObjectAction/Enemy/BossAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletBonusAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletBonusMessageAction.h"
+#include "Application/ObjectAction/Enemy/BossBulletExpBonusAction.h"
+#include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Event/AllObjectCooldownAction.h"
 #include "Application/ObjectAction/Event/AreaChangeAction.h"
 #include "Application/ObjectAction/Event/EventAreaAction.h"
@@ -18,27 +27,19 @@
 #include "Application/ObjectAction/Event/Mode2DDirectionChangeAction.h"
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
 #include "Application/ObjectAction/Event/NovelAction.h"
-#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
-#include "Application/ObjectAction/Stage/GameStarterAction.h"
-#include "Application/ObjectAction/Stage/StageLoadAction.h"
-#include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
-#include "Application/ObjectAction/Stage/StageObjectsModelBackDrawAction.h"
-#include "Application/ObjectAction/Effect/EffectAction.h"
-#include "Application/ObjectAction/Bullet/BulletAction.h"
-#include "Application/ObjectAction/KeyControl/KeyControlDifficultySelectMenuAction.h"
-#include "Application/ObjectAction/KeyControl/KeyControlGameOverMenuAction.h"
-#include "Application/ObjectAction/KeyControl/KeyControlLevelUpDisplayAction.h"
-#include "Application/ObjectAction/KeyControl/KeyControlMenuAction.h"
-#include "Application/ObjectAction/Enemy/BossAction.h"
-#include "Application/ObjectAction/Enemy/MinionAction.h"
+#include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/ObjectAction/Item/ItemDataAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlDifficultySelectMenuAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlEventAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlGameOverMenuAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlLevelUpDisplayAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlMenuAction.h"
 #include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
+#include "Application/ObjectAction/KeyControl/KeyControlSaveMenuAction.h"
 #include "Application/ObjectAction/Menu/AtlasAction.h"
-#include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
 #include "Application/ObjectAction/Menu/GameOverMenuAction.h"
 #include "Application/ObjectAction/Menu/HelpPages.h"
@@ -47,6 +48,7 @@
 #include "Application/ObjectAction/Menu/ItemShop.h"
 #include "Application/ObjectAction/Menu/LevelUpDisplayAction.h"
 #include "Application/ObjectAction/Menu/PotionShop.h"
+#include "Application/ObjectAction/Menu/ScoreHistorySaveMenuAction.h"
 #include "Application/ObjectAction/Menu/ShopActions.h"
 #include "Application/ObjectAction/Menu/WeaponSelectAction.h"
 #include "Application/ObjectAction/Npc/NpcAction.h"
@@ -60,28 +62,30 @@
 #include "Application/ObjectAction/Player/PlayerDictionaryAction.h"
 #include "Application/ObjectAction/Player/PlayerExperienceAction.h"
 #include "Application/ObjectAction/Player/PlayerMoveSpeedAction.h"
-#include "Application/ObjectAction/Score/ScoreAction.h"
-#include "Application/ObjectAction/Score/ScoreBonusAction.h"
-#include "Application/ObjectAction/Shader/PostEffectAction.h"
-#include "Application/ObjectAction/Shader/ShaderAction.h"
-#include "Application/ObjectAction/System/InvokeListAction.h"
-#include "Application/ObjectAction/System/RoodAction.h"
-#include "Application/ObjectAction/System/ScriptLinkerAction.h"
-#include "Application/ObjectAction/System/SoundPlayerAction.h"
-#include "Application/ObjectAction/StandardActionSet.h"
-#include "Application/ObjectAction/Camera/CameraAction.h"
-#include "Application/ObjectAction/Enemy/BossBulletAction.h"
-#include "Application/ObjectAction/Enemy/BossBulletBonusAction.h"
-#include "Application/ObjectAction/Enemy/BossBulletBonusMessageAction.h"
-#include "Application/ObjectAction/Enemy/BossBulletExpBonusAction.h"
 #include "Application/ObjectAction/Score/BossBulletUIAction.h"
 #include "Application/ObjectAction/Score/BossCutInAction.h"
 #include "Application/ObjectAction/Score/DifficultyUIAction.h"
 #include "Application/ObjectAction/Score/NpcUIAction.h"
 #include "Application/ObjectAction/Score/PlayerUIAction.h"
+#include "Application/ObjectAction/Score/ScoreAction.h"
 #include "Application/ObjectAction/Score/ScoreBoardAction.h"
+#include "Application/ObjectAction/Score/ScoreBonusAction.h"
 #include "Application/ObjectAction/Score/SoundNameAction.h"
 #include "Application/ObjectAction/Score/StatusPanelAction.h"
+#include "Application/ObjectAction/Shader/PostEffectAction.h"
+#include "Application/ObjectAction/Shader/ShaderAction.h"
+#include "Application/ObjectAction/Stage/GameStarterAction.h"
+#include "Application/ObjectAction/Stage/StageLoadAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelAction.h"
+#include "Application/ObjectAction/Stage/StageObjectsModelBackDrawAction.h"
+#include "Application/ObjectAction/StandardActionSet.h"
+#include "Application/ObjectAction/System/AutoSaveAction.h"
+#include "Application/ObjectAction/System/InvokeListAction.h"
+#include "Application/ObjectAction/System/LoadSaveDataAction.h"
+#include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/ObjectAction/System/SaveMenuAction.h"
+#include "Application/ObjectAction/System/ScriptLinkerAction.h"
+#include "Application/ObjectAction/System/SoundPlayerAction.h"
 #include "Application/ObjectAction/Weapon/AzumaBomAction.h"
 #include "Application/ObjectAction/Weapon/BossBulletWeaponAction.h"
 #include "Application/ObjectAction/Weapon/GiveWeaponAction.h"
@@ -241,6 +245,7 @@ TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
         typeid(act::BulletAction), typeid(act::EffectAction), typeid(act::KeyControlAction),
         typeid(act::KeyControlEventAction), typeid(act::KeyControlPlayerAction),
         typeid(act::KeyControlMenuAction), typeid(act::KeyControlLevelUpDisplayAction),
+        typeid(act::KeyControlSaveMenuAction),
         typeid(act::KeyControlDifficultySelectMenuAction), typeid(act::KeyControlGameOverMenuAction),
         typeid(act::BossBulletAction), typeid(act::BossBulletBonusAction),
         typeid(act::BossBulletBonusMessageAction), typeid(act::BossBulletExpBonusAction),
@@ -250,15 +255,17 @@ TEST_F(ActionModel, StandardActionSetHoldsThePresentActionsInOrder) {
         typeid(act::ScoreAction), typeid(act::ScoreBonusAction), typeid(act::ScriptLinkerAction),
         typeid(act::ModeChangeAction), typeid(act::AreaChangeAction), typeid(act::NovelAction),
         typeid(act::FaderAction), typeid(act::RoodAction), typeid(act::GiveWeaponAction),
-        typeid(act::LevelUpDisplayAction), typeid(act::DifficultyMenuAction), typeid(act::InGameMenuAction),
+        typeid(act::LevelUpDisplayAction), typeid(act::SaveMenuAction), typeid(act::DifficultyMenuAction),
+        typeid(act::LoadSaveDataAction), typeid(act::InGameMenuAction),
         typeid(act::WeaponSelectAction), typeid(act::ShopActions), typeid(act::ItemShop),
         typeid(act::PotionShop), typeid(act::AtlasAction), typeid(act::StaffRollAction),
         typeid(act::InGameHelpPageAction),
         typeid(act::ShootAngleHelpAction), typeid(act::LifeHelpAction), typeid(act::NpcHelpAction),
         typeid(act::LevelUpHelpAction), typeid(act::InGameMenuHelpAction), typeid(act::SaveMenuHelpAction),
         typeid(act::DifficultyMenuHelpAction), typeid(act::MeleeHelpAction), typeid(act::AtlasHelpAction),
-        typeid(act::PlayerSelectHelpAction), typeid(act::StageLoadAction),
-        typeid(act::AllObjectCooldownAction), typeid(act::SoundPlayerAction), typeid(act::InvokeListAction)};
+        typeid(act::PlayerSelectHelpAction), typeid(act::ScoreHistorySaveMenuAction), typeid(act::StageLoadAction),
+        typeid(act::AllObjectCooldownAction), typeid(act::SoundPlayerAction), typeid(act::AutoSaveAction),
+        typeid(act::InvokeListAction)};
     component::ObjectActionComponent c(&handler);
     act::StandardActionSet(&c);
     // Compared by name, so a failure lists the two orders readably.

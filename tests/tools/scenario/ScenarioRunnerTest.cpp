@@ -115,15 +115,19 @@ TEST_F(ScenarioRunner, TitleRunsAndScreenshotsAreUpright) {
     ASSERT_TRUE(LibHelper::png::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture));
     ASSERT_EQ(picture.width, 1920);
     ASSERT_EQ(picture.height, 1080);
-    int corner = 0, elsewhere = 0;
-    for (int y = 0; y < 1080; ++y)
-        for (int x = 0; x < 1920; ++x) {
-            const uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * 1920 + static_cast<size_t>(x)) * 4];
-            if (p[0] + p[1] + p[2] == 0) continue;
-            ++(x >= 1760 && y >= 1000 ? corner : elsewhere);
+    // The title's "v1.1" is white at the lower left; nothing is white at the upper left.
+    int lower = 0, upper = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const auto white = [&](int row) {
+                const uint8_t* p = &picture.rgba[(static_cast<size_t>(row) * 1920 + static_cast<size_t>(x)) * 4];
+                return p[0] == 255 && p[1] == 255 && p[2] == 255;
+            };
+            lower += white(1079 - y);
+            upper += white(y);
         }
-    EXPECT_GT(corner, 50);
-    EXPECT_EQ(elsewhere, 0);
+    EXPECT_GT(lower, 50);
+    EXPECT_EQ(upper, 0);
 }
 
 // A packed archive serves as the data root as the folder does.

@@ -28,10 +28,7 @@ GOBossScript::GOBossScript(component::ObjectActionComponent* actions) {
     context_ = std::move(context);
 }
 
-void GOBossScript::bindToState(lua_State* state) {
-    getWrapper()->setState(state);
-    getWrapper()->registerFunction("BossFunc", &GOBossScript::BossFunc);
-}
+void GOBossScript::bindToState(lua_State* state) { pool::bind(state, "BossFunc", &GOBossScript::BossFunc); }
 
 int GOBossScript::BossFunc(lua_State* state) {
     using C = BossCode;
@@ -52,16 +49,16 @@ int GOBossScript::BossFunc(lua_State* state) {
             pool::flag(boss, state, [](Boss& b) { return b.isActive(); }, [](Boss& b, bool v) { b.setActive(v); });
             break;
         case C::BOSS_X:
-            pool::number(boss, state, [](Boss& b) { return b.getX(); }, [](Boss& b, float v) { b.setX(v); });
+            pool::field(boss, state, pool::Field::X);
             break;
         case C::BOSS_Y:
-            pool::number(boss, state, [](Boss& b) { return b.getY(); }, [](Boss& b, float v) { b.setY(v); });
+            pool::field(boss, state, pool::Field::Y);
             break;
         case C::BOSS_Z:
-            pool::number(boss, state, [](Boss& b) { return b.getZ(); }, [](Boss& b, float v) { b.setZ(v); });
+            pool::field(boss, state, pool::Field::Z);
             break;
         case C::BOSS_SIZE:
-            pool::number(boss, state, [](Boss& b) { return b.getSize(); }, [](Boss& b, float v) { b.setSize(v); });
+            pool::field(boss, state, pool::Field::Size);
             break;
         case C::BOSS_TYPE:
             // A new kind takes its motion set through a fresh activate.
@@ -78,22 +75,19 @@ int GOBossScript::BossFunc(lua_State* state) {
                 [](Boss& b, int v) { b.getHealthPoint()->set(v); });
             break;
         case C::BOSS_HP_MAX:
-            pool::readOnly(boss, state, [](Boss& b) { return b.getHealthPoint()->getHpMax(); });
+            pool::field(boss, state, pool::Field::HpMax);
             break;
         case C::BOSS_COUNT:
-            pool::integer(
-                boss, state, [](Boss& b) { return b.getFrameCount(); }, [](Boss& b, int v) { b.setFrameCount(v); });
+            pool::field(boss, state, pool::Field::Count);
             break;
         case C::BOSS_STATE1:
-            pool::integer(boss, state, [](Boss& b) { return b.getState(); }, [](Boss& b, int v) { b.setState(v); });
+            pool::field(boss, state, pool::Field::State1);
             break;
         case C::BOSS_STATE2:
-            pool::integer(boss, state, [](Boss& b) { return b.getState2(); }, [](Boss& b, int v) { b.setState2(v); });
+            pool::field(boss, state, pool::Field::State2);
             break;
         case C::BOSS_SAVED_BULLET_ANGLE:
-            pool::number(
-                boss, state, [](Boss& b) { return b.getSavedBulletAngle(); },
-                [](Boss& b, float v) { b.setSavedBulletAngle(v); });
+            pool::field(boss, state, pool::Field::SavedBulletAngle);
             break;
         case C::BOSS_MOVE_2D:
             if (boss != nullptr && getSetFlag(state)) {
@@ -127,14 +121,7 @@ int GOBossScript::BossFunc(lua_State* state) {
 
 namespace {
 
-struct PairRow {
-    const char* name;
-    const char* param;
-    const char* getter;
-    const char* code;
-};
-
-const PairRow kPairs[] = {
+const pool::PairRow kPairs[] = {
     {"Flag", "value_flag", "is", "FLAG"},
     {"X", "value_x", "get", "X"},
     {"Y", "value_y", "get", "Y"},
@@ -202,9 +189,7 @@ std::string GOBossScript::getText() const {
     std::string t = kBossTable.luaText();
     for (std::size_t i = 0; i < BOSS_IDS.size(); ++i) t += std::string(BOSS_IDS[i]) + " = " + std::to_string(i) + "\n";
     t += kHead;
-    for (const PairRow& row : kPairs)
-        t += pool::preludePair("Boss", "boss_number", "BossFunc", std::string("FUNC_BOSS_") + row.code, row.name,
-                               row.param, row.getter);
+    t += pool::preludePairs("Boss", "boss_number", "BossFunc", "FUNC_BOSS_", kPairs);
     t += kTail;
     for (const auto& reader : kIdReaders)
         t += std::string("function BossId.") + reader[0] + "()\n    return Boss." + reader[1] + "(boss_number)\nend\n";

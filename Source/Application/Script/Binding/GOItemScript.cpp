@@ -2,6 +2,7 @@
 
 #include "Application/GameObjects/GOItem/GOItem2D.h"
 #include "Application/ObjectAction/Item/Item2DAction.h"
+#include "Application/Script/Binding/PoolObjectAccess.h"
 #include "Application/Script/ScriptConstantTable.h"
 #include "Application/Vocabulary/ItemKinds.h"
 
@@ -14,10 +15,7 @@ GOItemScript::GOItemScript(act::Item2DAction* items) {
     itemAction_ = items;
 }
 
-void GOItemScript::bindToState(lua_State* state) {
-    getWrapper()->setState(state);
-    getWrapper()->registerFunction("ItemFunc", &GOItemScript::ItemFunc);
-}
+void GOItemScript::bindToState(lua_State* state) { pool::bind(state, "ItemFunc", &GOItemScript::ItemFunc); }
 
 // No object index: the values start at -3 under a flag that is not read.
 int GOItemScript::ItemFunc(lua_State* state) {
@@ -59,9 +57,7 @@ const char* const kPrelude =
 }  // namespace
 
 std::string GOItemScript::getText() const {
-    std::string t = kItemTable.luaText();
-    for (const IdName& row : ITEM_KINDS) t += std::string(row.name) + " = " + std::to_string(row.id) + "\n";
-    return t + kPrelude;
+    return kItemTable.luaText() + pool::idLines(ITEM_KINDS) + kPrelude;
 }
 
 }  // namespace script

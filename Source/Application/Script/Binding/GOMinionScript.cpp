@@ -17,10 +17,7 @@ using Minion = obj::GOCEMinion;
 
 GOMinionScript::GOMinionScript(act::MinionAction* minions) { minionAction_ = minions; }
 
-void GOMinionScript::bindToState(lua_State* state) {
-    getWrapper()->setState(state);
-    getWrapper()->registerFunction("MinionFunc", &GOMinionScript::MinionFunc);
-}
+void GOMinionScript::bindToState(lua_State* state) { pool::bind(state, "MinionFunc", &GOMinionScript::MinionFunc); }
 
 // The movers start (2D) or restart (3D) at once, as the boss's do: a stored move that never starts
 // would neither move the minion nor turn it.
@@ -46,13 +43,13 @@ int GOMinionScript::MinionFunc(lua_State* state) {
                 stack.pushBoolean(minion->isActive());
             break;
         case C::MINION_X:
-            pool::number(minion, state, [](Minion& m) { return m.getX(); }, [](Minion& m, float v) { m.setX(v); });
+            pool::field(minion, state, pool::Field::X);
             break;
         case C::MINION_Y:
-            pool::number(minion, state, [](Minion& m) { return m.getY(); }, [](Minion& m, float v) { m.setY(v); });
+            pool::field(minion, state, pool::Field::Y);
             break;
         case C::MINION_Z:
-            pool::number(minion, state, [](Minion& m) { return m.getZ(); }, [](Minion& m, float v) { m.setZ(v); });
+            pool::field(minion, state, pool::Field::Z);
             break;
         case C::MINION_SAVED_EVENT_X:
             pool::number(
@@ -68,8 +65,7 @@ int GOMinionScript::MinionFunc(lua_State* state) {
             if (minion != nullptr) stack.pushNumber(static_cast<double>(minion->getVertical()));
             break;
         case C::MINION_SIZE:
-            pool::number(
-                minion, state, [](Minion& m) { return m.getSize(); }, [](Minion& m, float v) { m.setSize(v); });
+            pool::field(minion, state, pool::Field::Size);
             break;
         case C::MINION_TYPE:
             pool::integer(
@@ -99,25 +95,19 @@ int GOMinionScript::MinionFunc(lua_State* state) {
                 [](Minion& m, int v) { m.setHpByStoryNumber(v); });
             break;
         case C::MINION_HP_MAX:
-            pool::readOnly(minion, state, [](Minion& m) { return m.getHealthPoint()->getHpMax(); });
+            pool::field(minion, state, pool::Field::HpMax);
             break;
         case C::MINION_COUNT:
-            pool::integer(
-                minion, state, [](Minion& m) { return m.getFrameCount(); },
-                [](Minion& m, int v) { m.setFrameCount(v); });
+            pool::field(minion, state, pool::Field::Count);
             break;
         case C::MINION_STATE1:
-            pool::integer(
-                minion, state, [](Minion& m) { return m.getState(); }, [](Minion& m, int v) { m.setState(v); });
+            pool::field(minion, state, pool::Field::State1);
             break;
         case C::MINION_STATE2:
-            pool::integer(
-                minion, state, [](Minion& m) { return m.getState2(); }, [](Minion& m, int v) { m.setState2(v); });
+            pool::field(minion, state, pool::Field::State2);
             break;
         case C::MINION_SAVED_BULLET_ANGLE:
-            pool::number(
-                minion, state, [](Minion& m) { return m.getSavedBulletAngle(); },
-                [](Minion& m, float v) { m.setSavedBulletAngle(v); });
+            pool::field(minion, state, pool::Field::SavedBulletAngle);
             break;
         case C::MINION_MOVE_2D:
             if (minion == nullptr || !set) break;
@@ -159,14 +149,7 @@ int GOMinionScript::MinionFunc(lua_State* state) {
 
 namespace {
 
-struct PairRow {
-    const char* name;
-    const char* param;
-    const char* getter;
-    const char* code;
-};
-
-const PairRow kPairs[] = {
+const pool::PairRow kPairs[] = {
     {"Flag", "value_flag", "is", "FLAG"},
     {"X", "value_x", "get", "X"},
     {"Y", "value_y", "get", "Y"},
@@ -245,9 +228,7 @@ const char* const kTail =
 std::string GOMinionScript::getText() const {
     std::string t = kMinionTable.luaText();
     t += kHead;
-    for (const PairRow& row : kPairs)
-        t += pool::preludePair("Minion", "minion_number", "MinionFunc", std::string("FUNC_MINION_") + row.code,
-                               row.name, row.param, row.getter);
+    t += pool::preludePairs("Minion", "minion_number", "MinionFunc", "FUNC_MINION_", kPairs);
     t += kTail;
     for (std::size_t i = 0; i < MINION_KINDS.size(); ++i)
         t += std::string(MINION_KINDS[i]) + " = " + std::to_string(i) + "\n";

@@ -4,6 +4,7 @@
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerStatus.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/Script/Binding/PoolObjectAccess.h"
 #include "Application/Script/ScriptConstantTable.h"
 #include "Application/Vocabulary/PlayerKinds.h"
 
@@ -16,10 +17,7 @@ GOPlayerScript::GOPlayerScript(act::PlayerAction* player) {
     playerAction_ = player;
 }
 
-void GOPlayerScript::bindToState(lua_State* state) {
-    getWrapper()->setState(state);
-    getWrapper()->registerFunction("PlayerFunc", &GOPlayerScript::PlayerFunc);
-}
+void GOPlayerScript::bindToState(lua_State* state) { pool::bind(state, "PlayerFunc", &GOPlayerScript::PlayerFunc); }
 
 // No index: the flag at -2, the value at -3. In 2D the positions a script reads are the aim point,
 // where the player is hit, as of the player action's last update.
@@ -102,9 +100,7 @@ const char* const kPrelude =
 }  // namespace
 
 std::string GOPlayerScript::getText() const {
-    std::string t = kPlayerTable.luaText();
-    for (const IdName& row : PLAYER_KINDS) t += std::string(row.name) + " = " + std::to_string(row.id) + "\n";
-    return t + kPrelude;
+    return kPlayerTable.luaText() + pool::idLines(PLAYER_KINDS) + kPrelude;
 }
 
 }  // namespace script

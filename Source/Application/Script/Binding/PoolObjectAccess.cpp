@@ -19,4 +19,22 @@ std::string preludePair(const std::string& table, const std::string& cursor, con
     return t;
 }
 
+std::string preludePairs(const std::string& table, const std::string& cursor, const std::string& func,
+                         const std::string& prefix, std::span<const PairRow> rows) {
+    std::string t;
+    for (const PairRow& row : rows) t += preludePair(table, cursor, func, prefix + row.code, row.name, row.param, row.getter);
+    return t;
+}
+
+void bind(lua_State* state, const char* name, lua_CFunction function) {
+    GameObjectScript::getWrapper()->setState(state);
+    GameObjectScript::getWrapper()->registerFunction(name, function);
+}
+
+std::string idLines(std::span<const IdName> kinds) {
+    std::string t;
+    for (const IdName& row : kinds) t += std::string(row.name) + " = " + std::to_string(row.id) + "\n";
+    return t;
+}
+
 }  // namespace script::pool

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Application/ObjectAction/Menu/MetaMenuPageAction.h"
+#include "Application/ObjectAction/Menu/ScoreHistorySaveMenuAction.h"
 #include "Application/ObjectAction/Menu/ScenePause.h"
 #include "Application/ObjectAction/Menu/WeaponSelectAction.h"
 #include "MenuTestSupport.h"
@@ -174,6 +175,27 @@ TEST_F(InGameMenu, MapHandsOverAndTheCloseCallbackGivesBack) {
     press({kShot});
     frames(act::AtlasAction::kDelay);
     EXPECT_FALSE(atlas->isShown());
+    EXPECT_FALSE(menu->isStopped());
+    EXPECT_FALSE(menuKeys->isStopped());
+}
+
+TEST_F(InGameMenu, ScoreRecordHandsOverAndItsCloseGivesBack) {
+    auto* record = component.addAction<act::ScoreHistorySaveMenuAction>();
+    record->start();
+    score->scoreStart();
+    openMenu();
+    auto* meta = menu->getMetaPage();
+    meta->start();
+    meta->setCursor(4);
+    ASSERT_EQ(meta->getRows()[4].id, act::MetaMenuPageAction::SCORE_RECORD);
+    record->setStopped(true);  // as the menu's pause leaves it
+    meta->select();
+    EXPECT_TRUE(menu->isStopped());
+    EXPECT_TRUE(menuKeys->isStopped());
+    EXPECT_FALSE(record->isStopped());
+    EXPECT_TRUE(record->isOpen());
+    press({kBomb});
+    EXPECT_FALSE(record->isOpen());
     EXPECT_FALSE(menu->isStopped());
     EXPECT_FALSE(menuKeys->isStopped());
 }

@@ -2,6 +2,7 @@
 // game under Xvfb, against reference pictures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "Application/Component/ObjectActionComponent.h"
@@ -21,6 +22,9 @@
 #include "Resource/ResourceLoader.h"
 #include "Resource/UserData/GlobalData.h"
 #include "Resource/UserData/PlayData.h"
+#include "Resource/Sound/SoundData.h"
+#include "Application/UI/MessageWindowUI.h"
+#include "library/LibHelper/LibHelperSound.h"
 #include "library/LibHelper/LibHelperDraw.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
@@ -97,6 +101,21 @@ TEST_F(SaveScreen, SaveMenuMatchesItsReference) {
     press(45);
     frames(1);
     EXPECT_FALSE(menu->isOpen());
+}
+
+// A write that fails plays the cancel sound and says so in a message window.
+TEST_F(SaveScreen, AFailedSavePlaysTheCancelSoundAndSaysSo) {
+    std::filesystem::create_directories("userdata/play_0.dat.tmp");  // the write cannot go there
+    const int cancel = resources().at<res::SoundData>(res::SLOT_SOUND_DATA)->getSe(27);
+    LibHelper::stopSound(cancel);
+    menu->open(nullptr);
+    frames(1);
+    press(44);
+    EXPECT_EQ(LibHelper::isSoundPlaying(cancel), 1);
+    EXPECT_TRUE(menu->getMessageWindow().isVisible());
+    EXPECT_EQ(menu->getMessageWindow().getText(), "セーブできませんでした。");
+    std::filesystem::remove("userdata/play_0.dat.tmp");
+    press(45);
 }
 
 // The notice held at full strength, at the bottom left.
