@@ -85,6 +85,14 @@ void FrameDriver::runFrames(int n, int frameMillis) {
     }
 }
 
+void FrameDriver::runUpdates(int n, int frameMillis) {
+    for (int i = 0; i < n; ++i) {
+        if (!app_->pumpMessages()) return;
+        app_->getSceneController()->update();
+        clock_.advance(frameMillis);
+    }
+}
+
 namespace {
 
 // Stands in the current slot for one frame: its update asks for the target,

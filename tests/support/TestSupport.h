@@ -79,6 +79,9 @@ public:
     int finishStartupLoading(int maxSteps = 10000);
     // Runs n frames; each frame lasts frameMillis on the fake clock.
     void runFrames(int n, int frameMillis = 16);
+    // Runs n frames without drawing them: input and the scene controller's
+    // update only. For stretches whose pictures nobody looks at.
+    void runUpdates(int n, int frameMillis = 16);
     void holdKey(int code);
     void releaseKey(int code);
     void setPad(int bits);

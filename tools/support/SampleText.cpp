@@ -9,6 +9,7 @@
 
 #include "Application/Vocabulary/ItemKinds.h"
 #include "SampleEndingScripts.h"
+#include "SampleShopHelpScripts.h"
 
 namespace tools {
 
@@ -52,6 +53,9 @@ json eventList() {
     camp.push_back(area(5, position(1200, 0, -900), true, false, 0, 120, 150.0, 0, {"camp_player_walk"}));
     // The ending, open once the boss has let the player through; it can be watched again.
     camp.push_back(area(6, position(600, 0, 1200), false, true, 2, 120, 150.0, 0, {"camp_ending"}));
+    // Two signs: a help page a fresh record keeps locked, and one it shows already.
+    camp.push_back(area(7, position(-700, 0, 200), true, false, 0, 120, 150.0, 0, {"camp_help_player_select"}));
+    camp.push_back(area(8, position(700, 0, 500), true, false, 0, 120, 150.0, 0, {"camp_help_npc"}));
     json bridge = json::array();
     bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));
     bridge.push_back(area(1, position(0, 0, 1000), true, false, 0, 0, 300.0, 0, {"bridge_ambush"}));
@@ -343,9 +347,7 @@ end
             "    EndEvent()\n"
             "end\n";
     }
-    const char* openers[][2] = {{"camp_item_shop", "OpenItemShop"},
-                                {"camp_potion_shop", "OpenPotionShop"},
-                                {"camp_difficulty", "OpenDifficultyMenu"}};
+    const char* openers[][2] = {{"camp_difficulty", "OpenDifficultyMenu"}};
     for (const auto& [name, opener] : openers) {
         s[name] = std::string("-- ") + opener + " from an NPC.\n"
                   "function EventScene()\n"
@@ -390,6 +392,7 @@ std::map<std::string, std::string> sampleTextFiles() {
     for (auto& [path, text] : sampleStoryScripts()) files[path] = std::move(text);
     for (const auto& [path, text] : sampleSaveScripts()) files[path] = text;
     for (const auto& [path, text] : sampleEndingScripts()) files[path] = text;
+    for (const auto& [path, text] : sampleShopHelpScripts()) files[path] = text;
     return files;
 }
 

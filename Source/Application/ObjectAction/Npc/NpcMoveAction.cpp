@@ -52,42 +52,25 @@ void NpcLookAroundMoveAction::controlPattern(int slot) {
     m.standby();
 }
 
-int NpcRandomHolizontalMoveAction::chooseDirection(int slot, int draw) const {
-    obj::GOCNpc& n = npc(slot);
-    return towardHome(n.getX(), n.getListPosition().x, draw);
-}
-
-void NpcRandomHolizontalMoveAction::update(int slot) {
+void NpcRandomWalkAction::update(int slot) {
     if (decisionDue(slot)) controlPattern(slot);
     mover(slot).getController()->update();
 }
 
-void NpcRandomHolizontalMoveAction::controlPattern(int slot) {
+int NpcRandomLineMoveAction::chooseDirection(int slot, int draw) const {
+    obj::GOCNpc& n = npc(slot);
+    const Vec3& home = n.getListPosition();
+    return axis_ == Axis::X ? towardHome(n.getX(), home.x, draw) : towardHome(n.getZ(), home.z, draw);
+}
+
+void NpcRandomLineMoveAction::controlPattern(int slot) {
     NpcMoverController& controller = *mover(slot).getController();
+    const bool alongX = axis_ == Axis::X;
     switch (chooseDirection(slot, LibHelper::randomFresh(kChoices))) {
-        case 1: controller.set(false, false, true, false); break;
-        case 2: controller.set(false, false, false, true); break;
+        // set(up, down, right, left)
+        case 1: controller.set(!alongX, false, alongX, false); break;
+        case 2: controller.set(false, !alongX, false, alongX); break;
         case 4: break;  // keeps walking or standing as before
-        default: controller.set(false, false, false, false); break;
-    }
-}
-
-int NpcRandomVerticalMoveAction::chooseDirection(int slot, int draw) const {
-    obj::GOCNpc& n = npc(slot);
-    return towardHome(n.getZ(), n.getListPosition().z, draw);
-}
-
-void NpcRandomVerticalMoveAction::update(int slot) {
-    if (decisionDue(slot)) controlPattern(slot);
-    mover(slot).getController()->update();
-}
-
-void NpcRandomVerticalMoveAction::controlPattern(int slot) {
-    NpcMoverController& controller = *mover(slot).getController();
-    switch (chooseDirection(slot, LibHelper::randomFresh(kChoices))) {
-        case 1: controller.set(true, false, false, false); break;
-        case 2: controller.set(false, true, false, false); break;
-        case 4: break;
         default: controller.set(false, false, false, false); break;
     }
 }
@@ -100,11 +83,6 @@ int NpcRandomMoveAction::chooseDirection(int slot, int draw) const {
     const int alongX = towardHome(n.getX(), home.x, -1);
     if (alongX != -1) return alongX + 2;
     return draw;
-}
-
-void NpcRandomMoveAction::update(int slot) {
-    if (decisionDue(slot)) controlPattern(slot);
-    mover(slot).getController()->update();
 }
 
 void NpcRandomMoveAction::controlPattern(int slot) {

@@ -50,41 +50,59 @@ private:
     void controlPattern(int slot);
 };
 
-// Walks along x, or stands.
-class NpcRandomHolizontalMoveAction : public NpcMoveAction {
+// A walker steered through its mover's direction flags: it decides on its
+// decision frames and steps every frame as the flags say.
+class NpcRandomWalkAction : public NpcMoveAction {
 public:
     using NpcMoveAction::NpcMoveAction;
     void update(int slot) override;
-    // 1 right, 2 left (back home), else the draw: 0 and 3 stop, 4 keeps the flags.
-    int chooseDirection(int slot, int draw) const;
 
 private:
-    void controlPattern(int slot);
+    virtual void controlPattern(int slot) = 0;
 };
 
-// Walks along z, or stands.
-class NpcRandomVerticalMoveAction : public NpcMoveAction {
+// Walks along one axis, or stands.
+class NpcRandomLineMoveAction : public NpcRandomWalkAction {
 public:
-    using NpcMoveAction::NpcMoveAction;
-    void update(int slot) override;
-    // 1 up, 2 down (back home), else the draw.
+    // 1 toward the axis' plus side, 2 toward its minus side (back home), else
+    // the draw: 0 and 3 stop, 4 keeps the flags.
     int chooseDirection(int slot, int draw) const;
 
+protected:
+    enum class Axis { X, Z };
+    NpcRandomLineMoveAction(NpcList* npcs, NpcMoverList* movers, Axis axis)
+        : NpcRandomWalkAction(npcs, movers), axis_(axis) {}
+
 private:
-    void controlPattern(int slot);
+    void controlPattern(int slot) override;
+
+    Axis axis_;
+};
+
+// Walks along x (right or left), or stands.
+class NpcRandomHolizontalMoveAction : public NpcRandomLineMoveAction {
+public:
+    NpcRandomHolizontalMoveAction(NpcList* npcs, NpcMoverList* movers)
+        : NpcRandomLineMoveAction(npcs, movers, Axis::X) {}
+};
+
+// Walks along z (up or down), or stands.
+class NpcRandomVerticalMoveAction : public NpcRandomLineMoveAction {
+public:
+    NpcRandomVerticalMoveAction(NpcList* npcs, NpcMoverList* movers)
+        : NpcRandomLineMoveAction(npcs, movers, Axis::Z) {}
 };
 
 // Walks along either axis, or stands; home is sought along z first.
-class NpcRandomMoveAction : public NpcMoveAction {
+class NpcRandomMoveAction : public NpcRandomWalkAction {
 public:
-    using NpcMoveAction::NpcMoveAction;
-    void update(int slot) override;
+    using NpcRandomWalkAction::NpcRandomWalkAction;
     // 1 up, 2 down, 3 right, 4 left (back home), else the draw: 0 stop,
     // 1 up, 2 down, 3 right, 4 left.
     int chooseDirection(int slot, int draw) const;
 
 private:
-    void controlPattern(int slot);
+    void controlPattern(int slot) override;
 };
 
 }  // namespace act

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "Application/Application.h"
 #include "Application/Component/ObjectActionComponent.h"
@@ -14,56 +16,33 @@
 #include "Application/ObjectAction/Event/EventAreaAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
-#include <cstdio>
-#include <vector>
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
-#include "Resource/Data/EventData.h"
-#include "Resource/ResourceLoader.h"
-#include "SampleTree.h"
-#include "TestSupport.h"
+#include "Application/ObjectAction/Event/NovelAction.h"
+#include "Application/GameObjects/GONovel/GONovelText.h"
+#include "GameScene.h"
 #include "library/LibHelper/LibHelper.h"
+#include "library/LibHelper/LibHelperInput.h"
 
 namespace {
 
-// The sample camp's NPCs in the running game, 3D mode, with seeded draws.
-struct NpcGame : ::testing::Test {
+// The sample camp's NPCs in the running game, 3D mode, with seeded draws. The walks
+// run without drawing.
+struct NpcGame : kwtest::GameSceneTest {
+    bool settleOnStart() const override { return false; }
     void SetUp() override {
-        if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-        restest::linkSampleTree();
-        driver = std::make_unique<kwtest::FrameDriver>();
-        ASSERT_TRUE(driver->started());
-        driver->finishStartupLoading();
-        controller = driver->application().getSceneController();
-        handler = controller->getHandler();
-        driver->enterScene(app::SCENE_GAME);
-        auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
-        ASSERT_NE(game, nullptr);
-        npcs = static_cast<act::NpcAction*>(game->getComponent()->findExact(typeid(act::NpcAction)));
+        GameSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        npcs = find<act::NpcAction>();
         ASSERT_NE(npcs, nullptr);
         handler->set2DMode(false);
         // Delays of 0..60 in turn; walkers choose "left / down" whenever free.
         LibHelper::setRandomFreshForTesting([this](int n) { return n == 60 ? (delay = (delay + 17) % 61) : 2; });
-        driver->finishLoads();
-        driver->runFrames(2);
-        if (npcs->findNpcIndex(3, 0) < 0) {  // as the stage load does
-            handler->getResourceLoader()->get<res::NpcData>();
-            npcs->loadStageNpcs();
-        }
+        game->settle();
         ASSERT_GE(npcs->findNpcIndex(2, 0), 0);
         ASSERT_GE(npcs->findNpcIndex(3, 0), 0);
-    }
-    void TearDown() override {
-        driver.reset();
-        LibHelper::resetRandomFreshForTesting();
     }
     obj::GOCNpc& npcOf(int kind) { return *npcs->getNpcs()[static_cast<std::size_t>(npcs->findNpcIndex(kind, 0))]; }
     act::NpcMover& moverOf(int kind) { return *npcs->getMovers()[static_cast<std::size_t>(npcs->findNpcIndex(kind, 0))]; }
 
-    kwtest::ScratchDir dir;
-    std::unique_ptr<kwtest::FrameDriver> driver;
-    app::SceneController* controller = nullptr;
-    GameMasterHandler* handler = nullptr;
     act::NpcAction* npcs = nullptr;
     int delay = 0;
 };
@@ -80,7 +59,7 @@ TEST_F(NpcGame, TheCampsWalkersKeepToTheirWays) {
         const bool lookerDecides = looker.getFrameCount() % (120 + lookerTimer.getExtraDelay()) == 0;
         const bool ghostDecides = ghost.getFrameCount() % (120 + ghostSteer.getExtraDelay()) == 0;
         const float ghostAway = ghost.getX() - ghostHome.x;
-        driver->runFrames(1);
+        updates(1);
         if (lookerDecides) {
             ++lookerDecisions;
         } else {
@@ -99,45 +78,55 @@ TEST_F(NpcGame, TheCampsWalkersKeepToTheirWays) {
     EXPECT_GE(ghostTurnsHome, 1);
 }
 
-}  // namespace
-
-namespace {
-
-// Walking up to the three-talk NPC and pressing Z runs its talks in turn.
-// Disabled: in the joined game the press does not start the talk yet (no event
-// runs, the saved count stays 0); the cause is not found.
-TEST_F(NpcGame, DISABLED_TalksRunInTurnAndAdvanceTheSavedCount) {
+// Walking up to the three-talk NPC and pressing Z runs its talks in turn. The talk
+// probe reaches out on the frame of the press; the NPC action, which runs before
+// the key routing, finds it there on the next frame and starts the talk.
+TEST_F(NpcGame, TalksRunInTurnAndAdvanceTheSavedCount) {
     const int slot = npcs->findNpcIndex(8, 0);  // Miyako: three talks, no loop
     ASSERT_GE(slot, 0);
-    auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
-    auto* player = static_cast<act::PlayerAction*>(game->getComponent()->findExact(typeid(act::PlayerAction)));
-    auto* common = player->findSibling<act::PlayerCommonDataAction>();
-    auto* events = player->findSibling<act::EventAreaAction>();
-    ASSERT_TRUE(common && events);
+    auto* player = find<act::PlayerAction>();
+    auto* common = find<act::PlayerCommonDataAction>();
+    auto* events = find<act::EventAreaAction>();
+    auto* novel = find<act::NovelAction>();
+    ASSERT_TRUE(player && common && events && novel);
+    obj::GOCPlayer& character = *player->getPlayer();
     const Vec3 at = npcOf(8).getListPosition();
-    for (int i = 0; i < 300 && npcOf(8).getFrameCount() < 60; ++i) driver->runFrames(1);  // the stage load ends
+    // Left along z = 0 until in line with Miyako, then one step up: facing her (+z).
+    ASSERT_LT(at.x, character.getX());
+    driver->holdKey(LibHelper::KEY_LEFT);
+    for (int i = 0; i < 100 && character.getX() > at.x; ++i) frames(1);
+    driver->releaseKey(LibHelper::KEY_LEFT);
+    tap(LibHelper::KEY_UP);
+    frames(1);
+    EXPECT_EQ(character.getDirection(), 2);
+    EXPECT_NEAR(character.getX(), at.x, 30.0f);  // the release frame still steps
+    EXPECT_LT(character.getZ(), at.z);
+
+    const char* lines[] = {"はじめまして。", "また来たの？"};
     std::vector<int> talkFrames;
     for (int talk = 0; talk < 2; ++talk) {
-        // Stand 150 before it, facing it (+z): the talk probe lies on the NPC.
-        player->getPlayer()->setPosition(Vec3(at.x, 0, at.z - 150));
-        player->getPlayer()->setDirection(2);
-        driver->runFrames(1);
-        driver->holdKey(44);
-        driver->runFrames(1);
-        driver->releaseKey(44);
-        EXPECT_TRUE(events->isEventRunning()) << "talk " << talk;
+        EXPECT_FALSE(events->isEventRunning());
+        driver->holdKey(LibHelper::KEY_Z);
+        frames(1);  // the press: the probe is out
+        driver->releaseKey(LibHelper::KEY_Z);
+        EXPECT_FALSE(events->isEventRunning()) << "talk " << talk;
+        frames(1);  // the NPC action finds it
+        ASSERT_TRUE(events->isEventRunning()) << "talk " << talk;
         EXPECT_EQ(common->getSavedNpcData()->getCallCount(1, slot), talk + 1);
-        talkFrames.push_back(npcs->getNpcs()[static_cast<std::size_t>(slot)]->getFrameCount());
-        // Z again ends the talk.
+        talkFrames.push_back(npcOf(8).getFrameCount());
+        frames(1);
+        ASSERT_FALSE(novel->getText()->getSourceLines().empty());
+        EXPECT_EQ(novel->getText()->getSourceLines()[0].text, lines[talk]) << "talk " << talk;
+        // Z again ends the talk (the first press may only finish the typing).
         for (int i = 0; i < 30 && events->isEventRunning(); ++i) {
-            driver->holdKey(44);
-            driver->runFrames(1);
-            driver->releaseKey(44);
-            driver->runFrames(1);
+            tap(LibHelper::KEY_Z);
+            frames(1);
         }
         EXPECT_FALSE(events->isEventRunning()) << "talk " << talk;
+        frames(2);
     }
-    std::printf("talks on NPC frames %d and %d\n", talkFrames[0], talkFrames[1]);
+    // The third talk repeats from then on: the count stays on the last script.
+    std::printf("talks started on Miyako's frames %d and %d\n", talkFrames[0], talkFrames[1]);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Application/Application.h"
-#include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletPlayerShoot.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
@@ -20,33 +18,19 @@
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/Script/ScriptWrapper.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
 #include "Application/Script/PlayerShootPatternScript.h"
-#include "SampleTree.h"
-#include "TestSupport.h"
+#include "GameScene.h"
 #include "library/LibHelper/LibHelper3D.h"
 #include "library/LibHelper/LibHelperInput.h"
 
 namespace {
 
 // The game scene on stage 1, run through the frame driver under Xvfb.
-class PlayerInGame : public ::testing::Test {
+class PlayerInGame : public kwtest::GameSceneTest {
 protected:
     void SetUp() override {
-        if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-        restest::linkSampleTree();
-        driver = std::make_unique<kwtest::FrameDriver>();
-        ASSERT_TRUE(driver->started());
-        driver->finishStartupLoading();
-        controller = driver->application().getSceneController();
-        handler = controller->getHandler();
-        driver->enterScene(app::SCENE_GAME);
-        auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
-        ASSERT_NE(game, nullptr);
-        actions = game->getComponent();
-        ASSERT_NE(actions, nullptr);
-        settle();
+        GameSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         player = find<act::PlayerAction>();
         motion3D = find<act::Player3DMotionAction>();
         damage = find<act::PlayerDamageAction>();
@@ -57,22 +41,6 @@ protected:
         LibHelper::setCameraNearFar(100.0f, 27000.0f);
         LibHelper::setCameraPositionAndTarget(Vec3(0, 500, -500), Vec3(0, 0, 0));
     }
-    void TearDown() override { LibHelper::clearInputForTesting(); }
-
-    template <class T>
-    T* find() {
-        return static_cast<T*>(actions->findExact(typeid(T)));
-    }
-    // Runs until no load is pending and the keys reach the player.
-    void settle() {
-        for (int i = 0; i < 600; ++i) {
-            driver->finishLoads();
-            driver->runFrames(1);
-            auto* keys = find<act::KeyControlPlayerAction>();
-            if (keys && !keys->isStopped() && i > 5) return;
-        }
-    }
-    void frames(int n) { driver->runFrames(n); }
     obj::GOCPlayer& character() { return *player->getPlayer(); }
     int motion() { return character().getMotion()->getMotion(); }
     int liveShots() {
@@ -92,11 +60,6 @@ protected:
         return n;
     }
 
-    kwtest::ScratchDir dir;
-    std::unique_ptr<kwtest::FrameDriver> driver;
-    app::SceneController* controller = nullptr;
-    GameMasterHandler* handler = nullptr;
-    component::ObjectActionComponent* actions = nullptr;
     act::PlayerAction* player = nullptr;
     act::Player3DMotionAction* motion3D = nullptr;
     act::PlayerDamageAction* damage = nullptr;
@@ -167,12 +130,12 @@ TEST_F(PlayerInGame, EntryHitBlinkAndFall) {
     player->savePosition();
     player->resetPosition2D();
     EXPECT_FLOAT_EQ(character().getY(), 1230.0f);
-    frames(59);
+    updates(59);
     EXPECT_GT(character().getY(), 931.0f);
-    frames(1);
+    updates(1);
     EXPECT_NEAR(character().getY(), 930.0f, 0.01f);
 
-    frames(10);
+    updates(10);
     damage->damage(1);
     EXPECT_TRUE(damage->isDamaged());
     const int before = liveShots();
@@ -201,13 +164,13 @@ TEST_F(PlayerInGame, EntryHitBlinkAndFall) {
     EXPECT_LT(differing(hidden, hidden2, x, y, 40), 50);
 
     // Back to 3D with the fall.
-    frames(300);
+    updates(300);
     handler->set2DMode(false);
     player->restorePosition();
     motion3D->getFall()->start();
     int back = 0;
     for (int f = 1; f <= 200 && !back; ++f) {
-        frames(1);
+        updates(1);
         if (!keyPlayer->isStopped()) back = f;
     }
     EXPECT_EQ(back, 172);

@@ -3,20 +3,16 @@
 #include <string>
 #include <typeinfo>
 
-#include "Application/Application.h"
+#include <nlohmann/json.hpp>
+
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Score/BossCutInAction.h"
-#include "Application/ObjectAction/Stage/StageLoadAction.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
-#include "Resource/ResourceList.h"
 #include "Resource/ResourceLoader.h"
 #include "Resource/Sound/SoundPlayer.h"
 #include "Resource/UserData/ConfigData.h"
-#include "SampleTree.h"
-#include "TestSupport.h"
+#include "GameScene.h"
 
 namespace {
 
@@ -39,40 +35,36 @@ protected:
     static void SetUpTestSuite() {
         if (!kwtest::haveDisplay()) return;
         dir = new kwtest::ScratchDir;
-        restest::linkSampleTree();
-        driver = new kwtest::FrameDriver;
-        if (!driver->started()) return;
-        driver->finishStartupLoading();
-        app::SceneController* controller = driver->application().getSceneController();
-        handler = controller->getHandler();
-        // The post effect's paper noise moves even in a still scene: off, so only the displays change.
-        driver->application().getResourceLoader()->getResourceList()->at<res::ConfigData>(res::SLOT_CONFIG_DATA)
-            ->getDocument()["enable_post_effect"] = 1;
-        driver->enterScene(app::SCENE_GAME);
-        auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
-        if (game == nullptr) return;
-        actions = game->getComponent();
-        cutIn = static_cast<act::BossCutInAction*>(actions->findExact(typeid(act::BossCutInAction)));
-        attack = static_cast<act::BossBulletAction*>(actions->findExact(typeid(act::BossBulletAction)));
-        auto* loader = static_cast<act::StageLoadAction*>(actions->findExact(typeid(act::StageLoadAction)));
-        for (int i = 0; i < 600 && loader != nullptr && loader->isLoading(); ++i) {
-            driver->finishLoads();
-            driver->runFrames(1);
+        game = new kwtest::GameScene;
+        if (!game->ready()) return;
+        driver = &game->driver();
+        handler = game->handler();
+        actions = game->actions();
+        // The post effect's grain moves with every drawn frame; the displays are compared
+        // between frames over a still scene.
+        if (auto* config = handler->getResourceLoader()->find<res::ConfigData>()) {
+            nlohmann::json& document = config->getDocument();
+            if (!document.is_object()) document = nlohmann::json::object();
+            document["enable_post_effect"] = 1;
         }
-        driver->runFrames(60);  // the scene's fade-in
+        cutIn = game->find<act::BossCutInAction>();
+        attack = game->find<act::BossBulletAction>();
+        game->finishStageLoad();
+        game->frames(60);  // the scene's fade-in (the music title's display counts its draws)
         // A still scene behind the displays: only the cut-in moves.
         for (act::ObjectAction* action : actions->getActions())
             if (action != cutIn) action->setStopped(true);
     }
     static void TearDownTestSuite() {
-        delete driver;
+        delete game;
         delete dir;
+        game = nullptr;
         driver = nullptr;
         dir = nullptr;
     }
     void SetUp() override {
         if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(driver && driver->started() && cutIn && attack);
+        ASSERT_TRUE(game && game->ready() && cutIn && attack);
     }
     static kwtest::Image frame() {
         driver->runFrames(1);
@@ -80,6 +72,7 @@ protected:
     }
 
     static inline kwtest::ScratchDir* dir = nullptr;
+    static inline kwtest::GameScene* game = nullptr;
     static inline kwtest::FrameDriver* driver = nullptr;
     static inline GameMasterHandler* handler = nullptr;
     static inline component::ObjectActionComponent* actions = nullptr;

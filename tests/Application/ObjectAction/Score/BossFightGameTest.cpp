@@ -5,7 +5,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Application/Application.h"
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCEBoss.h"
@@ -18,11 +17,8 @@
 #include "Application/ObjectAction/Score/BossCutInAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
 #include "Application/Script/ScriptWrapper.h"
-#include "SampleTree.h"
-#include "TestSupport.h"
+#include "GameScene.h"
 #include "library/LibHelper/LibHelperInput.h"
 
 namespace {
@@ -49,17 +45,11 @@ int differing(const kwtest::Image& a, const kwtest::Image& b, int x, int y, int 
 TEST(BossFightGame, TheStoryOneAreaRunsTheFourAttacksAndTheFinish) {
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     kwtest::ScratchDir dir;
-    restest::linkSampleTree();
-    kwtest::FrameDriver driver;
-    ASSERT_TRUE(driver.started());
-    driver.finishStartupLoading();
-    app::SceneController* controller = driver.application().getSceneController();
-    GameMasterHandler* handler = controller->getHandler();
-    handler->setStoryNumber(1);
-    driver.enterScene(app::SCENE_GAME);
-    auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
-    ASSERT_NE(game, nullptr);
-    component::ObjectActionComponent* actions = game->getComponent();
+    kwtest::GameScene game(1);
+    ASSERT_TRUE(game.ready());
+    kwtest::FrameDriver& driver = game.driver();
+    GameMasterHandler* handler = game.handler();
+    component::ObjectActionComponent* actions = game.actions();
     auto* attack = find<act::BossBulletAction>(actions);
     auto* bosses = find<act::BossAction>(actions);
     auto* events = find<act::EventAreaAction>(actions);
@@ -68,12 +58,9 @@ TEST(BossFightGame, TheStoryOneAreaRunsTheFourAttacksAndTheFinish) {
     auto* loader = find<act::StageLoadAction>(actions);
     auto* linker = find<act::ScriptLinkerAction>(actions);
     ASSERT_TRUE(attack && bosses && events && players && cutIn && loader && linker);
-    for (int i = 0; i < 600 && loader->isLoading(); ++i) {
-        driver.finishLoads();
-        driver.runFrames(1);
-    }
+    game.finishStageLoad();
     ASSERT_FALSE(loader->isLoading());
-    driver.runFrames(40);  // the scene's fade-in
+    game.updates(40);  // the scene's fade-in
 
     // After each update of the fight: the attack's state, its number and its frame count.
     struct Step {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "Application/Application.h"
 #include "Application/Collision/GameObjectHandleCollider.h"
-#include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GONovel/GONovelText.h"
@@ -16,32 +16,21 @@
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
 #include "Application/Script/EventScript.h"
 #include "Application/Script/ScriptWrapper.h"
-#include "Resource/ResourceLoader.h"
 #include "Resource/Sound/SoundPlayer.h"
-#include "SampleTree.h"
-#include "TestSupport.h"
+#include "GameScene.h"
 
 namespace {
 
 // The sample game from a new game on: the camp loads, its story event plays, the warp and
 // the way out to the bridge work.
-class StageFlowPlay : public ::testing::Test {
+class StageFlowPlay : public kwtest::GameSceneTest {
 protected:
+    bool settleOnStart() const override { return false; }
     void SetUp() override {
-        if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-        restest::linkSampleTree();
-        driver = std::make_unique<kwtest::FrameDriver>();
-        ASSERT_TRUE(driver->started());
-        driver->finishStartupLoading();
-        driver->enterScene(app::SCENE_GAME);
-        controller = driver->application().getSceneController();
-        handler = controller->getHandler();
-        actions = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get())->getComponent();
-        ASSERT_NE(actions, nullptr);
+        GameSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         load = find<act::StageLoadAction>();
         areas = find<act::EventAreaAction>();
         fader = find<act::FaderAction>();
@@ -49,30 +38,8 @@ protected:
         novel = find<act::NovelAction>();
         linker = find<act::ScriptLinkerAction>();
     }
-    void TearDown() override {
-        driver.reset();
-        script::EventScript::resetStaticsForTesting();
-    }
-    template <class T>
-    T* find() const {
-        return static_cast<T*>(actions->findExact(typeid(T)));
-    }
-    // Runs frames, finishing each frame's loads, until the stage load is done.
-    int finishStageLoad() {
-        int frames = 0;
-        while ((load->isLoading() || driver->application().getResourceLoader()->getState() == 1) && frames < 300) {
-            driver->finishLoads();
-            driver->runFrames(1);
-            ++frames;
-        }
-        return frames;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            driver->finishLoads();
-            driver->runFrames(1);
-        }
-    }
+    // Until the stage load is done; nothing is drawn meanwhile.
+    int finishStageLoad() { return game->finishStageLoad(300); }
     obj::GOCPlayer& character() { return *player->getPlayer(); }
     // Stands the player on a point and waits until an event starts.
     bool walkInto(const Vec3& p) {
@@ -96,11 +63,6 @@ protected:
     }
     std::vector<std::string> errors() const { return linker->getScriptWrapper()->getErrors(); }
 
-    kwtest::ScratchDir dir;
-    std::unique_ptr<kwtest::FrameDriver> driver;
-    app::SceneController* controller = nullptr;
-    GameMasterHandler* handler = nullptr;
-    component::ObjectActionComponent* actions = nullptr;
     act::StageLoadAction* load = nullptr;
     act::EventAreaAction* areas = nullptr;
     act::FaderAction* fader = nullptr;
@@ -116,7 +78,7 @@ TEST_F(StageFlowPlay, ANewGameLoadsTheCampThenPlaysItsStoryWarpsAndLeavesForTheB
     finishStageLoad();
     frames(1);
     EXPECT_EQ(handler->getStage(), 1);
-    EXPECT_EQ(areas->getAreas().size(), 7u);
+    EXPECT_EQ(areas->getAreas().size(), 9u);
     EXPECT_EQ(handler->getSoundPlayer()->getCurrentBgm(), 1) << "CAMP_ENV";
     EXPECT_GT(fader->getOpacity(), 200.0f) << "black as the camp appears";
     frames(30);
@@ -141,7 +103,7 @@ TEST_F(StageFlowPlay, ANewGameLoadsTheCampThenPlaysItsStoryWarpsAndLeavesForTheB
         frames(20);
         EXPECT_EQ(counter->getScene(), scene);
     }
-    frames(140);
+    updates(140);
     EXPECT_FALSE(areas->isRunning());
     EXPECT_EQ(handler->getStoryNumber(), 1);
     EXPECT_FALSE(novel->getText()->isActive());
@@ -150,16 +112,16 @@ TEST_F(StageFlowPlay, ANewGameLoadsTheCampThenPlaysItsStoryWarpsAndLeavesForTheB
     character().setPosition(Vec3(0, 0, 0));
     frames(2);
     ASSERT_TRUE(walkInto(Vec3(1200, 0, 0)));
-    frames(230);
+    updates(230);
     EXPECT_FALSE(areas->isRunning());
     EXPECT_FLOAT_EQ(character().getX(), -1200.0f);
     EXPECT_EQ(character().getHandleCollider()->getModels().size(), ground);
 
     // The way out loads the bridge.
     ASSERT_TRUE(walkInto(Vec3(0, 0, -1500)));
-    frames(110);
+    updates(110);
     finishStageLoad();
-    frames(120);
+    updates(120);
     EXPECT_EQ(handler->getStage(), 2);
     EXPECT_EQ(areas->getAreas().size(), 6u);
     EXPECT_FALSE(areas->isRunning());

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
-#include "Application/Application.h"
-#include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerStatus.h"
@@ -11,12 +10,8 @@
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
 #include "Application/ObjectAction/Weapon/MiraBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerBomAction.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
-#include "Resource/Images/PlayerBomImage.h"
-#include "Resource/ResourceLoader.h"
-#include "SampleTree.h"
-#include "TestSupport.h"
+#include "GameScene.h"
+#include "library/LibHelper/LibHelperInput.h"
 
 namespace {
 
@@ -31,52 +26,77 @@ int dialFacePixels(const kwtest::Image& screen) {
     return n;
 }
 
-template <class T>
-T* action(app::GameLayer& game) {
-    return static_cast<T*>(game.getComponent()->findExact(typeid(T)));
-}
+// Mira's bomb in the running game scene on stage 1, story 0. The frames between
+// the looked-at ones run without drawing.
+struct BombScreen : kwtest::GameSceneTest {
+    int story() const override { return 0; }
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        bombs = find<act::PlayerBomAction>();
+        damage = find<act::PlayerDamageAction>();
+        player = find<act::PlayerAction>();
+        ASSERT_TRUE(bombs && damage && player);
+    }
+    obj::GOCPlayerStatus& status() { return *player->getPlayer()->getStatus(); }
+    int dialNow() { return dialFacePixels(driver->captureBackScreenImage()); }
 
-// Mira's bomb in the running game scene on stage 1, story 0, in the 2D field.
-TEST(BombScreen, MiraBombShowsItsDialAndEndsAfter342Steps) {
-    if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-    kwtest::ScratchDir dir;
-    restest::linkSampleTree();
-    kwtest::FrameDriver driver;
-    ASSERT_TRUE(driver.started());
-    driver.finishStartupLoading();
-    app::SceneController* controller = driver.application().getSceneController();
-    GameMasterHandler* handler = controller->getHandler();
-    auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
-    handler->setStoryNumber(0);
-    driver.enterScene(app::SCENE_GAME);
-    // The stage load brings the bomb pictures.
-    handler->getResourceLoader()->get<res::PlayerBomImage>();
-    driver.finishLoads();
-    driver.runFrames(3);
-    // The 3D world draws after the bomb; the 2D field does not cover it.
+    act::PlayerBomAction* bombs = nullptr;
+    act::PlayerDamageAction* damage = nullptr;
+    act::PlayerAction* player = nullptr;
+};
+
+// In the 2D field.
+TEST_F(BombScreen, MiraBombShowsItsDialAndEndsAfter342Steps) {
     handler->set2DMode(true);
-    driver.runFrames(1);
-    auto* bombs = action<act::PlayerBomAction>(*game);
-    auto* damage = action<act::PlayerDamageAction>(*game);
-    auto* player = action<act::PlayerAction>(*game);
-    ASSERT_TRUE(bombs && damage && player);
-    EXPECT_LT(dialFacePixels(driver.captureBackScreenImage()), 50);
+    frames(1);
+    EXPECT_LT(dialNow(), 50);
 
-    player->getPlayer()->getStatus()->setBomTime(300);
+    status().setBomTime(300);
     bombs->fire();
-    EXPECT_EQ(player->getPlayer()->getStatus()->getBomTime(), 0);
+    EXPECT_EQ(status().getBomTime(), 0);
     EXPECT_TRUE(damage->isInvincible());
-    driver.runFrames(20);  // steps 0..19: the dial at its full size
-    EXPECT_GT(dialFacePixels(driver.captureBackScreenImage()), 2000);
+    updates(19);
+    frames(1);  // steps 0..19: the dial at its full size
+    EXPECT_GT(dialNow(), 2000);
     const act::MiraBomAction& mira = *bombs->getMiraBom();
-    driver.runFrames(322);  // steps 20..341
+    updates(322);  // steps 20..341
     EXPECT_TRUE(mira.isActive());
     EXPECT_TRUE(damage->isInvincible());
-    driver.runFrames(1);  // step 342
+    frames(1);  // step 342
     EXPECT_FALSE(mira.isActive());
     EXPECT_FALSE(bombs->isBombActive());
     EXPECT_FALSE(damage->isInvincible());
-    EXPECT_LT(dialFacePixels(driver.captureBackScreenImage()), 50);
+    EXPECT_LT(dialNow(), 50);
+}
+
+// In the camp in 3D the dial stands over the stage, and the run drops from 14.4 to 7.2 a
+// frame from step 10 on.
+TEST_F(BombScreen, MiraBombIn3DShowsItsDialOverTheStageAndHalvesTheRun) {
+    ASSERT_FALSE(handler->is2DMode());
+    EXPECT_LT(dialNow(), 50);
+    status().setBomTime(300);
+    bombs->fire();
+    driver->holdKey(LibHelper::KEY_UP);
+    std::vector<float> steps;
+    float z = player->getPlayer()->getZ();
+    for (int f = 0; f < 20; ++f) {  // steps 0..19, the last one drawn
+        if (f < 19)
+            updates(1);
+        else
+            frames(1);
+        steps.push_back(player->getPlayer()->getZ() - z);
+        z = player->getPlayer()->getZ();
+    }
+    driver->releaseKey(LibHelper::KEY_UP);
+    EXPECT_GT(dialNow(), 2000) << "the dial over the stage";
+    // The key's first frame turns the character; its step shows from the next one.
+    for (int f = 1; f <= 10; ++f) EXPECT_NEAR(steps[static_cast<std::size_t>(f)], 14.4f, 0.01f) << "step " << f;
+    for (int f = 11; f < 20; ++f) EXPECT_NEAR(steps[static_cast<std::size_t>(f)], 7.2f, 0.01f) << "step " << f;
+    updates(323);  // steps 20..342
+    EXPECT_FALSE(bombs->isBombActive());
+    frames(1);
+    EXPECT_LT(dialNow(), 50);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "Application/Application.h"
-#include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerSavedWeaponList.h"
@@ -17,10 +15,7 @@
 #include "Application/ObjectAction/Weapon/MiraBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerBomAction.h"
 #include "Application/ObjectAction/Weapon/PlayerWeaponAction.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
-#include "SampleTree.h"
-#include "TestSupport.h"
+#include "GameScene.h"
 #include "library/LibHelper/LibHelperInput.h"
 
 namespace {
@@ -28,23 +23,14 @@ namespace {
 constexpr int kX = 45;
 constexpr int kC = 46;
 
-// The game scene on stage 1, story 0, played with the bomb and melee keys.
-class WeaponKeys : public ::testing::Test {
+// The game scene on stage 1, story 0, played with the bomb and melee keys. Nothing
+// here looks at pictures: the frames between key presses run without drawing.
+class WeaponKeys : public kwtest::GameSceneTest {
 protected:
+    int story() const override { return 0; }
     void SetUp() override {
-        if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-        restest::linkSampleTree();
-        driver = std::make_unique<kwtest::FrameDriver>();
-        ASSERT_TRUE(driver->started());
-        driver->finishStartupLoading();
-        app::SceneController* controller = driver->application().getSceneController();
-        controller->getHandler()->setStoryNumber(0);
-        driver->enterScene(app::SCENE_GAME);
-        handler = controller->getHandler();
-        auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
-        ASSERT_NE(game, nullptr);
-        actions = game->getComponent();
-        settle();
+        GameSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         player = find<act::PlayerAction>();
         bombs = find<act::PlayerBomAction>();
         damage = find<act::PlayerDamageAction>();
@@ -52,32 +38,8 @@ protected:
         give = find<act::GiveWeaponAction>();
         ASSERT_TRUE(player && bombs && damage && weapon && give);
     }
-    void TearDown() override { LibHelper::clearInputForTesting(); }
-
-    template <class T>
-    T* find() {
-        return static_cast<T*>(actions->findExact(typeid(T)));
-    }
-    // Until no load is pending and the keys reach the player.
-    void settle() {
-        for (int i = 0; i < 600; ++i) {
-            driver->finishLoads();
-            driver->runFrames(1);
-            auto* keys = find<act::KeyControlPlayerAction>();
-            if (keys && !keys->isStopped() && i > 5) return;
-        }
-    }
-    void tap(int key) {
-        driver->holdKey(key);
-        driver->runFrames(1);
-        driver->releaseKey(key);
-    }
     obj::GOCPlayerStatus& status() { return *player->getPlayer()->getStatus(); }
 
-    kwtest::ScratchDir dir;
-    std::unique_ptr<kwtest::FrameDriver> driver;
-    GameMasterHandler* handler = nullptr;
-    component::ObjectActionComponent* actions = nullptr;
     act::PlayerAction* player = nullptr;
     act::PlayerBomAction* bombs = nullptr;
     act::PlayerDamageAction* damage = nullptr;
@@ -93,13 +55,13 @@ TEST_F(WeaponKeys, XFiresTheBombOnceTheGaugeIsFullAndNotDuringAHit) {
     EXPECT_EQ(mira.getFrameCount(), 0) << "fired by the key routing, after the bomb's own update";
     EXPECT_EQ(status().getBomTime(), 0);
     EXPECT_TRUE(damage->isInvincible());
-    driver->runFrames(10);  // steps 0..9
+    updates(10);  // steps 0..9
     auto* speed = find<act::PlayerMoveSpeedAction>();
     const float normal = speed->getBaseNormalSpeed();
     EXPECT_FLOAT_EQ(speed->getNormalSpeed(), normal);
-    driver->runFrames(1);  // step 10
+    updates(1);  // step 10
     EXPECT_FLOAT_EQ(speed->getNormalSpeed(), handler->is2DMode() ? normal : normal * 0.5f);
-    driver->runFrames(331);  // steps 11..341
+    updates(331);  // steps 11..341
     EXPECT_TRUE(mira.isActive());
     tap(kX);  // step 342: the bomb ends in this frame's update, before the key routing
     EXPECT_FALSE(mira.isActive());
@@ -110,7 +72,7 @@ TEST_F(WeaponKeys, XFiresTheBombOnceTheGaugeIsFullAndNotDuringAHit) {
     damage->damage(1);
     tap(kX);
     EXPECT_FALSE(bombs->isBombActive()) << "not during the hit phase";
-    driver->runFrames(60);
+    updates(60);
     tap(kX);
     EXPECT_TRUE(bombs->isBombActive());
 }
@@ -130,11 +92,11 @@ TEST_F(WeaponKeys, CSwingsEachPatternAndAHeldKeyCharges) {
         list.setUsingWeaponIndex(c.index);
         tap(kC);
         ASSERT_TRUE(weapon->getWeapon()->isActive());
-        driver->runFrames(1);  // the key's one charging frame; released here
+        updates(1);  // the key's one charging frame; released here
         EXPECT_FALSE(weapon->isCharging());
         int frames = 0;
         while (weapon->getWeapon()->isActive() && frames < 200) {
-            driver->runFrames(1);
+            updates(1);
             ++frames;
         }
         EXPECT_EQ(frames, c.steps);
@@ -142,20 +104,20 @@ TEST_F(WeaponKeys, CSwingsEachPatternAndAHeldKeyCharges) {
 
     list.setUsingWeaponIndex(0);
     driver->holdKey(kC);
-    driver->runFrames(30);
+    updates(30);
     EXPECT_TRUE(weapon->isCharging());
     EXPECT_EQ(weapon->getChargeCount(), 29 * (status().getWeaponCharge() + 1));
     EXPECT_FALSE(weapon->isDisabled());
     driver->releaseKey(kC);
-    driver->runFrames(1);
+    updates(1);
     EXPECT_FALSE(weapon->isCharging());
-    driver->runFrames(2);
+    updates(2);
     EXPECT_TRUE(weapon->isDisabled()) << "the swing runs";
     driver->holdKey(kC);
-    driver->runFrames(3);
+    updates(3);
     EXPECT_FALSE(weapon->isCharging()) << "a press mid-swing does nothing";
     driver->releaseKey(kC);
-    driver->runFrames(40);
+    updates(40);
     EXPECT_FALSE(weapon->getWeapon()->isActive());
 }
 
