@@ -2,7 +2,8 @@
 // and reports the time from the process start to the first presented frame and
 // to the end of the loading phase (and the length of the phase itself), the
 // longest gap between two loading frames (the loading animation moves once per
-// frame), and the peak resident memory.
+// frame), and the peak resident memory beside the textures' share of it (under
+// software GL the driver keeps every texture in process memory).
 // Runs alternate between the data folder and the archive.
 //   bench_startup_load [runs]   (needs a display; run under xvfb-run)
 #include <sys/resource.h>
@@ -23,6 +24,7 @@
 #include "Resource/ResourceFiles.h"
 #include "Resource/ResourceLoader.h"
 #include "SampleData.h"
+#include "library/LibHelper/ImageTable.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace {
@@ -38,7 +40,7 @@ struct Run {
     double phase = 0;                                     // seconds of the loading phase itself
     int frames = 0;
     size_t failed = 0;
-    double peakMB = 0, endMB = 0;
+    double peakMB = 0, endMB = 0, textureMB = 0;
 };
 
 // Resident memory now, in MB (VmRSS of /proc/self/status).
@@ -73,9 +75,10 @@ int child(int64_t started) {
         last = now;
     }
     const int64_t loaded = nowNanos();
-    std::printf("STARTUP %lld %lld %lld %d %zu %.1f %lld\n", static_cast<long long>(first - started),
+    std::printf("STARTUP %lld %lld %lld %d %zu %.1f %lld %.1f\n", static_cast<long long>(first - started),
                 static_cast<long long>(loaded - started), static_cast<long long>(longest), frames,
-                res::files::failedLoads().size(), residentMB(), static_cast<long long>(loaded - loadStart));
+                res::files::failedLoads().size(), residentMB(), static_cast<long long>(loaded - loadStart),
+                double(LibHelper::images::textureBytes()) / (1024.0 * 1024.0));
     std::fflush(stdout);
     app.end();
     return 0;
@@ -105,8 +108,8 @@ bool runChild(const char* self, Run& out) {
     long long first = 0, loaded = 0, longest = 0, phase = 0;
     const size_t mark = text.find("STARTUP ");
     if (mark == std::string::npos ||
-        std::sscanf(text.c_str() + mark, "STARTUP %lld %lld %lld %d %zu %lf %lld", &first, &loaded, &longest,
-                    &out.frames, &out.failed, &out.endMB, &phase) != 7)
+        std::sscanf(text.c_str() + mark, "STARTUP %lld %lld %lld %d %zu %lf %lld %lf", &first, &loaded, &longest,
+                    &out.frames, &out.failed, &out.endMB, &phase, &out.textureMB) != 8)
         return false;
     out.firstFrame = double(first) / 1e9;
     out.loaded = double(loaded) / 1e9;
@@ -128,13 +131,13 @@ void report(const char* what, const std::vector<Run>& runs) {
     size_t failed = 0;
     for (const Run& r : runs) failed += r.failed;
     std::printf("%-8s first frame %.3f s, loading ends %.3f s (loading phase %.3f s), %.0f loading frames (longest %.1f ms), peak RSS %.0f MB"
-                " (%.0f MB when loaded)  [medians of %zu runs, %zu failed loads]\n",
+                " (%.0f MB when loaded, %.0f MB of it textures)  [medians of %zu runs, %zu failed loads]\n",
                 what, median(runs, [](const Run& r) { return r.firstFrame; }),
                 median(runs, [](const Run& r) { return r.loaded; }), median(runs, [](const Run& r) { return r.phase; }),
                 median(runs, [](const Run& r) { return double(r.frames); }),
                 median(runs, [](const Run& r) { return r.longestFrame; }) * 1e3,
                 median(runs, [](const Run& r) { return r.peakMB; }), median(runs, [](const Run& r) { return r.endMB; }),
-                runs.size(), failed);
+                median(runs, [](const Run& r) { return r.textureMB; }), runs.size(), failed);
 }
 
 }  // namespace

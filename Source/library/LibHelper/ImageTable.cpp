@@ -24,6 +24,7 @@ uint64_t g_viewChanges = 0;
 namespace {
 
 uint64_t g_generation = 1;  // bumped whenever the GL context goes
+size_t g_textureBytes = 0;   // held by the live textures of this context
 
 void viewsChanged() { ++g_viewChanges; }
 
@@ -37,10 +38,13 @@ struct Texture {
 
     ~Texture() {
         if (generation != g_generation || !isLibraryStarted()) return;
+        if (id) g_textureBytes -= bytes();
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
         if (depth) glDeleteRenderbuffers(1, &depth);
         if (id) glDeleteTextures(1, &id);
     }
+
+    size_t bytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 
     // Takes a texture made on an upload thread.
     void adopt(uploader::Uploaded& uploaded) {
@@ -48,6 +52,7 @@ struct Texture {
         id = uploaded.texture;
         uploaded.texture = 0;
         generation = g_generation;
+        g_textureBytes += bytes();
         viewsChanged();
     }
 
@@ -65,6 +70,7 @@ struct Texture {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         generation = g_generation;
+        g_textureBytes += bytes();
         viewsChanged();
         pixels.clear();
         pixels.shrink_to_fit();
@@ -384,8 +390,11 @@ void reloadAll() {
     }
 }
 
+size_t textureBytes() { return g_textureBytes; }
+
 void release() {
     table().slots.clear();
+    g_textureBytes = 0;
     viewsChanged();
     ++g_generation;
 }

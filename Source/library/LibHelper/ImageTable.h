@@ -2,6 +2,7 @@
 // The image handles behind the drawing wrappers, for the other platform modules
 // (glyph atlas, video frames). Handles follow the wrappers' rules: 0 is empty,
 // -1 a failed load, anything else a live image; a handle is never reused.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ bool target(int handle, unsigned& framebuffer, int& width, int& height);
 void destroy(int handle);
 void destroyAll();
 void reloadAll();
+// Bytes of the textures the images hold (under software GL, process memory too).
+size_t textureBytes();
 // Forgets every image (the GL context is going).
 void release();
 
