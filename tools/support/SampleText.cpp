@@ -54,7 +54,7 @@ json eventList() {
     // The ending, open once the boss has let the player through; it can be watched again.
     camp.push_back(area(6, position(600, 0, 1200), false, true, 2, 120, 150.0, 0, {"camp_ending"}));
     // Two signs: a help page a fresh record keeps locked, and one it shows already.
-    camp.push_back(area(7, position(-700, 0, 200), true, false, 0, 120, 150.0, 0, {"camp_help_player_select"}));
+    camp.push_back(area(7, position(-700, 0, -200), true, false, 0, 120, 150.0, 0, {"camp_help_player_select"}));
     camp.push_back(area(8, position(700, 0, 500), true, false, 0, 120, 150.0, 0, {"camp_help_npc"}));
     json bridge = json::array();
     bridge.push_back(area(0, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"bridge_exit"}));

@@ -175,10 +175,10 @@ TEST_F(CampWalkThrough, ShopsSignsAndTheMenuPages) {
     EXPECT_FALSE(help->getPage(2)->isShown());
     EXPECT_FALSE(events->isEventRunning());
 
-    // The sign at (-700, 200): changing characters, locked on a fresh record; the sign
+    // The sign at (-700, -200): changing characters, locked on a fresh record; the sign
     // unlocks it, writes the global record and shows it.
     ASSERT_FALSE(help->isUnlocked(9));
-    standAt(-700, -50, KEY_UP);
+    standAt(-700, -450, KEY_UP);
     ASSERT_GT(holdUntil(KEY_UP, [&] { return help->getPage(9)->isShown(); }, 40), 0) << "the character sign";
     EXPECT_TRUE(help->isUnlocked(9));
     EXPECT_TRUE(std::filesystem::exists("userdata/global.dat"));

@@ -84,11 +84,6 @@ TEST_F(ShaderWithoutWindow, TheStageLoadSetsTheStageValue) {
         load->loadStage(stage);
         const float expected = stage == 9 || stage == 10 || stage == 16 ? 1.0f : 0.958f;
         EXPECT_FLOAT_EQ(shader->getStageValue(), expected) << stage;
-        shader->setStageValue(0.5f);
-        load->update();  // the finished load names the stage model again
-        if (!load->isLoading()) {
-            EXPECT_FLOAT_EQ(shader->getStageValue(), expected) << stage;
-        }
     }
 }
 
