@@ -1,8 +1,8 @@
 // The cost of the post effect in the real game: the camp (stage 1) in 3D play,
-// frames run with the effect on and off in turns, and the mean frame time of
-// each printed side by side (wall clock, and the CPU time of all the process's
-// threads, which the software renderer's workers share: steadier on a loaded
-// machine). Beside them a baseline in the same scene: frames with the effect
+// frames run with the effect on and off in turns, each finished before the next,
+// and the median frame time of each printed side by side (wall clock, and the CPU
+// time of all the process's threads, which the software renderer's workers share;
+// medians and CPU time keep a loaded machine's stalls out). Beside them a baseline in the same scene: frames with the effect
 // off plus one clear of a 1920x1080 target and one full-screen quad, once with a
 // plain image and once through the post-effect shader. The pass should cost about
 // that, allocate nothing and make no shader, texture or buffer: the bench prints
@@ -50,6 +50,11 @@ public:
 
 int64_t g_now = 1000;
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 double cpuMillis() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -86,8 +91,7 @@ GlNames made(const GlNames& before, const GlNames& after) {
 }
 
 struct Block {
-    double wall = 0;  // ms a frame
-    double cpu = 0;
+    std::vector<double> wall, cpu;  // ms, each frame
     double allocations = 0;
     double calls = 0;
     int passes = 0;
@@ -97,8 +101,8 @@ struct Block {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 60;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4;
+    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 30;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 6;
     const auto work = std::filesystem::temp_directory_path() / "kw_bench_post_effect";
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
@@ -178,18 +182,19 @@ int main(int argc, char** argv) {
             LibHelper::recordShaderCallsForTesting(&calls);
             const GlNames namesBefore = probeNames();
             const uint64_t allocations = benchalloc::allocations();
-            const double cpu = cpuMillis();
-            const auto start = Clock::now();
-            for (int i = 0; i < frames; ++i) frame();
-            glFinish();
-            const auto end = Clock::now();
-            const double cpuEnd = cpuMillis();
+            for (int i = 0; i < frames; ++i) {
+                // Each frame finished before the next, so its GL work is its own.
+                const double cpu = cpuMillis();
+                const auto start = Clock::now();
+                frame();
+                glFinish();
+                b.wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                b.cpu.push_back(cpuMillis() - cpu);
+            }
             const uint64_t allocationsEnd = benchalloc::allocations();
             const GlNames objects = made(namesBefore, probeNames());
             LibHelper::recordShaderCallsForTesting(nullptr);
             const double n = static_cast<double>(frames) * rounds;
-            b.wall += std::chrono::duration<double, std::milli>(end - start).count() / n;
-            b.cpu += (cpuEnd - cpu) / n;
             b.allocations += static_cast<double>(allocationsEnd - allocations) / n;
             b.calls += static_cast<double>(calls.size()) / n;
             b.passes += post->getFrameCount() - passesBefore;
@@ -200,25 +205,29 @@ int main(int argc, char** argv) {
             b.objects.shaders += objects.shaders;
         }
     }
-    const Block& off = blocks[Off];
     const Block& on = blocks[On];
+    double wall[Kinds], cpu[Kinds];
+    for (int kind = 0; kind < Kinds; ++kind) {
+        wall[kind] = median(blocks[kind].wall);
+        cpu[kind] = median(blocks[kind].cpu);
+    }
     std::printf("camp in 3D play, %d frames x %d rounds each, frames paced by the game's own clock only; "
                 "load average %.1f at the start\n",
                 frames, rounds, load[0]);
-    std::printf("%-50s %8s %8s %12s %13s %7s\n", "", "wall ms", "cpu ms", "allocations", "shader calls", "passes");
-    auto row = [&](const char* name, const Block& b) {
-        std::printf("%-50s %8.2f %8.2f %12.1f %13.1f %7d\n", name, b.wall, b.cpu, b.allocations, b.calls, b.passes);
-    };
-    row("post effect off, a frame", off);
-    row("post effect on, a frame", on);
-    row("effect off + clear + plain full-screen quad", blocks[PlainQuad]);
-    row("effect off + clear + post-shader full-screen quad", blocks[PostQuad]);
-    std::printf("the pass (on - off):                          %6.2f ms wall %6.2f ms cpu, %+.1f allocations a frame\n",
-                on.wall - off.wall, on.cpu - off.cpu, on.allocations - off.allocations);
-    std::printf("baseline, clear + plain quad:                 %6.2f ms wall %6.2f ms cpu\n",
-                blocks[PlainQuad].wall - off.wall, blocks[PlainQuad].cpu - off.cpu);
-    std::printf("baseline, clear + quad through the post shader: %4.2f ms wall %6.2f ms cpu\n",
-                blocks[PostQuad].wall - off.wall, blocks[PostQuad].cpu - off.cpu);
+    std::printf("%-50s %8s %8s %12s %13s %7s\n", "median of the frames", "wall ms", "cpu ms", "allocations",
+                "shader calls", "passes");
+    const char* names[Kinds] = {"post effect off, a frame", "post effect on, a frame",
+                                "effect off + clear + plain full-screen quad",
+                                "effect off + clear + post-shader full-screen quad"};
+    for (int kind = 0; kind < Kinds; ++kind)
+        std::printf("%-50s %8.2f %8.2f %12.1f %13.1f %7d\n", names[kind], wall[kind], cpu[kind],
+                    blocks[kind].allocations, blocks[kind].calls, blocks[kind].passes);
+    std::printf("the pass (on - off):                            %6.2f ms wall %6.2f ms cpu, %+.1f allocations a frame\n",
+                wall[On] - wall[Off], cpu[On] - cpu[Off], on.allocations - blocks[Off].allocations);
+    std::printf("baseline, clear + plain quad:                   %6.2f ms wall %6.2f ms cpu\n",
+                wall[PlainQuad] - wall[Off], cpu[PlainQuad] - cpu[Off]);
+    std::printf("baseline, clear + quad through the post shader: %6.2f ms wall %6.2f ms cpu\n",
+                wall[PostQuad] - wall[Off], cpu[PostQuad] - cpu[Off]);
     std::printf("GL objects made in the %d frames with the effect on: %u textures, %u buffers, %u framebuffers, "
                 "%u renderbuffers, %u shaders or programs\n",
                 frames * rounds, on.objects.textures, on.objects.buffers, on.objects.framebuffers, on.objects.renderbuffers,
