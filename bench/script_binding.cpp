@@ -1,6 +1,7 @@
 // Cost of one Lua-to-C binding round trip through "HelperFunc", beside a bare C
 // function of the same signature, and of the C++-to-Lua callback path that runs
-// a mover per bullet, beside a bare protected call with the same arguments.
+// a mover per bullet (one batch per pass, as the bullet actions run it), beside a
+// bare protected call with the same arguments.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -74,9 +75,17 @@ int main() {
     lua.doString("function mover(id, x, y) end");
     const int ref = lua.refGlobal("mover");
     lua_State* state = lua.getState();
-    std::vector<double> tPath, tPcall, callRatios;
+    std::vector<double> tPath, tSingle, tPcall, callRatios;
     for (int r = 0; r < kRounds; ++r) {
+        // As the game runs it: one batch per mover pass.
         const double path = secondsOf([&] {
+            for (int f = 0; f < kFrames; ++f) {
+                script::ScriptWrapper::Batch pass(&lua);
+                for (int i = 0; i < kBullets; ++i) lua.callRef({i, 100, 200}, ref);
+            }
+        });
+        // A call on its own, outside any batch.
+        const double single = secondsOf([&] {
             for (int f = 0; f < kFrames; ++f)
                 for (int i = 0; i < kBullets; ++i) lua.callRef({i, 100, 200}, ref);
         });
@@ -91,6 +100,7 @@ int main() {
                 }
         });
         tPath.push_back(path * 1e9 / (kFrames * kBullets));
+        tSingle.push_back(single * 1e9 / (kFrames * kBullets));
         tPcall.push_back(pcall * 1e9 / (kFrames * kBullets));
         callRatios.push_back(path / pcall);
     }
@@ -103,8 +113,10 @@ int main() {
     std::printf("binding round trip (HelperFunc):        %6.1f ns per call, %.2fx the bare function (goal <= 1.3x)\n",
                 median(tDirect), median(ratios));
     std::printf("through the prelude wrapper fabs_:      %6.1f ns per call\n", median(tWrapped));
-    std::printf("mover callback path (callRef, 3 args):  %6.1f ns per bullet, %.2fx a bare protected call (%.1f ns)\n",
+    std::printf("mover callback path (callRef, 3 args):  %6.1f ns per bullet, %.2fx a bare protected call (%.1f ns)"
+                " (goal <= 1x plus the arguments)\n",
                 median(tPath), median(callRatios), median(tPcall));
+    std::printf("the same call outside a batch:          %6.1f ns per call\n", median(tSingle));
     std::printf("a trivial mover over %d bullets:      %6.3f ms per frame\n", kBullets, median(tPath) * kBullets / 1e6);
     lua.close();
     return 0;

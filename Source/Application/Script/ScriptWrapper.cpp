@@ -72,6 +72,7 @@ struct Guard {
     long long spent = 0;      // instructions of the current call from the game
     long long lastSpent = 0;
     int depth = 0;            // calls from the game, nested through bound functions
+    int batchHandler = 0;     // stack index of an open batch's traceback handler, 0 without
     std::string traceback;    // of the last error that reached a call from the game
 };
 
@@ -162,12 +163,16 @@ public:
     }
     ~GuardedCall() {
         if (!guard_ || --guard_->depth > 0) return;
-        guard_->lastSpent = guard_->spent;
+        ended(state_, *guard_);
+    }
+    // After the outermost call from the game.
+    static void ended(lua_State* state, Guard& guard) {
+        guard.lastSpent = guard.spent;
         // A stopped memory bomb leaves its garbage: collect it before the next call
         // (protected, as a finaliser may raise an error).
-        if (guard_->used > guard_->limits.memoryBytes && lua_checkstack(state_, 1)) {
-            lua_pushcclosure(state_, [](lua_State* state) { return lua_gc(state, LUA_GCCOLLECT, 0), 0; }, 0);
-            if (lua_pcallk(state_, 0, 0, 0, 0, nullptr) != LUA_OK) lua_settop(state_, -2);
+        if (guard.used > guard.limits.memoryBytes && lua_checkstack(state, 1)) {
+            lua_pushcclosure(state, [](lua_State* s) { return lua_gc(s, LUA_GCCOLLECT, 0), 0; }, 0);
+            if (lua_pcallk(state, 0, 0, 0, 0, nullptr) != LUA_OK) lua_settop(state, -2);
         }
     }
     GuardedCall(const GuardedCall&) = delete;
@@ -189,6 +194,17 @@ private:
     lua_State* state_;
     Guard* guard_;
 };
+
+// One call from the game inside an open batch, its function and arguments on top: the
+// handler already sits under them and the hook is set, so only the budget starts afresh.
+int batchedCall(lua_State* state, Guard& guard, int arguments) {
+    guard.depth = 1;
+    guard.spent = 0;
+    const int status = lua_pcallk(state, arguments, 0, guard.batchHandler, 0, nullptr);
+    guard.depth = 0;
+    GuardedCall::ended(state, guard);
+    return status;
+}
 
 void logLimitsOnce(const ScriptWrapper::Limits& limits) {
     static std::once_flag once;
@@ -221,6 +237,7 @@ void ScriptWrapper::open(const Limits& limits) {
     }
     lua_settop(state_, 0);
     lua_sethook(state_, &countHook, LUA_MASKCOUNT, kHookStep);
+    guard_ = guard;
     logLimitsOnce(limits);
 }
 
@@ -230,6 +247,7 @@ void ScriptWrapper::close() {
     lua_close(state_);
     delete guard;
     state_ = nullptr;
+    guard_ = nullptr;
 }
 
 ScriptWrapper::Usage ScriptWrapper::usage() const {
@@ -273,16 +291,52 @@ bool ScriptWrapper::pcall() {
     return call.call(0, LUA_MULTRET) != LUA_OK;
 }
 
-// The function is on top.
+// The function is on top, and the stack has room for the arguments (reserveCall).
 void ScriptWrapper::callFunctionOnTop(std::span<const int> args) {
-    if (args.size() > INT_MAX / 2 || !reserve(static_cast<int>(args.size()) + 1)) {
-        lua_settop(state_, 0);
+    for (int value : args) lua_pushnumber(state_, static_cast<lua_Number>(value));
+    Guard* guard = static_cast<Guard*>(this->guard());
+    if (guard && guard->batchHandler && guard->depth == 0) {
+        // A call without results leaves the stack as it found it, unless it failed.
+        if (batchedCall(state_, *guard, static_cast<int>(args.size())) != LUA_OK) {
+            recordTop();
+            lua_settop(state_, guard->batchHandler);
+        }
         return;
     }
-    for (int value : args) lua_pushnumber(state_, static_cast<lua_Number>(value));
-    GuardedCall call(state_);
-    if (call.call(static_cast<int>(args.size()), 0) != LUA_OK) recordTop();
+    {
+        GuardedCall call(state_);
+        if (call.call(static_cast<int>(args.size()), 0) != LUA_OK) recordTop();
+    }
     lua_settop(state_, 0);
+}
+
+int ScriptWrapper::callBase() const {
+    const Guard* guard = static_cast<const Guard*>(this->guard());
+    return guard && guard->depth == 0 ? guard->batchHandler : 0;
+}
+
+ScriptWrapper::Batch::Batch(ScriptWrapper* wrapper) {
+    lua_State* state = wrapper ? wrapper->getState() : nullptr;
+    Guard* guard = state ? guardOf(state) : nullptr;
+    if (!guard || guard->depth > 0 || guard->batchHandler || !lua_checkstack(state, 1)) return;
+    lua_pushcclosure(state, &withTraceback, 0);
+    guard->batchHandler = lua_gettop(state);
+    lua_sethook(state, &countHook, LUA_MASKCOUNT, kHookStep);
+    state_ = state;
+    wrapper_ = wrapper;
+}
+
+ScriptWrapper::Batch::~Batch() {
+    // The state may have been closed meanwhile.
+    if (!state_ || wrapper_->getState() != state_) return;
+    Guard* guard = guardOf(state_);
+    lua_settop(state_, guard->batchHandler - 1);
+    guard->batchHandler = 0;
+}
+
+void* ScriptWrapper::guard() const {
+    if (!guard_ && state_) guard_ = guardOf(state_);
+    return guard_;
 }
 
 bool ScriptWrapper::reserveCall(std::span<const int> args) const {
@@ -293,7 +347,7 @@ void ScriptWrapper::callGlobal(const std::string& name, std::span<const int> arg
     if (!state_ || !reserveCall(args)) return;
     // A function the script does not define is skipped, not reported every frame.
     if (lua_getglobal(state_, name.c_str()) == LUA_TNIL) {
-        lua_settop(state_, 0);
+        lua_settop(state_, callBase());
         return;
     }
     callFunctionOnTop(args);
@@ -303,7 +357,7 @@ void ScriptWrapper::callRef(std::span<const int> args, int ref) {
     if (!state_) return;
     if (ref == LUA_REFNIL || ref == LUA_NOREF || !reserveCall(args) ||
         lua_rawgeti(state_, LUA_REGISTRYINDEX, ref) == LUA_TNIL) {
-        lua_settop(state_, 0);
+        lua_settop(state_, callBase());
         return;
     }
     callFunctionOnTop(args);

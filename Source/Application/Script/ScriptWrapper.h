@@ -34,6 +34,23 @@ public:
         std::size_t allocatedBytes = 0;
     };
 
+    // A run of calls from the game into Lua one after another, such as a mover per bullet
+    // over a pass: the traceback handler goes under them once and the budget hook stays
+    // set, instead of both being set up around every call. Each call still has its own
+    // instruction budget and its errors their traceback. Opened outside any Lua call;
+    // a batch opened inside one, or inside another batch, changes nothing.
+    class Batch {
+    public:
+        explicit Batch(ScriptWrapper* wrapper);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        lua_State* state_ = nullptr;  // set when this batch holds the handler
+        ScriptWrapper* wrapper_ = nullptr;
+    };
+
     ScriptWrapper() = default;
     // Destroying a wrapper never closes its state: closing is the owner's explicit step.
     ~ScriptWrapper() = default;
@@ -126,7 +143,10 @@ public:
         return static_cast<int>(value);
     }
     // Operates on a state owned elsewhere; such a wrapper is never closed.
-    void setState(lua_State* state) { state_ = state; }
+    void setState(lua_State* state) {
+        state_ = state;
+        guard_ = nullptr;
+    }
 
 private:
     struct ErrorEntry {
@@ -144,8 +164,12 @@ private:
     }
     bool reserveCall(std::span<const int> args) const;
     void callFunctionOnTop(std::span<const int> args);
+    // Where the stack goes back to after a call from the game: the open batch's handler, or empty.
+    int callBase() const;
 
     lua_State* state_ = nullptr;
+    mutable void* guard_ = nullptr;  // the state's limits and budget, looked up once
+    void* guard() const;
     std::vector<ErrorEntry> errors_;
 };
 

@@ -296,6 +296,63 @@ TEST_F(ScriptLimitsTest, RunawayCallsEndAsScriptErrorsWithTheirTraceback) {
     EXPECT_GT(lua.usage().instructions, 100'000);
 }
 
+// A pass of calls in one batch: each call still has its own budget and its errors their
+// traceback, calls in between (nested through bound functions too) work, and the stack
+// is as it was once the batch ends.
+TEST_F(ScriptLimitsTest, CallsInABatchKeepTheirBudgetAndTracebacks) {
+    lua.doString(
+        "count = 0 function mover(i) count = count + 1 if i == 3 then while true do end end "
+        "if i == 5 then error('bad bullet') end end "
+        "function heavy() local s = 0 for i = 1, 400000 do s = s + i end heavyRuns = (heavyRuns or 0) + 1 end");
+    lua.registerFunction("CallHeavy", [](lua_State* state) {
+        ScriptWrapper view;
+        view.setState(state);
+        view.callGlobal("heavy");
+        return 0;
+    });
+    lua.doString("function viaBinding() CallHeavy() end");
+    const int mover = lua.refGlobal("mover");
+    lua_settop(lua.getState(), 0);
+    lua_pushstring(lua.getState(), "below");
+    kwtest::takeLogText();
+    {
+        ScriptWrapper::Batch pass(&lua);
+        ScriptWrapper::Batch inner(&lua);  // a batch inside a batch changes nothing
+        for (int i = 0; i < 8; ++i) lua.callRef({i}, mover);
+        // Each call starts a fresh budget: together these are over it, each one is not.
+        for (int i = 0; i < 8; ++i) lua.callGlobal("heavy");
+        lua.callGlobal("viaBinding");
+        lua.callGlobal("missing");
+    }
+    kwtest::takeLogText();
+    EXPECT_EQ(global("count"), 8.0);
+    EXPECT_EQ(global("heavyRuns"), 9.0);
+    const auto errors = lua.getErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("instructions in one call"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("bad bullet"), std::string::npos) << errors[1];
+    for (const std::string& error : errors) {
+        EXPECT_NE(error.find("stack traceback:\n\t"), std::string::npos) << error;
+        EXPECT_NE(error.find("in function 'mover'"), std::string::npos) << error;
+    }
+    ASSERT_EQ(lua.getTop(), 0) << "global() empties the stack";
+    // The value under the batch stayed: checked again with a fresh one.
+    lua_pushstring(lua.getState(), "below");
+    { ScriptWrapper::Batch pass(&lua); lua.callRef({1}, mover); }
+    ASSERT_EQ(lua.getTop(), 1);
+    EXPECT_EQ(lua.toString(1), "below");
+    lua_settop(lua.getState(), 0);
+    expectStillRunning();
+    // A batch on a wrapper without a state, or one closed while the batch was open, does nothing.
+    ScriptWrapper none;
+    { ScriptWrapper::Batch pass(&none); none.callRef({1}, mover); }
+    {
+        ScriptWrapper::Batch pass(&lua);
+        lua.close();
+    }
+    lua.open({kInstructions, kMemory});
+}
+
 TEST_F(ScriptLimitsTest, MemoryBombsEndAsScriptErrors) {
     const char* bombs[] = {
         "function f() local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end end",

@@ -6,7 +6,9 @@
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/Script/BossBulletScript.h"
+#include "Application/Script/ScriptWrapper.h"
 #include "library/LibHelper/LibHelperDraw.h"
 
 namespace act {
@@ -26,6 +28,7 @@ LaserAction::~LaserAction() = default;
 void LaserAction::start() {
     collision_->start();
     roodAction_ = findSibling<RoodAction>();
+    scriptLinker_ = findSibling<ScriptLinkerAction>();
     bossBulletAction_ = findSibling<BossBulletAction>();
     EffectAction* effects = findSibling<EffectAction>();
     for (auto& laser : lasers_) laser->setEffectAction(effects);
@@ -67,6 +70,8 @@ void LaserAction::freeReleased() {
 
 void LaserAction::update() {
     const int stage = getHandler()->getStage();
+    // Every script call of the pass shares one set-up.
+    script::ScriptWrapper::Batch movers(scriptLinker_ ? scriptLinker_->getScriptWrapper() : nullptr);
     for (int i = 0; i < kLasers; ++i) {
         obj::GOBulletLaser& laser = *lasers_[static_cast<std::size_t>(i)];
         if (!laser.isActive()) {

@@ -17,6 +17,7 @@ namespace act {
 
 class BossBulletAction;
 class RoodAction;
+class ScriptLinkerAction;
 
 class LaserAction : public ObjectAction {
 public:
@@ -49,6 +50,7 @@ private:
     std::vector<int> released_;
     std::shared_ptr<collision::LaserCollision> collision_;
     RoodAction* roodAction_ = nullptr;
+    ScriptLinkerAction* scriptLinker_ = nullptr;
     BossBulletAction* bossBulletAction_ = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/Script/PlayerShootPatternScript.h"
+#include "Application/Script/ScriptWrapper.h"
 
 namespace act {
 
@@ -44,6 +45,7 @@ void PlayerShootAction::start() {
     minionAction_ = findSibling<MinionAction>();
     bossAction_ = findSibling<BossAction>();
     cameraAction_ = findSibling<CameraAction>();
+    scriptLinker_ = findSibling<ScriptLinkerAction>();
     EffectAction* effects = findSibling<EffectAction>();
     for (auto& shot : playerShots_) shot->setEffectAction(effects);
     collision_->start();
@@ -97,6 +99,8 @@ int PlayerShootAction::shoot(const Vec3& offset, float angle, float speed, int t
 }
 
 void PlayerShootAction::update() {
+    // Every script call of the pass shares one set-up.
+    script::ScriptWrapper::Batch movers(scriptLinker_ ? scriptLinker_->getScriptWrapper() : nullptr);
     for (int i = 0; i < kPlayerShots; ++i) {
         obj::GOBulletPlayerShoot& shot = *playerShots_[static_cast<std::size_t>(i)];
         if (!shot.isActive()) continue;

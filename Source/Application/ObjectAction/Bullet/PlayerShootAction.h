@@ -24,6 +24,7 @@ class CameraAction;
 class MinionAction;
 class PlayerAction;
 class Player3DShootAngleAction;
+class ScriptLinkerAction;
 
 class PlayerShootAction : public ObjectAction {
 public:
@@ -55,6 +56,7 @@ public:
 private:
     std::vector<std::shared_ptr<obj::GOBulletPlayerShoot>> playerShots_;
     std::shared_ptr<script::PlayerShootPatternScript> patternScript_;
+    ScriptLinkerAction* scriptLinker_ = nullptr;
     std::unique_ptr<collision::PlayerShootCollision> collision_;
     PlayerAction* playerAction_ = nullptr;
     Player3DShootAngleAction* shootAngleAction_ = nullptr;

@@ -8,7 +8,9 @@
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/Script/BossBulletScript.h"
+#include "Application/Script/ScriptWrapper.h"
 #include "library/LibHelper/LibHelperDraw.h"
 
 namespace act {
@@ -37,6 +39,7 @@ void ShotAction::start() {
     collision_->start();
     playerAction_ = findSibling<PlayerAction>();
     roodAction_ = findSibling<RoodAction>();
+    scriptLinker_ = findSibling<ScriptLinkerAction>();
     bossBulletAction_ = findSibling<BossBulletAction>();
     cameraAction_ = findSibling<CameraAction>();
     EffectAction* effects = findSibling<EffectAction>();
@@ -82,6 +85,8 @@ void ShotAction::update() {
     for (auto& list : drawLists_) list.clear();
     for (auto& list : shineDrawLists_) list.clear();
     const int stage = getHandler()->getStage();
+    // Every script call of the pass shares one set-up.
+    script::ScriptWrapper::Batch movers(scriptLinker_ ? scriptLinker_->getScriptWrapper() : nullptr);
     for (int i = 0; i < kShots; ++i) {
         obj::GOBulletShot& shot = *shots_[static_cast<std::size_t>(i)];
         if (!shot.isActive()) {

@@ -21,6 +21,7 @@ class BossBulletAction;
 class CameraAction;
 class PlayerAction;
 class RoodAction;
+class ScriptLinkerAction;
 
 class ShotAction : public ObjectAction {
 public:
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<collision::ShotCollision> collision_;
     PlayerAction* playerAction_ = nullptr;
     RoodAction* roodAction_ = nullptr;
+    ScriptLinkerAction* scriptLinker_ = nullptr;
     BossBulletAction* bossBulletAction_ = nullptr;
     CameraAction* cameraAction_ = nullptr;
 };

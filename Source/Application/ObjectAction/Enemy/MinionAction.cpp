@@ -11,7 +11,9 @@
 #include "Application/ObjectAction/Item/Item2DAction.h"
 #include "Application/ObjectAction/Item/Item3DAction.h"
 #include "Application/Script/BossBulletScript.h"
+#include "Application/Script/ScriptWrapper.h"
 #include "Application/ObjectAction/System/RoodAction.h"
+#include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace act {
@@ -28,6 +30,7 @@ MinionAction::~MinionAction() = default;
 
 void MinionAction::start() {
     roodAction_ = findSibling<RoodAction>();
+    scriptLinker_ = findSibling<ScriptLinkerAction>();
     item2DAction_ = findSibling<Item2DAction>();
     item3DAction_ = findSibling<Item3DAction>();
     bossBulletAction_ = findSibling<BossBulletAction>();
@@ -45,6 +48,8 @@ void MinionAction::draw() {
 
 void MinionAction::update() {
     const bool attack = bossBulletAction_ != nullptr && bossBulletAction_->getState() == 2;
+    // Every script call of the pass shares one set-up.
+    script::ScriptWrapper::Batch movers(scriptLinker_ ? scriptLinker_->getScriptWrapper() : nullptr);
     for (std::size_t i = 0; i < minions_.size(); ++i) {
         obj::GOCEMinion& minion = *minions_[i];
         if (!minion.isActive()) continue;

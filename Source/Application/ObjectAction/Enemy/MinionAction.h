@@ -20,6 +20,7 @@ class CameraAction;
 class Item2DAction;
 class Item3DAction;
 class RoodAction;
+class ScriptLinkerAction;
 
 class MinionAction : public EnemyAction {
 public:
@@ -64,6 +65,7 @@ private:
     std::vector<std::shared_ptr<obj::GOCEMinion>> minions_;
     void* eventScript_ = nullptr;
     RoodAction* roodAction_ = nullptr;
+    ScriptLinkerAction* scriptLinker_ = nullptr;
     Item2DAction* item2DAction_ = nullptr;
     Item3DAction* item3DAction_ = nullptr;
     BossBulletAction* bossBulletAction_ = nullptr;
