@@ -6,18 +6,17 @@
 // the pattern's own time, heap allocations per frame and the Lua allocator's bytes per frame.
 // Headless, on a hand-built action list: the pools are updated, not drawn.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
@@ -36,18 +35,6 @@
 #include "Common/Log.h"
 #include "Resource/ResourceLoader.h"
 #include "SampleText.h"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -146,7 +133,7 @@ bool run(Row& row) {
     std::size_t luaBytes = 0;
     for (int f = 0; f < kWarmUp + kFrames; ++f) {
         const bool measured = f >= kWarmUp;
-        const uint64_t allocBefore = g_allocations.load();
+        const uint64_t allocBefore = benchalloc::allocations();
         const std::size_t luaBefore = lua.usage().allocatedBytes;
         const auto t0 = std::chrono::steady_clock::now();
         lua.callGlobal("BenchProcess", {f, liveShots, liveLasers});
@@ -154,7 +141,7 @@ bool run(Row& row) {
         bullets->update();
         const auto t2 = std::chrono::steady_clock::now();
         if (measured) {
-            allocations += g_allocations.load() - allocBefore;
+            allocations += benchalloc::allocations() - allocBefore;
             luaBytes += lua.usage().allocatedBytes - luaBefore;
         }
         liveShots = live(shots);

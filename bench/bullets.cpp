@@ -5,16 +5,15 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
@@ -27,18 +26,6 @@
 #include "SampleImages.h"
 #include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/LibHelper.h"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -62,7 +49,7 @@ Result measure(const std::function<void(int)>& frame) {
     uint64_t calls = 0, allocations = 0;
     for (int f = 0; f < kWarmUp + kFrames; ++f) {
         const uint64_t callsBefore = LibHelper::gfx::drawCallCount();
-        const uint64_t allocBefore = g_allocations.load();
+        const uint64_t allocBefore = benchalloc::allocations();
         const auto start = std::chrono::steady_clock::now();
         LibHelper::clearScreen();
         const auto cpuStart = std::chrono::steady_clock::now();
@@ -73,7 +60,7 @@ Result measure(const std::function<void(int)>& frame) {
         const auto end = std::chrono::steady_clock::now();
         if (f < kWarmUp) continue;
         calls += LibHelper::gfx::drawCallCount() - callsBefore;
-        allocations += g_allocations.load() - allocBefore;
+        allocations += benchalloc::allocations() - allocBefore;
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         cpu.push_back(std::chrono::duration<double, std::milli>(cpuEnd - cpuStart).count());
     }

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/GameMasterHandler.h"
 #include "Application/Scene/SceneController.h"
 #include "PngWriter.h"
 #include "SampleTree.h"
 #include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/LibHelperDraw.h"
+#include "library/LibHelper/LibHelperInput.h"
 #include "library/LibHelper/Platform.h"
 
 namespace kwtest {
@@ -54,6 +57,31 @@ void GameDrawing::save(const std::string& path) {
 
 std::ostream& operator<<(std::ostream& os, const Pixel& p) {
     return os << "(" << p.r << ", " << p.g << ", " << p.b << ")";
+}
+
+void ComponentDrawingTest::SetUp() {
+    if (!drawing->ready()) GTEST_SKIP() << "no display";
+    handler = drawing->handler();
+    handler->set2DMode(false);
+    component = std::make_unique<component::ObjectActionComponent>(handler);
+}
+
+void ComponentDrawingTest::TearDown() {
+    if (drawing != nullptr && drawing->ready()) {
+        drawing->scene().onUpdate = nullptr;
+        drawing->scene().onDraw = nullptr;
+        LibHelper::clearInputForTesting();
+    }
+    component.reset();
+}
+
+void ComponentDrawingTest::show() {
+    component->startAll();
+    drawing->scene().onUpdate = [this] { component->updateAll(); };
+    drawing->scene().onDraw = [this] {
+        LibHelper::drawBox(0, 0, 1920, 1080, LibHelper::getColor(40, 70, 60), 1);
+        component->drawAll();
+    };
 }
 
 }  // namespace kwtest

@@ -1,10 +1,13 @@
 #pragma once
 // Drawing game objects inside the running application: a scene whose update
 // and draw the test supplies, and read-back of the back screen.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "Application/Component/ObjectActionComponent.h"
 #include "Application/Scene/Scene.h"
 #include "TestSupport.h"
 
@@ -54,5 +57,29 @@ private:
 };
 
 std::ostream& operator<<(std::ostream& os, const Pixel& p);
+
+// The test's own actions run and drawn by the game over a plain background, so that
+// nothing else of the game changes their pictures. One application for the whole
+// suite, a fresh component for each test.
+class ComponentDrawingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { drawing = new GameDrawing(); }
+    static void TearDownTestSuite() {
+        delete drawing;
+        drawing = nullptr;
+    }
+    // Skipped without a display; an empty component on the handler, in 3D play.
+    void SetUp() override;
+    // The scene runs nothing more, the keys are let go and the component goes.
+    void TearDown() override;
+    // Starts the component's actions: from the next frame on the scene updates and draws them.
+    void show();
+    void frames(int n) { drawing->driver().runFrames(n); }
+    Image screen() { return drawing->driver().captureBackScreenImage(); }
+
+    static inline GameDrawing* drawing = nullptr;
+    GameMasterHandler* handler = nullptr;
+    std::unique_ptr<component::ObjectActionComponent> component;
+};
 
 }  // namespace kwtest

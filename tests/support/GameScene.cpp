@@ -3,6 +3,8 @@
 #include "Application/Application.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/ObjectAction/KeyControl/KeyControlPlayerAction.h"
+#include "Application/ObjectAction/Player/PlayerAction.h"
+#include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
@@ -33,18 +35,14 @@ GameScene::GameScene(int story) {
 
 GameScene::~GameScene() = default;
 
-namespace {
-
-bool loading(const GameScene& scene) {
-    auto* load = scene.find<act::StageLoadAction>();
-    return (load != nullptr && load->isLoading()) || scene.handler()->getResourceLoader()->getState() == 1;
+bool GameScene::loading() const {
+    auto* load = find<act::StageLoadAction>();
+    return (load != nullptr && load->isLoading()) || handler_->getResourceLoader()->getState() == 1;
 }
-
-}  // namespace
 
 int GameScene::finishStageLoad(int limit) {
     int n = 0;
-    while (loading(*this) && n < limit) {
+    while (loading() && n < limit) {
         driver_->finishLoads();
         driver_->runUpdates(1);
         ++n;
@@ -56,7 +54,7 @@ int GameScene::settle(int limit) {
     auto* keys = find<act::KeyControlPlayerAction>();
     int n = 0;
     // The first updates come before the stage load has begun.
-    while (n < limit && (n <= 5 || loading(*this) || (keys != nullptr && keys->isStopped()))) {
+    while (n < limit && (n <= 5 || loading() || (keys != nullptr && keys->isStopped()))) {
         driver_->finishLoads();
         driver_->runUpdates(1);
         ++n;
@@ -66,10 +64,10 @@ int GameScene::settle(int limit) {
     return n + 1;
 }
 
-void GameScene::frames(int n) {
+void GameScene::frames(int n, int frameMillis) {
     for (int i = 0; i < n; ++i) {
         driver_->finishLoads();
-        driver_->runFrames(1);
+        driver_->runFrames(1, frameMillis);
     }
 }
 
@@ -84,6 +82,17 @@ void GameScene::tap(int code) {
     driver_->holdKey(code);
     frames(1);
     driver_->releaseKey(code);
+}
+
+int GameScene::holdUntil(int code, const std::function<bool()>& done, int limit) {
+    driver_->holdKey(code);
+    int n = 0;
+    for (int f = 1; f <= limit && !n; ++f) {
+        frames(1);
+        if (done()) n = f;
+    }
+    driver_->releaseKey(code);
+    return n;
 }
 
 void GameScene::holdSound() { LibHelper::sound::holdDeviceForTesting(true); }
@@ -114,5 +123,16 @@ void GameSceneTest::TearDown() {
     LibHelper::resetRandomFreshForTesting();
     script::EventScript::resetStaticsForTesting();
 }
+
+void CampGameTest::SetUp() {
+    GameSceneTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    game->holdSound();
+    player = find<act::PlayerAction>();
+    common = find<act::PlayerCommonDataAction>();
+    ASSERT_TRUE(player && common);
+}
+
+obj::GOCPlayer& CampGameTest::character() const { return *player->getPlayer(); }
 
 }  // namespace kwtest

@@ -4,6 +4,7 @@
 // stage load finished. The in-game tests share it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <typeinfo>
 
@@ -12,8 +13,15 @@
 
 class GameMasterHandler;
 
+namespace act {
+class PlayerAction;
+class PlayerCommonDataAction;
+}  // namespace act
 namespace app {
 class SceneController;
+}
+namespace obj {
+class GOCPlayer;
 }
 
 namespace kwtest {
@@ -36,18 +44,23 @@ public:
         return static_cast<T*>(actions_->findExact(typeid(T)));
     }
 
+    // While the stage load runs or its pictures are still coming.
+    bool loading() const;
     // Until the stage load has ended and its pictures are in, updating without
     // drawing (nothing is looked at meanwhile); returns the updates it took.
     int finishStageLoad(int limit = 600);
     // Until the keys reach the player, without drawing.
     int settle(int limit = 600);
     // n whole frames (update and draw), each after the pending loads end.
-    void frames(int n);
+    void frames(int n, int frameMillis = 16);
     // n frames of the scene controller without drawing: for long stretches
     // whose pictures nobody looks at.
     void updates(int n);
     // A key held for one whole frame, then released (the release shows in the next frame).
     void tap(int code);
+    // The key held for whole frames until `done` holds, then released: the frames it
+    // took, 0 when it did not hold within the limit.
+    int holdUntil(int code, const std::function<bool()>& done, int limit);
 
     // The mixer stops pulling samples: a sound set going keeps playing until stopped.
     void holdSound();
@@ -77,9 +90,12 @@ protected:
     T* find() const {
         return game->find<T>();
     }
-    void frames(int n) { game->frames(n); }
+    void frames(int n, int frameMillis = 16) { game->frames(n, frameMillis); }
     void updates(int n) { game->updates(n); }
     void tap(int code) { game->tap(code); }
+    int holdUntil(int code, const std::function<bool()>& done, int limit) {
+        return game->holdUntil(code, done, limit);
+    }
 
     ScratchDir dir;
     std::unique_ptr<GameScene> game;
@@ -87,6 +103,18 @@ protected:
     app::SceneController* controller = nullptr;
     GameMasterHandler* handler = nullptr;
     component::ObjectActionComponent* actions = nullptr;
+};
+
+// The camp on a new game with the mixer held (a short sound set going is still
+// playing when checked); the player's actions at hand.
+class CampGameTest : public GameSceneTest {
+protected:
+    int story() const override { return 0; }
+    void SetUp() override;
+    obj::GOCPlayer& character() const;
+
+    act::PlayerAction* player = nullptr;
+    act::PlayerCommonDataAction* common = nullptr;
 };
 
 }  // namespace kwtest

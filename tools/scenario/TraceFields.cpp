@@ -29,10 +29,20 @@
 #include "Application/GameObjects/GOCharacter/GOCPlayerStatus.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerCommonDataAction.h"
+#include "Application/ObjectAction/Event/StaffRollAction.h"
+#include "Application/ObjectAction/Menu/DifficultyMenuAction.h"
+#include "Application/ObjectAction/Menu/InGameMenuAction.h"
+#include "Application/ObjectAction/Menu/ItemShop.h"
+#include "Application/ObjectAction/Menu/LevelUpDisplayAction.h"
+#include "Application/ObjectAction/Menu/PotionShop.h"
 #include "Application/ObjectAction/Score/ScoreAction.h"
+#include "Application/ObjectAction/System/SaveMenuAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
 #include "Application/Script/ScriptWrapper.h"
 #include "Application/Scene/SceneController.h"
+#include "Resource/ResourceList.h"
+#include "Resource/ResourceLoader.h"
+#include "Resource/UserData/PlayData.h"
 
 namespace scenario {
 
@@ -45,6 +55,8 @@ Json stage(const TraceContext& c) { return c.handler().getStage(); }
 Json storyNumber(const TraceContext& c) { return c.handler().getStoryNumber(); }
 
 Json mode2D(const TraceContext& c) { return c.handler().is2DMode(); }
+
+Json difficulty(const TraceContext& c) { return c.handler().getDifficulty(); }
 
 // Frames each logical key has been held (up, down, right, left, shot, bomb,
 // melee, slow, shot-angle lock, menu).
@@ -137,6 +149,39 @@ Json scriptErrors(const TraceContext& c) {
     return linker->getScriptWrapper()->getErrors().size();
 }
 
+// The points the player holds to spend.
+Json points(const TraceContext& c) {
+    const auto* common = c.action<act::PlayerCommonDataAction>();
+    return common ? Json(common->getPoint()) : Json();
+}
+
+// The window in front of the play, if any: the shops, the save menu, the difficulty
+// choice, the in-game menu, the level-up choice or the staff roll.
+Json openWindow(const TraceContext& c) {
+    if (const auto* a = c.action<act::StaffRollAction>(); a && a->isPlaying()) return "roll";
+    if (const auto* a = c.action<act::ItemShop>(); a && a->isShown()) return "itemShop";
+    if (const auto* a = c.action<act::PotionShop>(); a && a->isShown()) return "potionShop";
+    if (const auto* a = c.action<act::SaveMenuAction>(); a && a->isOpen()) return "save";
+    if (const auto* a = c.action<act::DifficultyMenuAction>(); a && a->isShown()) return "difficulty";
+    if (const auto* a = c.action<act::InGameMenuAction>(); a && a->isOpen()) return "menu";
+    if (const auto* a = c.action<act::LevelUpDisplayAction>(); a && a->isShown()) return "levelUp";
+    return Json();
+}
+
+// The save slots: the story number each one holds, null when empty.
+Json saveSlots(const TraceContext& c) {
+    const auto loader = c.handler().getResourceLoader();
+    if (!loader || !loader->getResourceList()) return Json();
+    const auto* play = loader->getResourceList()->at<res::PlayData>(res::SLOT_PLAY_DATA);
+    if (play == nullptr) return Json();
+    Json slots = Json::array();
+    for (int i = 0; i < res::PlayData::kSlots; ++i) {
+        const auto& d = play->getSlot(i);
+        slots.push_back(d.is_object() && d.contains("story_number") ? Json(d["story_number"]) : Json());
+    }
+    return slots;
+}
+
 }  // namespace
 
 const std::vector<TraceField>& traceFields() {
@@ -145,6 +190,7 @@ const std::vector<TraceField>& traceFields() {
         {"stage", stage},
         {"story", storyNumber},
         {"mode2d", mode2D},
+        {"difficulty", difficulty},
         {"keys", keyCounters},
         {"actions", gameActionCount},
         {"score", score},
@@ -155,6 +201,9 @@ const std::vector<TraceField>& traceFields() {
         {"attack", bossAttack},
         {"stock", stock},
         {"scriptErrors", scriptErrors},
+        {"points", points},
+        {"window", openWindow},
+        {"slots", saveSlots},
     };
     return fields;
 }

@@ -176,8 +176,13 @@ function PlayerShootSlowProcess(count)
     PlayerShoot.spawn(8, -30, PI / 2, 28, NEEDLE_SHOT, 3, 0, 0)
 end
 
+-- No field edge ends a shot in 3D: every shot ends after two seconds of flight. A player
+-- shot's clear does nothing; its flag switches it off.
+SHOT_LIFE = 120
+
 function PlayerShootTrans(id)
     if PlayerShoot.getState1(id) == 1 then splitNeedle(id) end
+    if PlayerShoot.isFlag(id) and PlayerShoot.getCount(id) > SHOT_LIFE then PlayerShoot.setFlag(false) end
 end
 )lua";
 

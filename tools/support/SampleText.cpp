@@ -347,15 +347,17 @@ end
             "    EndEvent()\n"
             "end\n";
     }
-    const char* openers[][2] = {{"camp_difficulty", "OpenDifficultyMenu"}};
-    for (const auto& [name, opener] : openers) {
-        s[name] = std::string("-- ") + opener + " from an NPC.\n"
-                  "function EventScene()\n"
-                  "    Scene(0)\n"
-                  "    " + opener + "()\n"
-                  "    EndEvent()\n"
-                  "end\n";
-    }
+    // The frog's difficulty choice: the player stands still while the menu is open, and the
+    // event waits for it to close, so the decide key does not talk to the frog again.
+    s["camp_difficulty"] = R"lua(-- The frog: the difficulty choice.
+function EventScene()
+    Scene(0)
+    PlayerMove.freezControl(true)
+    OpenDifficultyMenu()
+    Scene(1)
+    EndEvent()
+end
+)lua";
     return s;
 }
 

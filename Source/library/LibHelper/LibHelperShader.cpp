@@ -159,6 +159,15 @@ bool quadReady() {
     glGenBuffers(1, &t.quadVbo);
     glBindVertexArray(t.quadVao);
     glBindBuffer(GL_ARRAY_BUFFER, t.quadVbo);
+    // Two triangles over the back screen, stored once; the diffuse colour carries
+    // the corner's texture coordinates.
+    constexpr float W = platform::kBackWidth, H = platform::kBackHeight;
+    const QuadVertex quad[6] = {
+        {0, 0, 0, 1, {0, 0, 0, 255}, {}, 0, 0, 0, 0},   {W, 0, 0, 1, {255, 0, 0, 255}, {}, 1, 0, 0, 0},
+        {0, H, 0, 1, {0, 255, 0, 255}, {}, 0, 1, 0, 0}, {W, 0, 0, 1, {255, 0, 0, 255}, {}, 1, 0, 0, 0},
+        {W, H, 0, 1, {255, 255, 0, 255}, {}, 1, 1, 0, 0}, {0, H, 0, 1, {0, 255, 0, 255}, {}, 0, 1, 0, 0},
+    };
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
     const GLsizei stride = sizeof(QuadVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, x)));
@@ -360,16 +369,7 @@ void drawFullScreenShaderQuad() {
     if (const GLint size = glGetUniformLocation(program, "uTargetSize"); size >= 0)
         glUniform2f(size, static_cast<float>(gfx::targetWidth()), static_cast<float>(gfx::targetHeight()));
     shaders::bindStageTextures();
-    // Two triangles; the diffuse colour carries the corner's texture coordinates.
-    constexpr float W = platform::kBackWidth, H = platform::kBackHeight;
-    const QuadVertex quad[6] = {
-        {0, 0, 0, 1, {0, 0, 0, 255}, {}, 0, 0, 0, 0},   {W, 0, 0, 1, {255, 0, 0, 255}, {}, 1, 0, 0, 0},
-        {0, H, 0, 1, {0, 255, 0, 255}, {}, 0, 1, 0, 0}, {W, 0, 0, 1, {255, 0, 0, 255}, {}, 1, 0, 0, 0},
-        {W, H, 0, 1, {255, 255, 0, 255}, {}, 1, 1, 0, 0}, {0, H, 0, 1, {0, 255, 0, 255}, {}, 0, 1, 0, 0},
-    };
     glBindVertexArray(t.quadVao);
-    glBindBuffer(GL_ARRAY_BUFFER, t.quadVbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
     glUseProgram(0);

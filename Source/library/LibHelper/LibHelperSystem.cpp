@@ -727,4 +727,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libGLX\nleak:libGL.so\nleak:libEGL\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\n"
            "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libasound\nleak:libfontconfig\n";
 }
+
+// The runtime's own sizing of a thread's dynamic TLS blocks looks for a header older C libraries
+// wrote before a block. Today's blocks come from malloc: one that starts 16 bytes into a page
+// (libLLVM's, under the software GL driver, about one process in 256) has the allocator's chunk
+// header there instead, and the leak check's tracer reads that as a range and crashes at exit.
+// The C library's own pointers keep those blocks reachable, so the leak check needs no sizing.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,10 +16,20 @@
 #include "SampleTree.h"
 #include "ScenarioRunner.h"
 #include "TestSupport.h"
+#include "library/LibHelper/LibHelperSystem.h"
 
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr int kFrames = 7230;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::vector<Json> lines(const std::string& trace) {
     std::vector<Json> out;
@@ -25,13 +39,6 @@ std::vector<Json> lines(const std::string& trace) {
     return out;
 }
 
-std::string keyScript() {
-    std::ifstream in(kwtest::sourceDir() / "tests/tools/scenario/fixtures/playthrough.keys", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // What must hold at a frame of the play-through.
 struct Step {
     int frame;
@@ -39,93 +46,171 @@ struct Step {
     std::function<bool(const Json&)> holds;
 };
 
-bool eventAt(const Json& l, int scene) { return l.contains("event") && l["event"] == scene; }
+bool has(const Json& l, const char* field, const Json& value) { return l.contains(field) && l[field] == value; }
+bool eventAt(const Json& l, int scene) { return has(l, "event", scene); }
 bool noEvent(const Json& l) { return !l.contains("event"); }
-bool attackAt(const Json& l, int number, int state) {
-    return l.contains("attack") && l["attack"] == Json::array({number, state});
-}
+bool window(const Json& l, const char* name) { return has(l, "window", name); }
+bool noWindow(const Json& l) { return !l.contains("window"); }
+bool attackAt(const Json& l, int number, int state) { return has(l, "attack", Json::array({number, state})); }
+bool at(const Json& l, int x, int z) { return l.contains("player") && l["player"][0] == x && l["player"][2] == z; }
 int hp(const Json& l) { return l["player"][3].get<int>(); }
+bool slots(const Json& l, const Json& expected) { return l["slots"] == expected; }
+const Json kNoSave = Json::array({nullptr, nullptr, nullptr});
+const Json kSavedInSlot1 = Json::array({nullptr, 2, nullptr});
 
-// The sample game from a new game (easy) by the recorded keys: the camp's story with its novel
-// scene and gifts, a talk, Shizuku's fight in 2D through the guards and all four attacks, her
-// finish event, the level-up choices, the way out to the bridge (another 3D area) and its ambush.
+// The sample game from the title by the recorded keys (tests/tools/scenario/fixtures/playthrough.keys).
 const std::vector<Step>& steps() {
     static const std::vector<Step> list = {
-        {0, "a new game: the camp in 3D, story 0, full life",
-         [](const Json& l) { return l["stage"] == 1 && l["story"] == 0 && !l["mode2d"] && hp(l) == 12; }},
-        {92, "the story spot starts the opening event", [](const Json& l) { return eventAt(l, 0); }},
-        {250, "the talk key moved the novel scene on", [](const Json& l) { return eventAt(l, 3); }},
-        {291, "the gifts: a health drink picked up, a fire stick",
+        {0, "the title, no save yet", [](const Json& l) { return l["scene"] == 0 && slots(l, kNoSave); }},
+        {130, "a new game: the camp in 3D, story 0, full life, the easiest level",
+         [](const Json& l) {
+             return l["scene"] == 1 && l["stage"] == 1 && l["story"] == 0 && !l["mode2d"] && hp(l) == 12 &&
+                    l["difficulty"] == 0 && l["stock"] == Json::array({0, 0});
+         }},
+        {182, "the frog's difficulty menu", [](const Json& l) { return window(l, "difficulty") && eventAt(l, 0); }},
+        {215, "Ramune level picked; the player stands still in the menu",
+         [](const Json& l) { return l["difficulty"] == 1 && window(l, "difficulty") && at(l, 0, 633); }},
+        {235, "back to the easiest", [](const Json& l) { return l["difficulty"] == 0 && at(l, 0, 633); }},
+        {241, "the menu closed ends the frog's event",
+         [](const Json& l) { return noWindow(l) && noEvent(l) && l["difficulty"] == 0; }},
+        {288, "the story spot starts the opening event", [](const Json& l) { return eventAt(l, 0); }},
+        {445, "the talk key moved the novel scene on", [](const Json& l) { return eventAt(l, 3); }},
+        {486, "the gifts: a health drink picked up, a fire stick",
          [](const Json& l) { return l["stock"] == Json::array({1, 1}); }},
-        {351, "the story moved on", [](const Json& l) { return l["story"] == 1; }},
-        {411, "the opening event ended", noEvent},
-        {511, "a talk with Miyako", [](const Json& l) { return eventAt(l, 0); }},
-        {551, "the talk ended", noEvent},
-        {726, "Shizuku's spot starts the fight's event", [](const Json& l) { return eventAt(l, 0); }},
-        {901, "the play turned 2D", [](const Json& l) { return l["mode2d"] == true; }},
-        {1200, "the guards came", [](const Json& l) { return l["enemies"][1].get<int>() > 0; }},
-        {1627, "attack 1 runs", [](const Json& l) { return attackAt(l, 1, 2) && l["enemies"][0] == 1; }},
-        {2106, "attack 2 runs, with the helper", [](const Json& l) { return attackAt(l, 2, 2) && l["enemies"][0] == 2; }},
-        {2782, "attack 3 runs, bend lasers fly",
+        {546, "the story moved on", [](const Json& l) { return l["story"] == 1; }},
+        {606, "the opening event ended", noEvent},
+        {706, "a talk with Miyako", [](const Json& l) { return eventAt(l, 0); }},
+        {746, "the talk ended", noEvent},
+        {871, "the store's shop is open, 52 points to spend",
+         [](const Json& l) { return window(l, "itemShop") && l["points"] == 52; }},
+        {921, "lucky chips bought for 20 and picked up",
+         [](const Json& l) { return window(l, "itemShop") && l["points"] == 32 && l["stock"] == Json::array({2, 1}); }},
+        {942, "the shop closed ends the store's event", [](const Json& l) { return noWindow(l) && noEvent(l); }},
+        {1096, "Shizuku's spot starts the fight's event", [](const Json& l) { return eventAt(l, 0); }},
+        {1271, "the play turned 2D", [](const Json& l) { return l["mode2d"] == true; }},
+        {1570, "the guards came", [](const Json& l) { return l["enemies"][1].get<int>() > 0; }},
+        {1997, "attack 1 runs", [](const Json& l) { return attackAt(l, 1, 2) && l["enemies"][0] == 1; }},
+        {2476, "attack 2 runs, with the helper", [](const Json& l) { return attackAt(l, 2, 2) && l["enemies"][0] == 2; }},
+        {3152, "attack 3 runs, bend lasers fly",
          [](const Json& l) { return attackAt(l, 3, 2) && l["bullets"][2].get<int>() > 0; }},
-        {3398, "attack 4 runs, her guards beside her",
+        {3768, "attack 4 runs, her guards beside her",
          [](const Json& l) { return attackAt(l, 4, 2) && l["enemies"][1] == 2; }},
-        {3629, "she fell: the finish event", [](const Json& l) { return eventAt(l, 0) && !l.contains("attack"); }},
-        {3731, "story 2, life restored", [](const Json& l) { return l["story"] == 2 && hp(l) == 12 && noEvent(l); }},
-        {3831, "back in 3D where the fight began", [](const Json& l) { return l["mode2d"] == false; }},
-        {4556, "the way out of the camp", [](const Json& l) { return eventAt(l, 0) && l["stage"] == 1; }},
-        {4700, "the bridge: another 3D area", [](const Json& l) { return l["stage"] == 2 && !l["mode2d"]; }},
-        {5050, "the ambush: three minions", [](const Json& l) { return l["enemies"][1] == 3; }},
-        {5150, "all three shot down", [](const Json& l) { return l["enemies"][1] == 0; }},
-        {5300, "a dropped health drink picked up", [](const Json& l) { return l["stock"][0] == 2; }},
-        {5399, "no script error on the way, still alive",
-         [](const Json& l) { return l["scriptErrors"] == 0 && hp(l) > 0 && l["scene"] == 1; }},
+        {3999, "she fell: the finish event", [](const Json& l) { return eventAt(l, 0) && !l.contains("attack"); }},
+        {4101, "story 2, life restored", [](const Json& l) { return l["story"] == 2 && hp(l) == 12 && noEvent(l); }},
+        {4201, "back in 3D where the fight began, the level-up choice",
+         [](const Json& l) { return l["mode2d"] == false && window(l, "levelUp"); }},
+        {4499, "the level-ups chosen", noWindow},
+        {4926, "the way out of the camp", [](const Json& l) { return eventAt(l, 0) && l["stage"] == 1; }},
+        {5070, "the bridge: another 3D area", [](const Json& l) { return l["stage"] == 2 && !l["mode2d"]; }},
+        {5420, "the ambush: three minions", [](const Json& l) { return l["enemies"][1] == 3; }},
+        {5520, "all three shot down", [](const Json& l) { return l["enemies"][1] == 0; }},
+        {5670, "a dropped health drink picked up", [](const Json& l) { return l["stock"][0] == 3; }},
+        {5800, "the player's shots in 3D ended by themselves", [](const Json& l) { return l["bullets"][3] == 0; }},
+        {6101, "back in the camp", [](const Json& l) { return l["stage"] == 1 && noEvent(l) && at(l, 0, -1100); }},
+        {6227, "the save point's menu", [](const Json& l) { return window(l, "save") && slots(l, kNoSave); }},
+        {6250, "saved in the second slot", [](const Json& l) { return window(l, "save") && slots(l, kSavedInSlot1); }},
+        {6266, "the menu closed ends the save point's event", [](const Json& l) { return noWindow(l) && noEvent(l); }},
+        {6290, "the in-game menu", [](const Json& l) { return window(l, "menu"); }},
+        {6360, "back at the title, the save kept", [](const Json& l) { return l["scene"] == 0 && slots(l, kSavedInSlot1); }},
+        {6482, "the play-data selection", [](const Json& l) { return l["scene"] == 2; }},
+        {6530, "the save loaded: story 2 at the save point, its items and points",
+         [](const Json& l) {
+             return l["scene"] == 1 && l["stage"] == 1 && l["story"] == 2 && at(l, 403, 152) && hp(l) == 12 &&
+                    l["stock"] == Json::array({3, 1}) && l["points"] == 49 && noEvent(l);
+         }},
+        {6613, "the ending spot's event", [](const Json& l) { return eventAt(l, 0) && l["stage"] == 1; }},
+        {6671, "the staff roll plays", [](const Json& l) { return window(l, "roll"); }},
+        {6900, "still rolling", [](const Json& l) { return window(l, "roll"); }},
+        {6920, "after the roll: stage 5 in 3D", [](const Json& l) { return l["stage"] == 5 && !l["mode2d"] && noWindow(l); }},
+        {7110, "the player walks on stage 5", [](const Json& l) { return l["player"][2].get<int>() > -446; }},
+        {7180, "no script error on the way, still alive, the menu open",
+         [](const Json& l) { return l["scriptErrors"] == 0 && hp(l) > 0 && window(l, "menu"); }},
+        {7185, "back at the title", [](const Json& l) { return l["scene"] == 0 && slots(l, kSavedInSlot1); }},
+        {kFrames - 1, "still at the title", [](const Json& l) { return l["scene"] == 0; }},
     };
     return list;
+}
+
+// Plays one data mode in a child process, so that the two modes run at once; the trace goes to
+// a file. Nothing of the game has started in this process, so the child starts it afresh.
+pid_t playInChild(const scenario::ScenarioOptions& options, const std::filesystem::path& trace) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    int rc = 1;
+    {
+        std::ofstream out(trace, std::ios::binary);
+        std::ostringstream err;
+        rc = scenario::runScenario(options, out, err);
+        out.close();
+        if (rc != 0 || !out) std::fprintf(stderr, "%s: %s\n", trace.c_str(), err.str().c_str());
+        if (!out) rc = 1;
+    }
+    std::fflush(nullptr);
+    ::_exit(rc);
 }
 
 class PlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-        options_.scene = 1;
-        options_.frames = 5400;
-        options_.keyScript = keyScript();
+        options_.frames = kFrames;
+        options_.keyScript = readFile(kwtest::sourceDir() / "tests/tools/scenario/fixtures/playthrough.keys");
         ASSERT_FALSE(options_.keyScript.empty());
         // Only a few frames drawn: the trace is the same, the run much shorter.
         options_.drawEvery = 0;
-        options_.screenshotFrames = {200, 2000};
+        options_.screenshotFrames = {450, 3200, 6700};
     }
 
-    std::vector<Json> run(const std::string& dataRoot, const std::string& shots) {
-        options_.dataRoot = dataRoot;
-        std::filesystem::create_directory(shots);
-        options_.screenshotDir = shots;
-        std::ostringstream out, err;
-        EXPECT_EQ(scenario::runScenario(options_, out, err), 0) << err.str();
-        traces_.push_back(out.str());
-        return lines(out.str());
+    scenario::ScenarioOptions optionsFor(const std::string& mode, const std::filesystem::path& dataRoot) const {
+        scenario::ScenarioOptions o = options_;
+        o.dataRoot = std::filesystem::absolute(dataRoot).string();
+        o.workDir = (dir_.path() / (mode + "-work")).string();
+        o.screenshotDir = (dir_.path() / (mode + "-shots")).string();
+        std::filesystem::create_directories(o.screenshotDir);
+        return o;
     }
 
-    static void checkSteps(const std::vector<Json>& trace) {
-        ASSERT_EQ(trace.size(), 5400u);
+    static void checkSteps(const std::string& mode, const std::vector<Json>& trace) {
+        ASSERT_EQ(trace.size(), static_cast<std::size_t>(kFrames)) << mode;
         for (const Step& step : steps()) {
             const Json& line = trace[static_cast<std::size_t>(step.frame)];
-            EXPECT_TRUE(step.holds(line)) << "frame " << step.frame << ": " << step.what << "\n" << line.dump();
+            EXPECT_TRUE(step.holds(line)) << mode << " frame " << step.frame << ": " << step.what << "\n" << line.dump();
         }
     }
 
     kwtest::ScratchDir dir_;
     scenario::ScenarioOptions options_;
-    std::vector<std::string> traces_;
 };
 
-TEST_F(PlayThrough, TheSampleGameFromTheFolderAndFromTheArchiveStepByStep) {
-    checkSteps(run((restest::sampleTree() / "resource").string(), "folder"));
+TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveAtOnce) {
+    // Both data roots exist before the children start.
+    const auto folder = restest::sampleTree() / "resource";
     restest::linkSampleArchive();
-    checkSteps(run((dir_.path() / "kw_58.dat").string(), "archive"));
-    ASSERT_EQ(traces_.size(), 2u);
-    EXPECT_TRUE(traces_[0] == traces_[1]) << "the two runs differ";
+    const auto archive = dir_.path() / "kw_58.dat";
+    const std::vector<std::string> modes = {"folder", "archive"};
+    std::vector<pid_t> children;
+    children.push_back(playInChild(optionsFor("folder", folder), dir_.path() / "folder.jsonl"));
+    children.push_back(playInChild(optionsFor("archive", archive), dir_.path() / "archive.jsonl"));
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        ASSERT_GT(children[i], 0) << "fork";
+        int status = 0;
+        ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << modes[i] << " run failed, status " << status;
+    }
+    std::vector<std::string> traces;
+    for (const std::string& mode : modes) {
+        traces.push_back(readFile(dir_.path() / (mode + ".jsonl")));
+        checkSteps(mode, lines(traces.back()));
+        // The save went to disk, in its slot's file only.
+        const auto work = dir_.path() / (mode + "-work");
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(std::filesystem::exists(work / LibHelper::userDataPath("play_" + std::to_string(slot))), slot == 1)
+                << mode << " slot " << slot;
+        for (int shot : options_.screenshotFrames)
+            EXPECT_TRUE(std::filesystem::exists(dir_.path() / (mode + "-shots") / ("frame_" + std::to_string(shot) + ".png")))
+                << mode << " " << shot;
+    }
+    EXPECT_TRUE(traces[0] == traces[1]) << "the two runs differ";
 }
 
 }  // namespace

@@ -94,6 +94,9 @@ void EventAreaSceneCounterAction::waitAndSkip(int frames) {
 }
 
 void EventAreaSceneCounterAction::clear() {
+    // A new event starts from scene 0: a menu it opens may stop the counter before its first
+    // update, and the key that closes the menu must find the frame's scene where it is.
+    sceneAtFrameStart_ = 0;
     distanceSkip_ = false;
     xOnly_ = false;
     zOnly_ = false;

@@ -36,7 +36,7 @@ public:
     void distanceXSkip(float distance);
     void distanceZSkip(float distance);
     void waitAndSkip(int frames);
-    // No skip pending; threshold 0.
+    // No skip pending, threshold 0, the frame's scene 0: a new event begins.
     void clear();
     void setStartPosition(const Vec3& position) { startPosition_ = position; }
 

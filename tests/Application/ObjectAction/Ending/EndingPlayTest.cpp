@@ -14,67 +14,34 @@
 #include "Application/ObjectAction/Event/FaderAction.h"
 #include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "Application/ObjectAction/Player/PlayerAction.h"
-#include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/ObjectAction/System/InvokeListAction.h"
 #include "Application/ObjectAction/System/ScriptLinkerAction.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
 #include "Application/Script/EventScript.h"
 #include "Application/Script/ScriptWrapper.h"
 #include "Resource/ResourceLoader.h"
 #include "Resource/Sound/SoundPlayer.h"
-#include "SampleTree.h"
-#include "TestSupport.h"
+#include "GameScene.h"
 #include "library/LibHelper/LibHelperInput.h"
 
 namespace {
 
 // The sample game at story 2: the camp's ending area plays the movie, and the roll returns
 // the player to stage 5.
-class EndingPlay : public ::testing::Test {
+class EndingPlay : public kwtest::GameSceneTest {
 protected:
+    bool settleOnStart() const override { return false; }
     void SetUp() override {
-        if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-        restest::linkSampleTree();
-        driver = std::make_unique<kwtest::FrameDriver>();
-        ASSERT_TRUE(driver->started());
-        driver->finishStartupLoading();
-        driver->enterScene(app::SCENE_GAME);
-        app::SceneController* controller = driver->application().getSceneController();
-        handler = controller->getHandler();
-        actions = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get())->getComponent();
-        ASSERT_NE(actions, nullptr);
-        load = find<act::StageLoadAction>();
+        GameSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         areas = find<act::EventAreaAction>();
         fader = find<act::FaderAction>();
         player = find<act::PlayerAction>();
         roll = find<act::StaffRollAction>();
         invokes = find<act::InvokeListAction>();
         linker = find<act::ScriptLinkerAction>();
-        finishStageLoad();
+        game->finishStageLoad();
         frames(31);
         handler->setStoryNumber(2);
-    }
-    void TearDown() override {
-        if (driver) driver->releaseKey(LibHelper::KEY_ESCAPE);
-        driver.reset();
-        script::EventScript::resetStaticsForTesting();
-    }
-    template <class T>
-    T* find() const {
-        return static_cast<T*>(actions->findExact(typeid(T)));
-    }
-    bool loading() const { return load->isLoading() || driver->application().getResourceLoader()->getState() == 1; }
-    int finishStageLoad() {
-        int n = 0;
-        for (; loading() && n < 300; ++n) frames(1);
-        return n;
-    }
-    void frames(int n, int frameMillis = 16) {
-        for (int i = 0; i < n; ++i) {
-            driver->finishLoads();
-            driver->runFrames(1, frameMillis);
-        }
     }
     obj::GOCPlayer& character() { return *player->getPlayer(); }
     obj::GOCAbnormalState* mira() { return character().getAbnormalStateComponent()->get("mira_level_1"); }
@@ -95,7 +62,7 @@ protected:
     void expectBackOnStageFive() {
         bool darkUntilLoaded = true;
         frames(1);
-        for (int i = 0; i < 400 && (loading() || handler->getStage() != 5); ++i) {
+        for (int i = 0; i < 400 && (game->loading() || handler->getStage() != 5); ++i) {
             darkUntilLoaded = darkUntilLoaded && fader->getOpacity() >= 254.0f;
             frames(1);
         }
@@ -115,11 +82,6 @@ protected:
         return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
     }
 
-    kwtest::ScratchDir dir;
-    std::unique_ptr<kwtest::FrameDriver> driver;
-    GameMasterHandler* handler = nullptr;
-    component::ObjectActionComponent* actions = nullptr;
-    act::StageLoadAction* load = nullptr;
     act::EventAreaAction* areas = nullptr;
     act::FaderAction* fader = nullptr;
     act::PlayerAction* player = nullptr;

@@ -154,6 +154,23 @@ TEST_F(Scenes, AMenuOpenerWhoseMenuIsAbsentLeavesTheCounterRunning) {
     EXPECT_EQ(world.counter->getScene(), 1);
 }
 
+// A menu opened in an event's first frame stops the counter before it has run once; the key
+// that closes the menu must still move that event on, whatever scene the last event ended on.
+TEST_F(Scenes, TheKeyThatClosesAMenuMovesANewEventOnAfterAnEventThatEndedFurther) {
+    start("function EventScene()\n Scene(0)\n WaitAndSkip(1)\n Scene(1)\n WaitAndSkip(1)\n Scene(2)\n EndEvent()\nend\n");
+    world.frames(6);
+    ASSERT_FALSE(world.areas->isRunning());
+    ASSERT_EQ(world.counter->getScene(), 2);
+    start("function EventScene()\n Scene(0)\n Scene(1)\n EndEvent()\nend\n");
+    world.counter->setStopped(true);
+    world.frame();
+    world.counter->setStopped(false);
+    world.counter->nextScene();
+    EXPECT_EQ(world.counter->getScene(), 1);
+    world.frame();
+    EXPECT_FALSE(world.areas->isRunning());
+}
+
 TEST_F(Scenes, StoryNumbersOnlyRiseAndTheEventPointFollowsTheFixedAxes) {
     world.handler.setStoryNumber(4);
     world.placePlayer(Vec3(7, 0, 9));

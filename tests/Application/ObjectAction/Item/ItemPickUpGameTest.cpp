@@ -21,19 +21,14 @@ constexpr int kHealthDrink = 1;  // a tool; the sample stock limit is 3
 constexpr int kPoint = 3;        // one point, used at once
 
 // Field items in the sample camp: walked over in 3D, dropped in the 2D field.
-struct ItemPickUpGame : kwtest::GameSceneTest {
-    int story() const override { return 0; }
+struct ItemPickUpGame : kwtest::CampGameTest {
     void SetUp() override {
-        GameSceneTest::SetUp();
+        CampGameTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        game->holdSound();
-        player = find<act::PlayerAction>();
-        common = find<act::PlayerCommonDataAction>();
         items3D = find<act::Item3DAction>();
         items2D = find<act::Item2DAction>();
-        ASSERT_TRUE(player && common && items3D && items2D);
+        ASSERT_TRUE(items3D && items2D);
     }
-    obj::GOCPlayer& character() { return *player->getPlayer(); }
     template <class Items>
     static int activeCount(const Items& items) {
         int n = 0;
@@ -41,8 +36,6 @@ struct ItemPickUpGame : kwtest::GameSceneTest {
         return n;
     }
 
-    act::PlayerAction* player = nullptr;
-    act::PlayerCommonDataAction* common = nullptr;
     act::Item3DAction* items3D = nullptr;
     act::Item2DAction* items2D = nullptr;
 };
@@ -59,13 +52,7 @@ TEST_F(ItemPickUpGame, WalkingOntoA3DItemPlaysItsSoundAndAppliesIt) {
     EXPECT_FLOAT_EQ(item.getY(), 70.0f);
     const int points = common->getPoint();
     game->stopSe(kGotItem);
-    driver->holdKey(LibHelper::KEY_UP);
-    int picked = 0;
-    for (int f = 1; f <= 90 && !picked; ++f) {
-        frames(1);
-        if (!item.isActive()) picked = f;
-    }
-    driver->releaseKey(LibHelper::KEY_UP);
+    const int picked = holdUntil(LibHelper::KEY_UP, [&] { return !item.isActive(); }, 90);
     ASSERT_GT(picked, 0) << "the point item was not picked up";
     EXPECT_TRUE(game->isSePlaying(kGotItem));
     EXPECT_EQ(common->getPoint(), points + 1);

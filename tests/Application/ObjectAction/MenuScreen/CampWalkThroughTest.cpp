@@ -38,23 +38,18 @@ constexpr int kCancel = 27, kBought = 22, kGotItem = 21;
 
 // The camp on a new game, played with the keys: the store, the drink stand, the two
 // signs and the in-game menu's pages.
-struct CampWalkThrough : kwtest::GameSceneTest {
-    int story() const override { return 0; }
+struct CampWalkThrough : kwtest::CampGameTest {
     void SetUp() override {
-        GameSceneTest::SetUp();
+        CampGameTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        game->holdSound();
-        player = find<act::PlayerAction>();
-        common = find<act::PlayerCommonDataAction>();
         events = find<act::EventAreaAction>();
         counter = find<act::EventAreaSceneCounterAction>();
         store = find<act::ItemShop>();
         stand = find<act::PotionShop>();
         help = find<act::InGameHelpPageAction>();
         menu = find<act::InGameMenuAction>();
-        ASSERT_TRUE(player && common && events && counter && store && stand && help && menu);
+        ASSERT_TRUE(events && counter && store && stand && help && menu);
     }
-    obj::GOCPlayer& character() { return *player->getPlayer(); }
     // Stands the character on (x, z) as an area change does (one mover step there), then
     // one step with the key, so it faces that way.
     void standAt(float x, float z, int key) {
@@ -79,22 +74,8 @@ struct CampWalkThrough : kwtest::GameSceneTest {
         }
         return shop.isShown();
     }
-    // The key held until the predicate holds; the frames it took, 0 when it did not.
-    template <class Pred>
-    int holdUntil(int key, Pred done, int limit) {
-        driver->holdKey(key);
-        int n = 0;
-        for (int f = 1; f <= limit && !n; ++f) {
-            frames(1);
-            if (done()) n = f;
-        }
-        driver->releaseKey(key);
-        return n;
-    }
     int stock(int kind) { return common->getSavedItemList()->countByType(kind); }
 
-    act::PlayerAction* player = nullptr;
-    act::PlayerCommonDataAction* common = nullptr;
     act::EventAreaAction* events = nullptr;
     act::EventAreaSceneCounterAction* counter = nullptr;
     act::ItemShop* store = nullptr;

@@ -29,19 +29,12 @@ namespace {
 
 // The menus drawn by the real game under Xvfb over a plain background, in a
 // scene of their own so that nothing else of the game changes their pictures.
-class MenuScreen : public ::testing::Test {
+class MenuScreen : public kwtest::ComponentDrawingTest {
 protected:
-    static void SetUpTestSuite() { drawing = new kwtest::GameDrawing(); }
-    static void TearDownTestSuite() {
-        delete drawing;
-        drawing = nullptr;
-    }
     void SetUp() override {
-        if (!drawing->ready()) GTEST_SKIP() << "no display";
-        handler = drawing->handler();
-        handler->set2DMode(false);
+        ComponentDrawingTest::SetUp();
+        if (IsSkipped()) return;
         handler->setStoryNumber(0);
-        component = std::make_unique<component::ObjectActionComponent>(handler);
         component->addAction<act::EventAreaAction>();
         component->addAction<act::EventAreaSceneCounterAction>();
         component->addAction<act::ItemDataAction>();
@@ -56,37 +49,17 @@ protected:
         menu = component->addAction<act::InGameMenuAction>();
         component->addAction<act::ShopActions>();
         help = component->addAction<act::InGameHelpPageAction>();
-        component->startAll();
+        show();
         // The player stays off screen: only the menus draw.
         player->getPlayer()->setActive(false);
-        drawing->scene().onUpdate = [this] { component->updateAll(); };
-        drawing->scene().onDraw = [this] {
-            LibHelper::drawBox(0, 0, 1920, 1080, LibHelper::getColor(40, 70, 60), 1);
-            component->drawAll();
-        };
     }
-    void TearDown() override {
-        if (drawing != nullptr && drawing->ready()) {
-            drawing->scene().onUpdate = nullptr;
-            drawing->scene().onDraw = nullptr;
-            for (int code : {1, 44, 45, 200, 203, 205, 208}) drawing->driver().releaseKey(code);
-        }
-        component.reset();
-    }
-    void frames(int n) { drawing->driver().runFrames(n); }
-    kwtest::Image screen() { return drawing->driver().captureBackScreenImage(); }
 
-    static kwtest::GameDrawing* drawing;
-    GameMasterHandler* handler = nullptr;
-    std::unique_ptr<component::ObjectActionComponent> component;
     act::PlayerAction* player = nullptr;
     act::PlayerCommonDataAction* common = nullptr;
     act::LevelUpDisplayAction* levelUp = nullptr;
     act::InGameMenuAction* menu = nullptr;
     act::InGameHelpPageAction* help = nullptr;
 };
-
-kwtest::GameDrawing* MenuScreen::drawing = nullptr;
 
 TEST_F(MenuScreen, StatusPageMatchesItsReference) {
     common->setPoint(1234);

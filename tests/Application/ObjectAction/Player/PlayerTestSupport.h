@@ -1,7 +1,7 @@
 #pragma once
 // The player's actions in a scene of their own, without a window: the actions
 // they talk to stand at their places of the standard set, keys are held
-// through the platform's test hooks.
+// through the platform's test hooks and sampled as the game's frame does.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -45,11 +45,13 @@
 
 namespace playertest {
 
-class PlayerScene : public ::testing::Test {
+// The player's action and those it talks to, in a scene of their own on one handler.
+class PlayerActionsScene : public ::testing::Test {
 public:
-    void SetUp() override { build(); }
-    // A fresh scene (the handler's mode and state stay).
-    void build() {
+    void TearDown() override { LibHelper::clearInputForTesting(); }
+    // A fresh scene with the player's action and the actions ahead of it at their places
+    // of the standard set; the caller adds what follows and starts them all.
+    void buildPlayerActions() {
         // The menus the player opens play their sounds (nothing is heard without a mixer).
         if (!handler.getSoundPlayer())
             handler.setSoundPlayer(std::make_shared<app::SoundPlayer>(handler.getResourceLoader()->getResourceList()));
@@ -67,32 +69,7 @@ public:
         weapon = actions.addAction<act::PlayerWeaponAction>();
         bullets = actions.addAction<act::BulletAction>();
         actions.addAction<act::KeyControlAction>();
-        bossBullet = actions.addAction<act::BossBulletAction>();
-        gameOver = actions.addAction<act::GameOverMenuAction>();
-        score = actions.addAction<act::ScoreAction>();
-        novel = actions.addAction<act::NovelAction>();
-        fader = actions.addAction<act::FaderAction>();
-        levelUpDisplay = actions.addAction<act::LevelUpDisplayAction>();
-        menu = actions.addAction<act::InGameMenuAction>();
-        actions.startAll();
-        sceneCounter = player->findSibling<act::EventAreaSceneCounterAction>();
-        dictionary = player->findSibling<act::PlayerDictionaryAction>();
-        common = player->findSibling<act::PlayerCommonDataAction>();
-        motion2D = player->findSibling<act::Player2DMotionAction>();
-        motion3D = player->findSibling<act::Player3DMotionAction>();
-        timeMover = player->findSibling<act::Player3DTimeMoverAction>();
-        shootAngle = player->findSibling<act::Player3DShootAngleAction>();
-        damage = player->findSibling<act::PlayerDamageAction>();
-        experience = player->findSibling<act::PlayerExperienceAction>();
-        moveSpeed = player->findSibling<act::PlayerMoveSpeedAction>();
-        keyEvent = player->findSibling<act::KeyControlEventAction>();
-        keyPlayer = player->findSibling<act::KeyControlPlayerAction>();
     }
-    void TearDown() override { LibHelper::clearInputForTesting(); }
-
-    obj::GOCPlayer& character() { return *player->getPlayer(); }
-    obj::GOCPlayerStatus& status() { return *character().getStatus(); }
-    int motion() { return character().getMotion()->getMotion(); }
 
     // Holds exactly these keyboard keys from now on.
     void hold(std::initializer_list<int> codes) {
@@ -117,6 +94,42 @@ public:
     act::PlayerAction* player = nullptr;
     act::PlayerWeaponAction* weapon = nullptr;
     act::BulletAction* bullets = nullptr;
+};
+
+// With what the player meets after it: boss bullets, the menus, score, novel and fader.
+class PlayerScene : public PlayerActionsScene {
+public:
+    void SetUp() override { build(); }
+    // A fresh scene (the handler's mode and state stay).
+    void build() {
+        buildPlayerActions();
+        component::ObjectActionComponent& actions = *scene;
+        bossBullet = actions.addAction<act::BossBulletAction>();
+        gameOver = actions.addAction<act::GameOverMenuAction>();
+        score = actions.addAction<act::ScoreAction>();
+        novel = actions.addAction<act::NovelAction>();
+        fader = actions.addAction<act::FaderAction>();
+        levelUpDisplay = actions.addAction<act::LevelUpDisplayAction>();
+        menu = actions.addAction<act::InGameMenuAction>();
+        actions.startAll();
+        sceneCounter = player->findSibling<act::EventAreaSceneCounterAction>();
+        dictionary = player->findSibling<act::PlayerDictionaryAction>();
+        common = player->findSibling<act::PlayerCommonDataAction>();
+        motion2D = player->findSibling<act::Player2DMotionAction>();
+        motion3D = player->findSibling<act::Player3DMotionAction>();
+        timeMover = player->findSibling<act::Player3DTimeMoverAction>();
+        shootAngle = player->findSibling<act::Player3DShootAngleAction>();
+        damage = player->findSibling<act::PlayerDamageAction>();
+        experience = player->findSibling<act::PlayerExperienceAction>();
+        moveSpeed = player->findSibling<act::PlayerMoveSpeedAction>();
+        keyEvent = player->findSibling<act::KeyControlEventAction>();
+        keyPlayer = player->findSibling<act::KeyControlPlayerAction>();
+    }
+
+    obj::GOCPlayer& character() { return *player->getPlayer(); }
+    obj::GOCPlayerStatus& status() { return *character().getStatus(); }
+    int motion() { return character().getMotion()->getMotion(); }
+
     act::BossBulletAction* bossBullet = nullptr;
     act::GameOverMenuAction* gameOver = nullptr;
     act::ScoreAction* score = nullptr;

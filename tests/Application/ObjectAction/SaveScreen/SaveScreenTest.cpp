@@ -31,19 +31,12 @@
 
 namespace {
 
-class SaveScreen : public ::testing::Test {
+class SaveScreen : public kwtest::ComponentDrawingTest {
 protected:
-    static void SetUpTestSuite() { drawing = new kwtest::GameDrawing(); }
-    static void TearDownTestSuite() {
-        delete drawing;
-        drawing = nullptr;
-    }
     void SetUp() override {
-        if (!drawing->ready()) GTEST_SKIP() << "no display";
+        ComponentDrawingTest::SetUp();
+        if (IsSkipped()) return;
         LibHelper::setDateTimeForTesting([] { return LibHelper::DateTime{2025, 2, 3, 9, 5, 0}; });
-        handler = drawing->handler();
-        handler->set2DMode(false);
-        component = std::make_unique<component::ObjectActionComponent>(handler);
         component->addAction<act::EventAreaAction>();
         player = component->addAction<act::PlayerAction>();
         component->addAction<act::KeyControlSaveMenuAction>();
@@ -51,43 +44,26 @@ protected:
         menu = component->addAction<act::SaveMenuAction>();
         history = component->addAction<act::ScoreHistoryMenuAction>();
         autoSave = component->addAction<act::AutoSaveAction>();
-        component->startAll();
+        show();
         player->getPlayer()->setActive(false);
-        drawing->scene().onUpdate = [this] { component->updateAll(); };
-        drawing->scene().onDraw = [this] {
-            LibHelper::drawBox(0, 0, 1920, 1080, LibHelper::getColor(40, 70, 60), 1);
-            component->drawAll();
-        };
     }
     void TearDown() override {
         LibHelper::resetDateTimeForTesting();
-        if (drawing != nullptr && drawing->ready()) {
-            drawing->scene().onUpdate = nullptr;
-            drawing->scene().onDraw = nullptr;
-            for (int code : {1, 44, 45, 200, 208}) drawing->driver().releaseKey(code);
-        }
-        component.reset();
+        ComponentDrawingTest::TearDown();
     }
-    void frames(int n) { drawing->driver().runFrames(n); }
     void press(int key) {
         drawing->driver().holdKey(key);
         frames(1);
         drawing->driver().releaseKey(key);
         frames(1);
     }
-    kwtest::Image screen() { return drawing->driver().captureBackScreenImage(); }
     res::ResourceList& resources() { return *handler->getResourceLoader()->getResourceList(); }
 
-    static kwtest::GameDrawing* drawing;
-    GameMasterHandler* handler = nullptr;
-    std::unique_ptr<component::ObjectActionComponent> component;
     act::PlayerAction* player = nullptr;
     act::SaveMenuAction* menu = nullptr;
     act::ScoreHistoryMenuAction* history = nullptr;
     act::AutoSaveAction* autoSave = nullptr;
 };
-
-kwtest::GameDrawing* SaveScreen::drawing = nullptr;
 
 // Slot 1 saved, the cursor on it; slots 0 and 2 empty.
 TEST_F(SaveScreen, SaveMenuMatchesItsReference) {

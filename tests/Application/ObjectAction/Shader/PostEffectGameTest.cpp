@@ -13,16 +13,11 @@
 #include "Application/ObjectAction/Event/ModeChangeAction.h"
 #include "Application/ObjectAction/Shader/PostEffectAction.h"
 #include "Application/ObjectAction/Shader/ShaderAction.h"
-#include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/ObjectAction/Weapon/PlayerBomAction.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
-#include "Application/Script/EventScript.h"
 #include "Resource/ResourceLoader.h"
 #include "Resource/Shader/ShaderBinary.h"
 #include "Resource/UserData/ConfigData.h"
-#include "SampleTree.h"
-#include "TestSupport.h"
+#include "GameScene.h"
 #include "library/LibHelper/LibHelperDraw.h"
 #include "library/LibHelper/LibHelperModel.h"
 
@@ -69,44 +64,23 @@ double share(const kwtest::Image& a, const kwtest::Image& b, const Region& r, in
 }
 
 // The camp in 3D play, with the shader path's calls recorded frame by frame.
-class PostEffectGame : public ::testing::Test {
+class PostEffectGame : public kwtest::GameSceneTest {
 protected:
+    bool settleOnStart() const override { return false; }
     void SetUp() override {
-        if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
-        restest::linkSampleTree();
-        driver = std::make_unique<kwtest::FrameDriver>();
-        ASSERT_TRUE(driver->started());
-        driver->finishStartupLoading();
-        driver->enterScene(app::SCENE_GAME);
-        app::SceneController* controller = driver->application().getSceneController();
-        handler = controller->getHandler();
-        actions = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get())->getComponent();
-        ASSERT_NE(actions, nullptr);
+        GameSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         shader = find<act::ShaderAction>();
         post = find<act::PostEffectAction>();
         bomb = find<act::PlayerBomAction>();
         shaders = driver->application().getResourceLoader()->find<res::ShaderBinary>();
-        auto* load = find<act::StageLoadAction>();
-        for (int i = 0; i < 300 && (load->isLoading() || driver->application().getResourceLoader()->getState() == 1);
-             ++i)
-            frames(1);
+        game->finishStageLoad();
         frames(31);  // the scene's fade-in
         setEffect(0);
     }
     void TearDown() override {
         LibHelper::recordShaderCallsForTesting(nullptr);
-        driver.reset();
-        script::EventScript::resetStaticsForTesting();
-    }
-    template <class T>
-    T* find() const {
-        return static_cast<T*>(actions->findExact(typeid(T)));
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            driver->finishLoads();
-            driver->runFrames(1);
-        }
+        GameSceneTest::TearDown();
     }
     void setEffect(const nlohmann::json& value) {
         nlohmann::json& c = driver->application().getResourceLoader()->find<res::ConfigData>()->getDocument();
@@ -148,10 +122,6 @@ protected:
                 {"bindConstantBuffer", buffer(0), 1, 5}, {"bindConstantBuffer", buffer(2), 1, 6}};
     }
 
-    kwtest::ScratchDir dir;
-    std::unique_ptr<kwtest::FrameDriver> driver;
-    GameMasterHandler* handler = nullptr;
-    component::ObjectActionComponent* actions = nullptr;
     act::ShaderAction* shader = nullptr;
     act::PostEffectAction* post = nullptr;
     act::PlayerBomAction* bomb = nullptr;

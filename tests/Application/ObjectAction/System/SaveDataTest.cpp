@@ -40,6 +40,7 @@
 #include "Resource/UserData/PlayData.h"
 #include "Resource/UserData/PlayDocument.h"
 #include "TestSupport.h"
+#include "../Player/PlayerTestSupport.h"
 #include "library/LibHelper/LibHelperInput.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
@@ -70,29 +71,20 @@ obj::GOWeaponStatus weaponNamed(const std::string& name) {
 
 // The actions the save data reads and writes, at their places of the standard
 // set, in a scene without a window; 3 February 2025, 09:05 on the clock.
-class SaveScene : public ::testing::Test {
+class SaveScene : public playertest::PlayerActionsScene {
 public:
     void SetUp() override {
         LibHelper::setDateTimeForTesting([] { return LibHelper::DateTime{2025, 2, 3, 9, 5, 41}; });
-        handler.setSoundPlayer(std::make_shared<app::SoundPlayer>(handler.getResourceLoader()->getResourceList()));
         build();
     }
     void TearDown() override {
         LibHelper::resetDateTimeForTesting();
-        LibHelper::clearInputForTesting();
+        PlayerActionsScene::TearDown();
         play().setCurrent(nullptr);
     }
     void build() {
-        LibHelper::clearInputForTesting();
-        app::keyInput().setDefaults(0);
-        scene = std::make_unique<component::ObjectActionComponent>(&handler);
+        buildPlayerActions();
         auto& a = *scene;
-        a.addAction<act::EventAreaAction>();
-        a.addAction<act::PlayerBomAction>();
-        player = a.addAction<act::PlayerAction>();
-        a.addAction<act::PlayerWeaponAction>();
-        a.addAction<act::BulletAction>();
-        a.addAction<act::KeyControlAction>();
         score = a.addAction<act::ScoreAction>();
         saveMenu = a.addAction<act::SaveMenuAction>();
         loader = a.addAction<act::LoadSaveDataAction>();
@@ -102,18 +94,6 @@ public:
         dictionary = player->findSibling<act::PlayerDictionaryAction>();
         common = player->findSibling<act::PlayerCommonDataAction>();
         sceneCounter = player->findSibling<act::EventAreaSceneCounterAction>();
-    }
-    void hold(std::initializer_list<int> codes) {
-        LibHelper::clearInputForTesting();
-        for (int c : codes) LibHelper::setKeyForTesting(c, true);
-    }
-    void frame() {
-        app::keyInput().updateKeyboard();
-        app::keyInput().update();
-        scene->updateAll();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
     }
     // Presses a key for one frame, then lets go for one.
     void press(int code) {
@@ -162,9 +142,6 @@ public:
     }
 
     kwtest::ScratchDir dir;
-    GameMasterHandler handler{std::make_shared<res::ResourceLoader>()};
-    std::unique_ptr<component::ObjectActionComponent> scene;
-    act::PlayerAction* player = nullptr;
     act::ScoreAction* score = nullptr;
     act::SaveMenuAction* saveMenu = nullptr;
     act::LoadSaveDataAction* loader = nullptr;
@@ -172,7 +149,6 @@ public:
     act::AutoSaveAction* autoSave = nullptr;
     act::PlayerDictionaryAction* dictionary = nullptr;
     act::PlayerCommonDataAction* common = nullptr;
-    act::EventAreaSceneCounterAction* sceneCounter = nullptr;
     int startLevels[2] = {0, 0};
 };
 
