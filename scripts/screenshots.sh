@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Remakes the README's screenshots in docs/ with the scenario runner, from the title through the
+# play-through's recorded keys.   scripts/screenshots.sh [build folder, default build/release]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build/release}
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+# frame:name pairs; the frames follow tests/tools/scenario/fixtures/playthrough.keys.
+pictures=(70:title 160:stage 445:novel 3152:boss 6300:menu)
+frames=$(printf '%s\n' "${pictures[@]}" | cut -d: -f1 | paste -sd,)
+last=$(printf '%s\n' "${pictures[@]}" | cut -d: -f1 | sort -n | tail -1)
+"$build/tools/scenario/kw_scenario" --data "$top/run/resource" --frames $((last + 1)) --draw-every 0 \
+  --keys "$top/tests/tools/scenario/fixtures/playthrough.keys" --shot "$frames" --shot-dir "$shots" --out /dev/null
+mkdir -p "$top/docs"
+for p in "${pictures[@]}"; do cp "$shots/frame_${p%%:*}.png" "$top/docs/${p#*:}.png"; done
+echo "Screenshots written to $top/docs"
