@@ -3,7 +3,8 @@
 // to the end of the loading phase (and the length of the phase itself), the
 // longest gap between two loading frames (the loading animation moves once per
 // frame), and the peak resident memory beside the textures' share of it (under
-// software GL the driver keeps every texture in process memory).
+// software GL the driver keeps every texture in process memory) and to what the
+// library and driver hold before loading, and the CPU time the process spent.
 // Runs alternate between the data folder and the archive.
 //   bench_startup_load [runs]   (needs a display; run under xvfb-run)
 #include <sys/resource.h>
@@ -41,6 +42,8 @@ struct Run {
     int frames = 0;
     size_t failed = 0;
     double peakMB = 0, endMB = 0, textureMB = 0;
+    double initMB = 0;      // resident once the library has started, before loading
+    double cpuSeconds = 0;  // of every thread of the process up to the end of loading
 };
 
 // Resident memory now, in MB (VmRSS of /proc/self/status).
@@ -63,6 +66,7 @@ int child(int64_t started) {
         return 1;
     }
     res::files::clearFailedLoads();
+    const double initMB = residentMB();
     const int64_t loadStart = nowNanos();
     app.beginStartupLoading();
     int frames = 0;
@@ -75,10 +79,14 @@ int child(int64_t started) {
         last = now;
     }
     const int64_t loaded = nowNanos();
-    std::printf("STARTUP %lld %lld %lld %d %zu %.1f %lld %.1f\n", static_cast<long long>(first - started),
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::printf("STARTUP %lld %lld %lld %d %zu %.1f %lld %.1f %.1f %.3f\n", static_cast<long long>(first - started),
                 static_cast<long long>(loaded - started), static_cast<long long>(longest), frames,
                 res::files::failedLoads().size(), residentMB(), static_cast<long long>(loaded - loadStart),
-                double(LibHelper::images::textureBytes()) / (1024.0 * 1024.0));
+                double(LibHelper::images::textureBytes()) / (1024.0 * 1024.0), initMB, cpu);
     std::fflush(stdout);
     app.end();
     return 0;
@@ -108,8 +116,8 @@ bool runChild(const char* self, Run& out) {
     long long first = 0, loaded = 0, longest = 0, phase = 0;
     const size_t mark = text.find("STARTUP ");
     if (mark == std::string::npos ||
-        std::sscanf(text.c_str() + mark, "STARTUP %lld %lld %lld %d %zu %lf %lld %lf", &first, &loaded, &longest,
-                    &out.frames, &out.failed, &out.endMB, &phase, &out.textureMB) != 8)
+        std::sscanf(text.c_str() + mark, "STARTUP %lld %lld %lld %d %zu %lf %lld %lf %lf %lf", &first, &loaded, &longest,
+                    &out.frames, &out.failed, &out.endMB, &phase, &out.textureMB, &out.initMB, &out.cpuSeconds) != 10)
         return false;
     out.firstFrame = double(first) / 1e9;
     out.loaded = double(loaded) / 1e9;
@@ -131,13 +139,16 @@ void report(const char* what, const std::vector<Run>& runs) {
     size_t failed = 0;
     for (const Run& r : runs) failed += r.failed;
     std::printf("%-8s first frame %.3f s, loading ends %.3f s (loading phase %.3f s), %.0f loading frames (longest %.1f ms), peak RSS %.0f MB"
-                " (%.0f MB when loaded, %.0f MB of it textures)  [medians of %zu runs, %zu failed loads]\n",
+                " (%.0f MB when loaded, %.0f MB of it textures, %.0f MB once the library had started), %.2f s of CPU"
+                "  [medians of %zu runs, %zu failed loads]\n",
                 what, median(runs, [](const Run& r) { return r.firstFrame; }),
                 median(runs, [](const Run& r) { return r.loaded; }), median(runs, [](const Run& r) { return r.phase; }),
                 median(runs, [](const Run& r) { return double(r.frames); }),
                 median(runs, [](const Run& r) { return r.longestFrame; }) * 1e3,
                 median(runs, [](const Run& r) { return r.peakMB; }), median(runs, [](const Run& r) { return r.endMB; }),
-                median(runs, [](const Run& r) { return r.textureMB; }), runs.size(), failed);
+                median(runs, [](const Run& r) { return r.textureMB; }),
+                median(runs, [](const Run& r) { return r.initMB; }),
+                median(runs, [](const Run& r) { return r.cpuSeconds; }), runs.size(), failed);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Application/Application.h"
 
+#include <algorithm>
+
 #include "Application/KeyInput.h"
 #include "Application/Scene/SceneController.h"
 #include "Application/WindowChanger.h"
@@ -104,6 +106,7 @@ bool Application::step() {
         if (resourceLoader_->pollLoading()) {
             resourceLoader_->drawLoading();
             LibHelper::flipScreen();
+            paceLoadingFrame();
         }
         if (resourceLoader_->isLoadFinished()) {
             afterLoading();
@@ -119,6 +122,15 @@ void Application::run() {
     beginStartupLoading();
     while (step()) {
     }
+}
+
+// Loading frames keep to 60 a second as the game's do: drawing more of them would
+// only take time from the loading threads.
+void Application::paceLoadingFrame() {
+    const int now = LibHelper::getMillis();
+    if (lastLoadingFrame_ >= 0)
+        LibHelper::sleep(std::min(lastLoadingFrame_ + kLoadingFrameMillis - now, kLoadingFrameMillis));
+    lastLoadingFrame_ = LibHelper::getMillis();
 }
 
 void Application::afterLoading() {

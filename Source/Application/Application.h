@@ -35,7 +35,9 @@ public:
     void beginStartupLoading();
 
 private:
+    static constexpr int kLoadingFrameMillis = 16;
     void afterLoading();
+    void paceLoadingFrame();
 
     std::string title_;
     std::shared_ptr<SceneController> sceneController_;
@@ -46,6 +48,7 @@ private:
     res::PlayerImage* playerImage_ = nullptr;
     res::EnemyImage* enemyImage_ = nullptr;
     res::NpcImage* npcImage_ = nullptr;
+    int lastLoadingFrame_ = -1;  // when the last start-up loading frame ended; -1 before the first
 };
 
 // The program entry's body: 0 after the window closes, -1 when the library fails.

@@ -10,6 +10,8 @@
 #include "Application/Application.h"
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
+#include "Application/GameObjects/GOCamera/GOCamera.h"
+#include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
@@ -170,8 +172,12 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
         if (drawn) {
             driver.runFrames(1, 0);
         } else if (application.pumpMessages()) {
-            // The run loop's step without the drawing and the flip.
+            // The run loop's step without the drawing and the flip. The camera's matrices are
+            // the one piece of drawing the next update reads (3D hits are tested on the
+            // screen), so they are set as a drawn frame would leave them.
             application.getSceneController()->update();
+            if (auto* camera = context.action<act::CameraAction>(); camera && camera->getCamera())
+                camera->getCamera()->draw();
         }
         // Log lines may hold bytes that are not UTF-8 (paths from outside data): replaced, not thrown.
         out << traceLine(frame, context, logCapture.take()).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";

@@ -116,6 +116,14 @@ Json player(const TraceContext& c) {
                         status ? status->getHp() : 0});
 }
 
+// The character's level and experience.
+Json levelAndExperience(const TraceContext& c) {
+    const auto* action = c.action<act::PlayerAction>();
+    if (action == nullptr || !action->getPlayer() || !action->getPlayer()->getStatus()) return Json();
+    const auto status = action->getPlayer()->getStatus();
+    return Json::array({status->getLevel(), status->getExperience()});
+}
+
 // The running event's scene, or null when no event runs.
 Json eventScene(const TraceContext& c) {
     const auto* events = c.action<act::EventAreaAction>();
@@ -197,6 +205,7 @@ const std::vector<TraceField>& traceFields() {
         {"enemies", liveEnemies},
         {"bullets", liveBullets},
         {"player", player},
+        {"level", levelAndExperience},
         {"event", eventScene},
         {"attack", bossAttack},
         {"stock", stock},

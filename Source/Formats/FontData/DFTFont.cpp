@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "Common/Log.h"
 #include "Formats/Archive/DXADir.h"
@@ -50,9 +51,9 @@ int reject(DFTFont& font, const char* why) {
     return -1;
 }
 
-}  // namespace
-
-int DFTParseFontData(DFTFont& font, const uint8_t* image, size_t size, int edgeSize) {
+// Parses a file image; with `owned` (the vector holding the image), the font keeps that
+// vector instead of a copy.
+int parse(DFTFont& font, const uint8_t* image, size_t size, int edgeSize, std::vector<uint8_t>* owned) {
     font = DFTFont{};
     if (!image || size < kDFTFileHeaderSize || std::memcmp(image, kDFTMagic, 4) != 0) return -1;
     uint16_t version;
@@ -72,7 +73,10 @@ int DFTParseFontData(DFTFont& font, const uint8_t* image, size_t size, int edgeS
     if (font.glyphArea > size) return reject(font, "glyph area outside the file");
     if (uint64_t(font.glyphWorkSize) > uint64_t(size) * kLzMaxRatio) return reject(font, "glyph work size");
     try {
-        font.image.assign(image, image + size);
+        if (owned)
+            font.image = std::move(*owned);  // the same buffer: `image` still points into it
+        else
+            font.image.assign(image, image + size);
         font.header.assign(headerSize, 0);
         std::memcpy(font.header.data(), image, kDFTFileHeaderSize);
         if (DXALzDecode(image + kDFTFileHeaderSize, size - kDFTFileHeaderSize, font.header.data() + kDFTFileHeaderSize,
@@ -118,6 +122,12 @@ int DFTParseFontData(DFTFont& font, const uint8_t* image, size_t size, int edgeS
     return 0;
 }
 
+}  // namespace
+
+int DFTParseFontData(DFTFont& font, const uint8_t* image, size_t size, int edgeSize) {
+    return parse(font, image, size, edgeSize, nullptr);
+}
+
 int DFTReadFontFile(DFTFont& font, const std::string& path, int edgeSize) {
     const uint32_t handle = DXADirOpenFile(path);
     if (!handle) {
@@ -143,7 +153,7 @@ int DFTReadFontFile(DFTFont& font, const std::string& path, int edgeSize) {
                       path.c_str());
         return -1;
     }
-    return DFTParseFontData(font, image.data(), image.size(), edgeSize);
+    return parse(font, image.data(), image.size(), edgeSize, &image);
 }
 
 const DFTCharEntry* DFTFindChar(const DFTFont& font, uint32_t code) {

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -382,7 +383,12 @@ int64_t getAllocSize() { return 0; }
 
 int setAsyncLoad(unsigned char flag) {
     async::setEnabled(flag != 0);
-    if (flag == 0) pixels::trim();  // the loading is over: the decode blocks kept for reuse go
+    if (flag == 0) {
+        // The loading is over: the decode blocks kept for reuse go, and the free memory
+        // the texture uploads left in the malloc arenas goes back to the system.
+        pixels::trim();
+        malloc_trim(0);
+    }
     return 0;
 }
 

@@ -13,7 +13,7 @@ namespace LibHelper::pixels {
 
 namespace {
 
-constexpr size_t kKeepLimit = size_t(48) << 20;  // unused blocks kept for reuse
+constexpr size_t kKeepLimit = size_t(16) << 20;  // unused blocks kept for reuse
 constexpr size_t kPage = 4096;
 
 struct Free {

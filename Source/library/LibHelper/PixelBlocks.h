@@ -9,7 +9,7 @@
 
 namespace LibHelper::pixels {
 
-constexpr size_t kWaitingLimit = size_t(48) << 20;
+constexpr size_t kWaitingLimit = size_t(24) << 20;
 
 class Block {
 public:

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,11 +159,13 @@ protected:
         ASSERT_FALSE(options_.keyScript.empty());
         // Only a few frames drawn: the trace is the same, the run much shorter.
         options_.drawEvery = 0;
-        options_.screenshotFrames = {450, 3200, 6700};
     }
 
-    scenario::ScenarioOptions optionsFor(const std::string& mode, const std::filesystem::path& dataRoot) const {
+    // Each mode draws other frames: equal traces show that drawing leaves the play alone.
+    scenario::ScenarioOptions optionsFor(const std::string& mode, const std::filesystem::path& dataRoot,
+                                         std::set<int> shots) const {
         scenario::ScenarioOptions o = options_;
+        o.screenshotFrames = std::move(shots);
         o.dataRoot = std::filesystem::absolute(dataRoot).string();
         o.workDir = (dir_.path() / (mode + "-work")).string();
         o.screenshotDir = (dir_.path() / (mode + "-shots")).string();
@@ -176,6 +179,9 @@ protected:
             const Json& line = trace[static_cast<std::size_t>(step.frame)];
             EXPECT_TRUE(step.holds(line)) << mode << " frame " << step.frame << ": " << step.what << "\n" << line.dump();
         }
+        // The loaded game holds what the save point saved.
+        for (const char* field : {"level", "stock", "points", "player"})
+            EXPECT_EQ(trace[6530][field], trace[6250][field]) << mode << ": " << field << " after loading";
     }
 
     kwtest::ScratchDir dir_;
@@ -189,8 +195,10 @@ TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveA
     const auto archive = dir_.path() / "kw_58.dat";
     const std::vector<std::string> modes = {"folder", "archive"};
     std::vector<pid_t> children;
-    children.push_back(playInChild(optionsFor("folder", folder), dir_.path() / "folder.jsonl"));
-    children.push_back(playInChild(optionsFor("archive", archive), dir_.path() / "archive.jsonl"));
+    const std::vector<std::set<int>> shots = {{450, 3200}, {5410, 6700}};
+    for (std::size_t i = 0; i < modes.size(); ++i)
+        children.push_back(playInChild(optionsFor(modes[i], i == 0 ? folder : archive, shots[i]),
+                                       dir_.path() / (modes[i] + ".jsonl")));
     for (std::size_t i = 0; i < children.size(); ++i) {
         ASSERT_GT(children[i], 0) << "fork";
         int status = 0;
@@ -198,7 +206,8 @@ TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveA
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << modes[i] << " run failed, status " << status;
     }
     std::vector<std::string> traces;
-    for (const std::string& mode : modes) {
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        const std::string& mode = modes[i];
         traces.push_back(readFile(dir_.path() / (mode + ".jsonl")));
         checkSteps(mode, lines(traces.back()));
         // The save went to disk, in its slot's file only.
@@ -206,7 +215,7 @@ TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveA
         for (int slot = 0; slot < 3; ++slot)
             EXPECT_EQ(std::filesystem::exists(work / LibHelper::userDataPath("play_" + std::to_string(slot))), slot == 1)
                 << mode << " slot " << slot;
-        for (int shot : options_.screenshotFrames)
+        for (int shot : shots[i])
             EXPECT_TRUE(std::filesystem::exists(dir_.path() / (mode + "-shots") / ("frame_" + std::to_string(shot) + ".png")))
                 << mode << " " << shot;
     }

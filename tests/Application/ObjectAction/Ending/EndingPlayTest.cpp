@@ -106,6 +106,8 @@ TEST_F(EndingPlay, TheEndingAreaPlaysTheMovieToItsEndAndReturnsToStageFive) {
     EXPECT_TRUE(near(movie.at(1800, 960), movie.at(1800, 900)[0], movie.at(1800, 900)[1], movie.at(1800, 900)[2], 8))
         << "no skip gauge while the key is up";
     // Frames of 32 ms from here: the movie runs on the game's clock, so it ends in half the frames.
+    // (At 16 ms the game's own pacing stretches a frame to 60 a second, and the roll ends on
+    // about its 242nd frame.)
     for (; roll->isPlaying() && played < 400; ++played) {
         frames(1, 32);
         if (played == 70) {

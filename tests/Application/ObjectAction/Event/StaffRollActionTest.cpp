@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "Application/Component/GOCAbnormalStateComponent.h"
 #include "Application/GameObjects/GOCAbnormalState/GOCAbnormalState.h"
 #include "Application/ObjectAction/Event/StaffRollAction.h"
 #include "EventWorld.h"
+#include "SampleMovie.h"
+#include "SampleTree.h"
 
 namespace {
 
@@ -75,6 +80,26 @@ TEST_F(StaffRoll, PlayEndingInAnEventScriptPlaysTheRoll) {
     EXPECT_EQ(world.areaChange->getTargetArea(), act::StaffRollAction::kEndStage);
     EXPECT_FALSE(world.areas->isRunning());
     EXPECT_TRUE(world.errors().empty()) << world.errors()[0];
+}
+
+// The sample movie at 16 ms frames: the roll runs for the movie's four seconds and then
+// ends by itself (the game's own pacing makes its frames a little longer; see the ending's
+// play-through).
+TEST_F(StaffRoll, TheSampleMovieEndsByItselfAfterFourSecondsOfFrames) {
+    std::filesystem::create_directory_symlink(restest::sampleTree() / "resource" / "movie", "resource/movie");
+    kwtest::FakeClock clock;
+    roll->play();
+    ASSERT_GT(roll->getMovie(), 0);
+    int frames = 1;  // the frame that plays it
+    for (; roll->isPlaying() && frames < 400; ++frames) {
+        clock.advance(16);
+        world.frame();
+    }
+    std::printf("the roll ended by itself on frame %d at 16 ms\n", frames);
+    const int movieFrames = tools::kSampleMovieSeconds * 1000 / 16;
+    EXPECT_GE(frames, movieFrames - 2);
+    EXPECT_LE(frames, movieFrames + 6);
+    EXPECT_EQ(world.areaChange->getTargetArea(), act::StaffRollAction::kEndStage);
 }
 
 // "bgm_vol" comes from the user's file: anything but a whole number counts as missing.
