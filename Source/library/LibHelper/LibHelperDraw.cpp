@@ -297,7 +297,10 @@ int drawCircleGauge(int x, int y, double endPercent, int handle, double startPer
         px = dx * t;
         py = dy * t;
     };
-    std::vector<double> angles{start};
+    // Kept from call to call, so a gauge drawn every frame does not allocate.
+    static thread_local std::vector<double> angles;
+    static thread_local std::vector<gfx::Vertex> fan;
+    angles.assign(1, start);
     const double corner = std::atan2(a, b);
     const double corners[4] = {corner, kTurn / 2 - corner, kTurn / 2 + corner, kTurn - corner};
     for (double k = std::floor(start / kTurn) - 1; k * kTurn <= end; ++k)
@@ -315,7 +318,7 @@ int drawCircleGauge(int x, int y, double endPercent, int handle, double startPer
         return gfx::Vertex{cx + static_cast<float>(px), cy + static_cast<float>(py), 0, u, v,
                            drawstate::imageColour()};
     };
-    std::vector<gfx::Vertex> fan;
+    fan.clear();
     double px0, py0;
     edgePoint(angles[0], px0, py0);
     for (size_t i = 1; i < angles.size(); ++i) {

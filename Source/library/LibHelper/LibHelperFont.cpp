@@ -53,8 +53,9 @@ Font* ready(int handle) {
     return it == fonts().end() || !it->second.data ? nullptr : &it->second;
 }
 
-std::vector<uint32_t> decodeUtf8(const std::string& s) {
-    std::vector<uint32_t> out;
+// Decodes into the caller's buffer, which keeps its capacity from frame to frame.
+const std::vector<uint32_t>& decodeUtf8(const std::string& s, std::vector<uint32_t>& out) {
+    out.clear();
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = uint8_t(s[i]);
         const size_t n = c < 0x80 ? 1 : c < 0xC0 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 0;
@@ -171,7 +172,8 @@ bool prepare(Font& f, const std::vector<uint32_t>& codes) {
 void drawText(int x, int y, const std::string& text, unsigned int colour, int handle, unsigned int edgeColour) {
     Font* f = ready(handle);
     if (!f) return;
-    const std::vector<uint32_t> codes = decodeUtf8(text);
+    static thread_local std::vector<uint32_t> buffer;
+    const std::vector<uint32_t>& codes = decodeUtf8(text, buffer);
     if (codes.empty() || !prepare(*f, codes)) return;
     const int e = f->data->edgeSize;
     const int lineHeight = f->data->info.size;
@@ -283,7 +285,8 @@ int getStringWidth(const std::string& text, int font) {
     if (!f) return 0;
     int widest = 0, pen = 0;
     uint32_t previous = 0;
-    for (uint32_t c : decodeUtf8(toUtf8(text))) {
+    static thread_local std::vector<uint32_t> buffer;
+    for (uint32_t c : decodeUtf8(toUtf8(text), buffer)) {
         if (c == '\n') {
             widest = std::max(widest, pen);
             pen = 0;
@@ -305,7 +308,8 @@ int getFontLineHeight(int font) {
 void cacheGlyphs(const std::string& text, int font) {
     Font* f = ready(font);
     if (!f) return;
-    for (uint32_t c : decodeUtf8(text))
+    static thread_local std::vector<uint32_t> buffer;
+    for (uint32_t c : decodeUtf8(text, buffer))
         if (c != '\n' && !f->cache->find(c)) DFTFetchGlyphs(*f->data, *f->cache, 1, &c);
 }
 
