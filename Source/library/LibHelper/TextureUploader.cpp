@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -32,6 +33,7 @@ struct Uploader {
     std::mutex m;
     std::condition_variable wake;      // a request came, or the threads are to end
     std::condition_variable finished;  // a request is done
+    bool softwareDriver = false;       // texture memory comes from malloc: prefault helps
     std::deque<Request*> queue;
     std::vector<std::thread> threads;
     std::vector<SDL_GLContext> contexts;
@@ -62,7 +64,7 @@ void prefault(size_t bytes) {
 }
 
 void makeTexture(Request& r) {
-    prefault(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4 + kPrefaultSlack);
+    if (state().softwareDriver) prefault(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4 + kPrefaultSlack);
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -107,10 +109,16 @@ void start(SDL_Window* window, SDL_GLContext mainContext) {
     if (!u.threads.empty() || !window || !mainContext) return;
     u.window = window;
     u.stopping = false;
-    // Texture-sized blocks (up to 32 MB) come from the malloc arenas and stay there when
-    // freed, so the driver reuses the pages prefault touched (setAsyncLoad(0) trims them).
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    // Only a software driver keeps textures in memory that malloc hands it; a GPU
+    // driver's would gain nothing from prefault but its cost.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    u.softwareDriver = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+    if (u.softwareDriver) {
+        // Texture-sized blocks (up to 32 MB) come from the malloc arenas and stay there when
+        // freed, so the driver reuses the pages prefault touched (setAsyncLoad(0) trims them).
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    }
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     for (int i = 0; i < kThreads; ++i) {
         // Creating a context makes it current here: the main one comes back below.
