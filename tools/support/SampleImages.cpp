@@ -101,7 +101,7 @@ constexpr Size kSizes[] = {
     {"/InGameMenu/player_level_status", 560, 200},
     {"/InGameMenu/Atlas/pin", 32, 32},
     {"/InGameMenu/Atlas/", 1100, 600},
-    {"/SaveMenu/save_card", 800, 160},
+    {"/SaveMenu/save_card", 880, 170},
     {"/SaveMenu/auto_save", 300, 60},
     {"/SaveMenu/", 400, 80},
     {"/DifficultyMenu/select", 64, 64},
@@ -406,9 +406,11 @@ void drawBulletShape(Canvas& c, const std::string& kind, double cx, double cy, d
         }
         c.ring(cx, cy, r * 0.5, r * 0.03, red);
     } else if (kind == "TurnLazer") {
-        // Bend-laser tiles: a bright round joint.
-        ringed(ellipse(r * 0.85, r * 0.85), 0.6);
-        (void)cell;
+        // Bend-laser tiles, drawn along the trail: cell 10 its white core, cell 9 its glow,
+        // the others its colour.
+        if (cell == 10) c.fillCircle(cx, cy, r, kWhite);
+        else if (cell == 9) style::glow(c, cx, cy, std::min(w, h) * 0.5, {255, 255, 255, 200});
+        else ringed(ellipse(r * 0.9, r * 0.9), 0.6);
     } else if (kind == "StartEffect") {
         style::glow(c, cx, cy, r, {255, 255, 230, 230});
         style::starPath(cr, cx, cy, r, 8, 0.3, 0);
@@ -579,8 +581,8 @@ void drawTitleChara(Canvas& c) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, (c.width() - 1920) / 2.0, (c.height() - 1080) / 2.0);
-    style::glow(c, 560, 1000, 300, {255, 170, 90, 70});
-    style::glow(c, 1380, 1000, 300, {120, 160, 255, 70});
+    style::glow(c, 560, 900, 210, {255, 170, 90, 70});
+    style::glow(c, 1380, 900, 210, {120, 160, 255, 70});
     Pose pose;
     pose.facing = 300;
     drawFigure(c, figureOf("Mira"), 560, 1060, 520, pose);
@@ -599,7 +601,11 @@ void drawTitleLogo(Canvas& c) {
     // Nothing below 300 (the screen's y 550), where the menu's first row begins.
     cairo_rectangle(cr, 0, 0, w, 300);
     cairo_clip(cr);
-    style::glow(c, w / 2, cy, 420, {120, 90, 220, 70});
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, cy);
+    cairo_scale(cr, 4.0, 1.0);
+    style::glow(c, 0, 0, 110, {120, 90, 220, 80});
+    cairo_restore(cr);
     c.text(w / 2 + 5, cy + 6, "Karuveni Nadoro", 132, {0, 0, 0, 140});
     c.text(w / 2, cy, "Karuveni Nadoro", 132, {255, 244, 214, 255}, {70, 40, 110, 255}, 6);
     c.line(w / 2 - 420, cy + 92, w / 2 + 420, cy + 92, 3, kGold);
@@ -625,7 +631,7 @@ std::vector<MenuArea> menuAreasOf(const std::string& name) {
     if (name == "game_over") return {{560, 790, 800, 180, 'b'}};
     if (name == "level_up_display")
         return {{560, 240, 800, 600, 'b'}, {608, 620, 704, 160, 'o'}, {560, 850, 800, 130, 'b'}};
-    if (name == "item_shop") return {{960, 146, 860, 795, 'b'}, {200, 620, 700, 330, 'c'}, {200, 300, 700, 300, 'b'}};
+    if (name == "item_shop") return {{900, 146, 920, 795, 'b'}, {180, 130, 740, 480, 'b'}, {200, 630, 700, 320, 'c'}};
     if (name == "save_back") return {{440, 30, 1040, 1020, 'b'}};
     if (name == "mira" || name == "mira_lv1" || name == "azuma") return {{560, 170, 380, 830, 'b'}};
     return {};
@@ -649,7 +655,7 @@ void drawMenuScreen(Canvas& c, const std::string& name) {
     cairo_save(cr);
     cairo_translate(cr, (c.width() - 1920) / 2.0, (c.height() - 1080) / 2.0);
     for (const MenuArea& a : areas) {
-        if (a.kind == 'b') style::panel(c, a.x, a.y, a.w, a.h, 232);
+        if (a.kind == 'b') style::panel(c, a.x, a.y, a.w, a.h, 246);
         if (a.kind == 'c') style::card(c, a.x, a.y, a.w, a.h);
     }
     // Holes: cut back to clear.
@@ -1249,7 +1255,6 @@ std::string wordOf(const std::string& path) {
     if (name == "text_stopped") return "COMPLETE";
     if (name == "save_title") return "セーブ";
     if (name == "read_title") return "ロード";
-    if (name == "auto_save") return "オートセーブ中...";
     if (name == "easy") return "EASY";
     if (name == "normal") return "NORMAL";
     if (name == "hard") return "HARD";
@@ -1403,26 +1408,30 @@ void drawCutIn(Canvas& c, int index) {
     const double w = c.width(), h = c.height();
     const Figure f = figureOf(kBosses[index % 8]);
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, w * 0.1, h * 0.15);
-    cairo_line_to(cr, w, h * 0.05);
-    cairo_line_to(cr, w * 0.9, h * 0.85);
-    cairo_line_to(cr, 0, h * 0.95);
+    cairo_move_to(cr, w * 0.15, h * 0.12);
+    cairo_line_to(cr, w * 0.95, h * 0.04);
+    cairo_line_to(cr, w * 0.85, h * 0.9);
+    cairo_line_to(cr, w * 0.05, h * 0.96);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
-    addStop(g, 0, withAlpha(mix(f.outfit, kInk, 0.3f), 0));
-    addStop(g, 0.5, withAlpha(mix(f.outfit, kInk, 0.3f), 200));
-    addStop(g, 1, withAlpha(mix(f.outfit, kInk, 0.5f), 230));
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    addStop(g, 0, withAlpha(mix(f.outfit, kInk, 0.4f), 0));
+    addStop(g, 0.25, withAlpha(mix(f.outfit, kInk, 0.4f), 190));
+    addStop(g, 0.75, withAlpha(mix(f.outfit, kInk, 0.5f), 190));
+    addStop(g, 1, withAlpha(mix(f.outfit, kInk, 0.5f), 0));
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, w, h * 0.92);
-    cairo_clip(cr);
+    // Head and shoulders, fading out at the bottom.
+    Canvas figure(c.width(), c.height());
     Pose p;
     p.facing = 250;
-    p.arms = 0.4;
-    drawFigure(c, f, w * 0.55, h * 1.45, h * 1.5, p);
-    cairo_restore(cr);
+    drawFigure(figure, f, w * 0.5, h * 1.25, h * 1.0, p);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * 0.6, 0, h * 0.92);
+    addStop(fade, 0, {0, 0, 0, 255});
+    addStop(fade, 1, {0, 0, 0, 0});
+    cairo_set_source_surface(cr, cairo_get_target(figure.cr()), 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
 }
 
 // The band behind the cut-in's name (the game writes the name from its left).
@@ -1460,6 +1469,8 @@ void drawMisc(Canvas& c, const std::string& path) {
             {"very_hard", {90, 30, 90, 255}}};
         const auto it = tints.find(name);
         style::panel(c, 6, 6, w - 12, h - 12, 235, it == tints.end() ? style::kNight : it->second);
+    } else if (has(path, "auto_save")) {
+        style::panel(c, 3, 3, w - 6, h - 6, 230);  // the game writes its notice on it
     } else if (has(path, "save_card")) {
         style::card(c, 10, 10, w - 20, h - 20);
         style::diamond(c, w - 60, h / 2, 14, {120, 80, 200, 255});
