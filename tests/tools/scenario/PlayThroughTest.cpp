@@ -162,14 +162,16 @@ double luminance(const uint8_t* p) {
 }
 double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
-// In the boss fight's screenshot, each kind of bullet on screen stands out from the
+// In the boss fight's screenshots, each kind of bullet on screen stands out from the
 // ground round it: the brightest pixel at its middle against the median of a ring
 // beyond its glow, at least 3:1 for most bullets of the kind (some overlap others).
-void expectBulletsStandOut(const std::filesystem::path& shots, int frame) {
+// Returns the kinds seen.
+std::set<std::string> expectBulletsStandOut(const std::filesystem::path& shots, int frame) {
     const kwtest::Image picture = kwtest::readPng(shots / ("frame_" + std::to_string(frame) + ".png"));
     const Json places = Json::parse(readFile(shots / ("frame_" + std::to_string(frame) + ".bullets.json")));
-    ASSERT_EQ(picture.width, 1920);
-    int kinds = 0;
+    std::set<std::string> kinds;
+    EXPECT_EQ(picture.width, 1920);
+    if (picture.width != 1920) return kinds;
     for (const auto& [kind, list] : places.items()) {
         std::vector<double> ratios;
         for (const Json& at : list) {
@@ -187,14 +189,14 @@ void expectBulletsStandOut(const std::filesystem::path& shots, int frame) {
             ratios.push_back(contrast(core, ring[ring.size() / 2]));
         }
         if (ratios.empty()) continue;
-        ++kinds;
+        kinds.insert(kind);
         std::sort(ratios.begin(), ratios.end());
         const double median = ratios[ratios.size() / 2];
-        std::printf("%s: %zu on screen, contrast median %.1f, least %.1f\n", kind.c_str(), ratios.size(), median,
-                    ratios.front());
-        EXPECT_GE(median, 3.0) << kind;
+        std::printf("frame %d, %s: %zu on screen, contrast median %.1f, least %.1f\n", frame, kind.c_str(),
+                    ratios.size(), median, ratios.front());
+        EXPECT_GE(median, 3.0) << "frame " << frame << ", " << kind;
     }
-    EXPECT_GE(kinds, 2) << "shots and lasers on screen";
+    return kinds;
 }
 
 class PlayThrough : public ::testing::Test {
@@ -242,7 +244,7 @@ TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveA
     const auto archive = dir_.path() / "kw_58.dat";
     const std::vector<std::string> modes = {"folder", "archive"};
     std::vector<pid_t> children;
-    const std::vector<std::set<int>> shots = {{450, 3200}, {5410, 6700}};
+    const std::vector<std::set<int>> shots = {{450, 3040, 3200}, {5410, 6700}};
     for (std::size_t i = 0; i < modes.size(); ++i)
         children.push_back(playInChild(optionsFor(modes[i], i == 0 ? folder : archive, shots[i]),
                                        dir_.path() / (modes[i] + ".jsonl")));
@@ -267,7 +269,10 @@ TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveA
                 << mode << " " << shot;
     }
     EXPECT_TRUE(traces[0] == traces[1]) << "the two runs differ";
-    expectBulletsStandOut(dir_.path() / "folder-shots", 3200);
+    // Shots and lasers fly in the second attack, bend lasers in the third.
+    std::set<std::string> kinds = expectBulletsStandOut(dir_.path() / "folder-shots", 3040);
+    kinds.merge(expectBulletsStandOut(dir_.path() / "folder-shots", 3200));
+    EXPECT_EQ(kinds, (std::set<std::string>{"shot", "laser", "bend"}));
 }
 
 }  // namespace
