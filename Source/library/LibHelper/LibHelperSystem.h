@@ -55,6 +55,10 @@ void closeFile(int* handle);
 std::string userDataPath(const std::string& name);
 std::string readUserData(const std::string& name);
 bool writeUserData(const std::string& name, const std::string& bytes);
+// Moves user-data file `name` aside to "<name>.bad", or "<name>.<n>.bad" when that is
+// taken, so earlier copies stay. The new path; empty, with the reason in `why`, when the
+// file stays where it is (a read-only folder).
+std::string moveUserDataAside(const std::string& name, std::string& why);
 std::string readWholeFile(const std::string& path);
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 
