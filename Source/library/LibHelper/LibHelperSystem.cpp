@@ -418,6 +418,14 @@ bool isArchiveBroken() { return datafiles::archiveBroken(); }
 
 bool isArchiveMode() { return g_archiveMode; }
 
+std::string dataRootError() {
+    if (g_archiveMode) return datafiles::archiveProblem();
+    std::error_code ec;
+    if (std::filesystem::is_directory("resource", ec)) return {};
+    const std::string folder = std::filesystem::current_path(ec).string();
+    return "no game data: neither " + g_archiveName + " nor the folder resource/ is in " + folder;
+}
+
 namespace {
 
 // `path` as a path inside the data root: "\" read as "/", empty and "." steps

@@ -40,6 +40,9 @@ void waitKey();
 bool isArchiveMode();
 // The archive is the data root but cannot be read (reported once at set-up).
 bool isArchiveBroken();
+// Why the data root cannot be opened at all (a damaged or foreign archive, or neither
+// archive nor data folder), naming the file or folder; empty when it can.
+std::string dataRootError();
 // The full path of a data file ("./resource/..." or "./kw_58/..."); the game's paths
 // begin with "/". Empty when the path names no file inside the data root (it climbs
 // out with "..", holds "./dat" or a zero byte, or lacks the leading "/").
