@@ -15,6 +15,7 @@ public:
 
     void place(const std::string& label, int x, int y);
     void setWidth(int width) { width_ = width; }
+    void setHeight(int height) { height_ = height; }
     void setTextTopLeft(bool on) { textTopLeft_ = on; }
 
     void update();
