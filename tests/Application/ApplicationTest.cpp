@@ -62,7 +62,7 @@ TEST(Application, StartsIntoA1280x720WindowAndWritesTheStartupLog) {
         "Karuveni\x82\xcd\x96\xb3\x8e\x96\x82\xc9\x8b\x4e\x93\xae\x82\xc5\x82\xab\x82\xdc\x82\xb5\x82\xbd\x81\x42"
         "\x82\xe6\x82\xa9\x82\xc1\x82\xbd\x82\xcb\x81\x42";
     EXPECT_EQ(expected.size(), 44u);
-    if (kDebugSwitch)  // the log is the library's own then: the start-up line is not written
+    if (debugSwitch())  // the log is the library's own then: the start-up line is not written
         EXPECT_EQ(readFile("Log.txt").find(expected), std::string::npos);
     else
         EXPECT_EQ(readFile("Log.txt"), expected);

@@ -13,6 +13,7 @@
 #include "Application/GameObjects/GOCamera/GOCamera.h"
 #include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
+#include "Application/Scene/DeveloperLayers.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
 #include "KeyScript.h"
@@ -118,14 +119,16 @@ void holdInput(kwtest::FrameDriver& driver, const HeldInput& held, bool& leftWas
     for (int code : held.presses) LibHelper::postKeyPress(code);
 }
 
-// Loads the stage the scenario asks for in place of the one the game scene
-// began to load as it entered. Outside the game scene only the handler's
-// stage is set.
+// Loads the stage the scenario asks for in place of the one the game scene (or
+// an editor or test scene) began to load as it entered. Outside them only the
+// handler's stage is set.
 void enterStage(GameMasterHandler& handler, int stage) {
     handler.setStage(stage);
-    auto* game = dynamic_cast<app::GameLayer*>(handler.getCurrentScene());
-    if (game == nullptr || game->getComponent() == nullptr) return;
-    auto* load = static_cast<act::StageLoadAction*>(game->getComponent()->findExact(typeid(act::StageLoadAction)));
+    component::ObjectActionComponent* actions = nullptr;
+    if (auto* game = dynamic_cast<app::GameLayer*>(handler.getCurrentScene())) actions = game->getComponent();
+    if (auto* tool = dynamic_cast<app::DeveloperLayer*>(handler.getCurrentScene())) actions = tool->getComponent();
+    if (actions == nullptr) return;
+    auto* load = static_cast<act::StageLoadAction*>(actions->findExact(typeid(act::StageLoadAction)));
     if (load != nullptr) load->loadStage(stage);
 }
 
@@ -142,6 +145,10 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
         err << "bad frame count or scene\n";
         return 1;
     }
+    if (options.scene >= app::SCENE_DEBUG_MENU && !options.debugSwitch) {
+        err << "scene " << options.scene << " is a developer scene: it needs --debug-switch\n";
+        return 1;
+    }
     if (!kwtest::haveDisplay()) {
         err << "no display: run under Xvfb (xvfb-run -a -s \"-screen 0 1920x1080x24\")\n";
         return 1;
@@ -152,6 +159,7 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
         err << error << "\n";
         return 1;
     }
+    kwtest::DebugSwitchScope debug(options.debugSwitch);
     SeededRandom seeded(options.seed);
     LogCapture logCapture;
     kwtest::FrameDriver driver;

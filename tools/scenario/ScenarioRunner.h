@@ -14,8 +14,11 @@ struct ScenarioOptions {
     // The key script's text (KeyScript.h); empty holds nothing.
     std::string keyScript;
     int frames = 60;
-    // Entered directly after the start-up loading; -1 stays on the title.
+    // Entered directly after the start-up loading; -1 stays on the title. The
+    // developer scenes (7-14) need the debug switch.
     int scene = -1;
+    // The game's debug switch, as --debug-switch sets it for the game.
+    bool debugSwitch = false;
     // The handler's stage after entering and its story number before; -1 leaves them.
     int stage = -1;
     int story = -1;

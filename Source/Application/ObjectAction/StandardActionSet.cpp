@@ -120,7 +120,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<SoundPlayerAction>();  // 46
     component->addAction<AutoSaveAction>();  // 47
     component->addAction<InvokeListAction>();  // 48
-    if constexpr (kDebugSwitch) {
+    if (debugSwitch()) {
         // 49 DebugAction
     }
 }

@@ -178,7 +178,7 @@ void logSink(kwlog::Level level, kwlog::Area area, const std::string& text) {
     const bool lineEnd = !text.empty() && text.back() == '\n';
     if (level != kwlog::Level::Info)
         std::fprintf(stderr, "%s: %s%s", kwlog::areaName(area), text.c_str(), lineEnd ? "" : "\n");
-    if (!kDebugSwitch) return;
+    if (!debugSwitch()) return;
     FILE* f = std::fopen("Log.txt", "ab");
     if (!f) return;
     std::fwrite(text.data(), 1, text.size(), f);
@@ -327,7 +327,7 @@ int startLibrary() {
     sound::startMixer();
     s.started = true;
     s.closed = false;
-    if (!kDebugSwitch) writeStartupLog();
+    if (!debugSwitch()) writeStartupLog();
     async::setEnabled(false);
     return 0;
 }
@@ -534,7 +534,7 @@ void closeFile(int* handle) {
 // ---- user data ----
 
 std::string userDataPath(const std::string& name) {
-    return std::string(kDebugSwitch ? "./userdata/debug/" : "./userdata/") + name + ".dat";
+    return std::string(debugSwitch() ? "./userdata/debug/" : "./userdata/") + name + ".dat";
 }
 
 std::string readUserData(const std::string& name) { return readWholeFile(userDataPath(name)); }

@@ -1,0 +1,7 @@
+#include "Application/ObjectAction/Debug/EnemyTestAction.h"
+
+namespace act {
+
+void EnemyTestAction::start() {}
+
+}  // namespace act

@@ -1,0 +1,7 @@
+#include "Application/ObjectAction/Debug/ItemTestAction.h"
+
+namespace act {
+
+void ItemTestAction::start() {}
+
+}  // namespace act

@@ -1,0 +1,7 @@
+#include "Application/ObjectAction/Debug/NpcTestAction.h"
+
+namespace act {
+
+void NpcTestAction::start() {}
+
+}  // namespace act
