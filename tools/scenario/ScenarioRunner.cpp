@@ -63,6 +63,9 @@ public:
             error = "cannot link the data root into " + path_.string() + ": " + ec.message();
             return;
         }
+        // Where the editors write their exports; the game does not make these.
+        for (const char* sub : {"event_list", "npc_list", "novel"})
+            std::filesystem::create_directories(path_ / "edit_history" / sub, ec);
         std::filesystem::current_path(path_, ec);
         if (ec) error = "cannot enter " + path_.string();
         ready_ = !ec;
@@ -102,10 +105,18 @@ private:
     std::mt19937 fresh_;
 };
 
-void holdInput(kwtest::FrameDriver& driver, const HeldInput& held) {
-    LibHelper::clearInputForTesting();
+// Keys and pad bits are held through the test hooks; the mouse and typed text go
+// into the event queue as the window's own events, handled by the frame's pump.
+void holdInput(kwtest::FrameDriver& driver, const HeldInput& held, bool& leftWasDown) {
+    LibHelper::clearInputForTesting();  // also lets go of the mouse button
     for (int code : held.keys) driver.holdKey(code);
     driver.setPad(held.pad);
+    if (held.mouse) LibHelper::postMouseMotion(held.mouse->first, held.mouse->second);
+    if (held.leftButton || leftWasDown) LibHelper::postMouseButton(held.leftButton);
+    leftWasDown = held.leftButton;
+    if (held.wheel != 0) LibHelper::postMouseWheel(held.wheel);
+    if (!held.text.empty()) LibHelper::postTextInput(held.text);
+    for (int code : held.presses) LibHelper::postKeyPress(code);
 }
 
 // Loads the stage the scenario asks for in place of the one the game scene (or
@@ -171,8 +182,9 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
 
     const TraceContext context(application);
     bool shotsWritten = true;
+    bool leftDown = false;
     for (int frame = 0; frame < options.frames; ++frame) {
-        holdInput(driver, script->at(frame));
+        holdInput(driver, script->at(frame), leftDown);
         driver.finishLoads();
         // The frame lasts what the game's own pacing waits: 60 frames a second.
         const bool drawn = options.screenshotFrames.count(frame) ||
