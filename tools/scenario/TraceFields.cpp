@@ -23,6 +23,8 @@
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Event/EventAreaAction.h"
 #include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
+#include "Application/ObjectAction/Event/NovelAction.h"
+#include "Application/GameObjects/GONovel/GONovelText.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerSavedItemList.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerSavedWeaponList.h"
@@ -163,6 +165,20 @@ Json points(const TraceContext& c) {
     return common ? Json(common->getPoint()) : Json();
 }
 
+// The dialogue box's name and lines while it holds any text.
+Json talk(const TraceContext& c) {
+    const auto* novel = c.action<act::NovelAction>();
+    if (novel == nullptr || novel->getText() == nullptr) return Json();
+    const obj::GONovelText& text = *novel->getText();
+    Json out = Json::array({text.getName().text});
+    bool any = !text.getName().text.empty();
+    for (const auto& line : text.getSourceLines()) {
+        out.push_back(line.text);
+        any = any || !line.text.empty();
+    }
+    return any ? out : Json();
+}
+
 // The window in front of the play, if any: the shops, the save menu, the difficulty
 // choice, the in-game menu, the level-up choice or the staff roll.
 Json openWindow(const TraceContext& c) {
@@ -210,6 +226,7 @@ const std::vector<TraceField>& traceFields() {
         {"attack", bossAttack},
         {"stock", stock},
         {"scriptErrors", scriptErrors},
+        {"talk", talk},
         {"points", points},
         {"window", openWindow},
         {"slots", saveSlots},

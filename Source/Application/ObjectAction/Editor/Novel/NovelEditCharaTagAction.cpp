@@ -109,7 +109,7 @@ void NovelEditCharaTagAction::draw() {
 void NovelEditCharaTagAction::setTags() {
     for (const std::string& tag : encoder_->tags()) {
         if (!NovelCharaTagEncoder::isIdentifier(tag)) {
-            editor_->showMessage("タグ名「" + tag + "」は使えません(英字・数字・_ のみ)");
+            editor_->showMessage("タグ名「" + tag + "」は使えません(英字・数字・下線のみ)");
             return;
         }
     }
