@@ -12,6 +12,7 @@
 
 #include "Application/Script/ScriptPreprocessor.h"
 #include "Application/Utility/Uuids.h"
+#include "SampleNovelScripts.h"
 #include "SampleTree.h"
 #include "ScenarioRunner.h"
 #include "TestSupport.h"
@@ -44,6 +45,16 @@ std::vector<std::string> splitLines(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
+}
+
+// A copy of a tree whose files are links to the originals.
+void linkTree(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) fs::create_directories(target);
+        else fs::create_symlink(fs::absolute(entry.path()), target);
+    }
 }
 
 // A key script written as an author's steps, each on the frames after the last.
@@ -119,7 +130,7 @@ protected:
 
 // From the title into the editor; a new script with a tag, a second scene holding a dialogue line
 // (with a comma and quotes) and a character picture; the stage shows the line; the export plays as
-// the bridge ambush's script when the character walks into that area.
+// the script of the camp's first story area when the character walks into it.
 TEST_F(NovelEditorRoundTrip, ANewScriptIsWrittenExportedAndPlayedAsAnEvent) {
     const std::string line = "やあ, ここが\"橋\"だよ";
     Steps s(80);
@@ -176,17 +187,21 @@ TEST_F(NovelEditorRoundTrip, ANewScriptIsWrittenExportedAndPlayedAsAnEvent) {
               std::string::npos)
         << script;
 
-    // The export as the bridge ambush's script on a copy of the tree.
-    fs::copy(sample_, "tree", fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    fs::remove("tree/Script/Event/bridge_ambush.lua");
-    fs::copy_file(exported("editor-work"), "tree/Script/Event/bridge_ambush.lua");
+    // The template itself is never written.
+    EXPECT_EQ(readFile(sample_ / "Script/Event/template.lua"),
+              tools::sampleNovelScripts().at("/Script/Event/template.lua"));
+
+    // The export as the camp's first story script on a copy of the tree (stage 1, straight ahead).
+    linkTree(sample_, "tree");
+    fs::remove("tree/Script/Event/camp_story_0.lua");
+    fs::copy_file(exported("editor-work"), "tree/Script/Event/camp_story_0.lua");
     scenario::ScenarioOptions play;
     play.dataRoot = fs::absolute("tree").string();
     play.scene = 1;
     play.stage = 1;
     play.frames = 300;
     play.drawEvery = 0;
-    play.keyScript = "10-240 UP\n250 Z\n";
+    play.keyScript = "10-240 UP\n250 Z\n";  // into the area, then the talk key: scene 1
     bool talked = false;
     for (const auto& frame : run(play)) {
         EXPECT_EQ(frame["scriptErrors"], 0);
@@ -200,6 +215,7 @@ TEST_F(NovelEditorRoundTrip, ANewScriptIsWrittenExportedAndPlayedAsAnEvent) {
 // loaded text's.
 TEST_F(NovelEditorRoundTrip, EditingOneItemOfALoadedScriptChangesOnlyItsLine) {
     Steps s(20);
+    s.click(525, 140);  // 書き出し with nothing loaded: refused, nothing written
     s.click(350, 70);
     s.type("bridge_talk");
     s.click(325, 140);  // 読み込み

@@ -119,7 +119,7 @@ void NovelEditScriptLoadAction::newScript() {
 void NovelEditScriptLoadAction::loadScript(const std::string& name) {
     if (counter_) counter_->resetToFirstScene();
     if (!editor_) return;
-    const std::string path = "/Script/Event/" + name + ".lua";
+    const std::string path = scriptPathOf(name);
     editor_->setScriptPath(path);
     runNovelScript(*this, path);
     editor_->setScriptIndex(script::ScriptSourceCache::load(path, kTalk));

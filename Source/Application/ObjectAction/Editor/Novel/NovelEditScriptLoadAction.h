@@ -33,6 +33,8 @@ public:
 
     // "<year>-<month>-<day> <hour><minute><second>.lua", every number without leading zeros.
     static std::string exportFileName(const LibHelper::DateTime& time);
+    // "/Script/Event/<name>.lua", folders of the name kept.
+    static std::string scriptPathOf(const std::string& name) { return "/Script/Event/" + name + ".lua"; }
     static constexpr const char* kTemplatePath = "/Script/Event/template.lua";
     static constexpr const char* kExportFolder = "./edit_history/novel/";
 
