@@ -410,7 +410,7 @@ void ScriptWrapper::writeErrorFile(const std::string& text) const {
     const std::string name = std::to_string(t.year) + "-" + std::to_string(t.month) + "-" + std::to_string(t.day) +
                              " " + std::to_string(t.hour) + std::to_string(t.minute) + std::to_string(t.second) +
                              ".txt";
-    LibHelper::writeWholeFile("./ScriptErrorTexts/" + name, text);
+    LibHelper::writeTextFile("./ScriptErrorTexts/" + name, text);
 }
 
 std::string ScriptWrapper::toString(int index) const {

@@ -587,6 +587,25 @@ std::string readWholeFile(const std::string& path) {
     return out;
 }
 
+bool writeTextFile(const std::string& path, const char* bytes, size_t size) {
+    std::string text;
+    text.reserve(size + size / 16);
+    for (size_t i = 0; i < size; ++i) {
+        if (bytes[i] == '\n') text += '\r';
+        text += bytes[i];
+    }
+    return writeWholeFile(path, text);
+}
+
+bool writeTextFile(const std::string& path, const std::string& text) {
+    return writeTextFile(path, text.data(), text.size());
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
 bool writeWholeFile(const std::string& path, const std::string& bytes) {
     // Write beside, then rename into place: a failed write never loses the old file.
     const std::string tmp = path + ".tmp";
