@@ -1,5 +1,6 @@
 #include "Application/ObjectAction/Editor/Novel/NovelEditScriptLoadAction.h"
 
+#include "Application/ObjectAction/Editor/EditorExport.h"
 #include "Application/ObjectAction/Editor/Novel/NovelEditCharaTagAction.h"
 #include "Application/ObjectAction/Editor/Novel/NovelEditGUIWiewChangeAction.h"
 #include "Application/ObjectAction/Editor/Novel/NovelEditSaveAction.h"
@@ -15,21 +16,8 @@
 namespace act {
 
 namespace {
-
 constexpr int kTalk = static_cast<int>(script::ScriptKind::Talk);
-
-// The text with CR LF line ends, written into the existing folder; a message when it fails.
-std::string writeExport(const std::string& path, const std::string& text) {
-    std::string crlf;
-    crlf.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n') crlf += '\r';
-        crlf += c;
-    }
-    return LibHelper::writeWholeFile(path, crlf) ? "" : "書き出せませんでした: " + path;
 }
-
-}  // namespace
 
 NovelEditScriptLoadAction::NovelEditScriptLoadAction(GameMasterHandler* handler)
     : ObjectAction(handler), toolbar_(std::make_shared<app::BrimoEngineToolbar>(handler)) {}
@@ -127,8 +115,7 @@ void NovelEditScriptLoadAction::loadScript(const std::string& name) {
 }
 
 std::string NovelEditScriptLoadAction::exportFileName(const LibHelper::DateTime& t) {
-    return std::to_string(t.year) + "-" + std::to_string(t.month) + "-" + std::to_string(t.day) + " " +
-           std::to_string(t.hour) + std::to_string(t.minute) + std::to_string(t.second) + ".lua";
+    return exportStamp(t) + ".lua";
 }
 
 void NovelEditScriptLoadAction::exportScript() {
@@ -137,7 +124,6 @@ void NovelEditScriptLoadAction::exportScript() {
         editor_->showMessage("書き出すスクリプトがありません");
         return;
     }
-    const LibHelper::DateTime now = LibHelper::getDateTime();
     const int index = script::ScriptSourceCache::load(editor_->getScriptPath(), kTalk);
     editor_->setScriptIndex(index);
     if (index < 0) {
@@ -145,8 +131,8 @@ void NovelEditScriptLoadAction::exportScript() {
         return;
     }
     const std::string text = script::ScriptSourceCache::text(index, kTalk);
-    const std::string failure = writeExport(std::string(kExportFolder) + exportFileName(now), text);
-    if (!failure.empty()) editor_->showMessage(failure);
+    const std::string path = exportNamer_.next(kExportFolder, ".lua");
+    if (!LibHelper::writeTextFile(path, text)) editor_->showMessage("書き出せませんでした: cannot write " + path);
 }
 
 void NovelEditScriptLoadAction::endRunningEvent() {

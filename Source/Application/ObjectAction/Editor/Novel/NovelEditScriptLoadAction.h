@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Application/ObjectAction/Editor/EditorExport.h"
 #include "Application/ObjectAction/ObjectAction.h"
 #include "library/LibHelper/LibHelperSystem.h"
 
@@ -52,6 +53,8 @@ private:
     int loadButton_ = -1;
     int exportButton_ = -1;
     int endButton_ = -1;
+    // Names exports by the time, never over an earlier export of another second.
+    ExportNamer exportNamer_;
 };
 
 }  // namespace act
