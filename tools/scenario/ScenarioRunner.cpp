@@ -187,7 +187,7 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
         holdInput(driver, script->at(frame), leftDown);
         driver.finishLoads();
         // The frame lasts what the game's own pacing waits: 60 frames a second.
-        const bool drawn = options.screenshotFrames.count(frame) ||
+        const bool drawn = options.screenshotFrames.count(frame) || options.drawnFrames.count(frame) ||
                            (options.drawEvery > 0 && frame % options.drawEvery == 0);
         if (drawn) {
             driver.runFrames(1, 0);

@@ -29,6 +29,8 @@ struct ScenarioOptions {
     // Every how many frames the game draws (1: all); 0 draws only the screenshot frames.
     // A frame that is not drawn runs the whole update, so the trace stays the same.
     int drawEvery = 1;
+    // Frames drawn besides those (the editors' text boxes read their typing as they draw).
+    std::set<int> drawnFrames;
     std::string screenshotDir = ".";
     // The game's working folder (userdata/, Log.txt); empty: a fresh temporary one,
     // removed afterwards.
