@@ -1,3 +1,7 @@
 #include "Application/Application.h"
+#include "Common/DebugSwitch.h"
 
-int main() { return app::runGame(); }
+int main(int argc, char** argv) {
+    readDebugSwitch(argc, argv);
+    return app::runGame();
+}

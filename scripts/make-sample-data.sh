@@ -3,6 +3,7 @@
 # <run folder>/kw_58-archive/kw_58.dat (copy it beside the game to run from the archive).
 # Nothing is made again while the generator, the archiver and their inputs are
 # unchanged (a stamp of their hashes in <run folder>/.sample-data-stamp).
+# It also makes the empty edit_history/ folders the developer editors export into.
 #   scripts/make-sample-data.sh <build folder> <run folder>
 set -euo pipefail
 build=$1
@@ -27,6 +28,8 @@ stamp() {
 hash_of() { sha256sum "$1" 2>/dev/null | cut -d' ' -f1; }
 
 mkdir -p "$run/resource"
+# The editors export into these folders and do not make them.
+mkdir -p "$run/edit_history/event_list" "$run/edit_history/npc_list" "$run/edit_history/novel"
 now=$(stamp)
 if [ -f "$stamp_file" ] && [ "$(cat "$stamp_file")" = "$now" ] && [ -f "$packed" ]; then
   echo "Sample data is up to date ($run/resource)"

@@ -15,6 +15,11 @@ frames=$(printf '%s\n' "${pictures[@]}" | cut -d: -f1 | paste -sd,)
 last=$(printf '%s\n' "${pictures[@]}" | cut -d: -f1 | sort -n | tail -1)
 "$build/tools/scenario/kw_scenario" --data "$top/run/resource" --frames $((last + 1)) --draw-every 0 \
   --keys "$top/tests/tools/scenario/fixtures/gallery.keys" --shot "$frames" --shot-dir "$shots" --out "$shots/trace.jsonl"
+# The debug menu, reached from the title's seventh item with the debug switch on.
+mkdir -p "$shots/debug-menu"
+"$build/tools/scenario/kw_scenario" --data "$top/run/resource" --debug-switch --frames 171 --draw-every 0 \
+  --keys "$top/tools/scenario/examples/debug-menu.keys" --shot 170 --shot-dir "$shots/debug-menu" --out /dev/null
 mkdir -p "$top/docs"
 for p in "${pictures[@]}"; do cp "$shots/frame_${p%%:*}.png" "$top/docs/${p#*:}.png"; done
+cp "$shots/debug-menu/frame_170.png" "$top/docs/debug-menu.png"
 echo "Screenshots written to $top/docs"

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Application/DebugKeys.h"
 #include "Application/KeyInput.h"
 #include "Application/Scene/SceneController.h"
 #include "Application/WindowChanger.h"
+#include "Common/DebugSwitch.h"
 #include "Common/Log.h"
 #include "Resource/Data/EventData.h"
 #include "Resource/Data/WeaponData.h"
@@ -145,6 +147,10 @@ void Application::frame() {
     LibHelper::clearScreen();
     sceneController_->draw();
     LibHelper::flipScreen();
+    if (debugSwitch()) {
+        debugKeysAfterFrame();
+        debugPauseKey();
+    }
 }
 
 bool Application::pumpMessages() {

@@ -50,23 +50,28 @@ void closeWindowSoon() {
 
 }  // namespace
 
+// With the debug switch on the log is the developer's own: the start-up line is not written.
 TEST(Application, StartsIntoA1280x720WindowAndWritesTheStartupLog) {
-    kwtest::ScratchDir dir;
-    kwtest::FrameDriver driver;
-    ASSERT_TRUE(driver.started());
-    int w = 0, h = 0;
-    SDL_GetWindowSize(LibHelper::platform::window(), &w, &h);
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
-    EXPECT_STREQ(SDL_GetWindowTitle(LibHelper::platform::window()), "Karuveni Nadoro");
     const std::string expected =
         "Karuveni\x82\xcd\x96\xb3\x8e\x96\x82\xc9\x8b\x4e\x93\xae\x82\xc5\x82\xab\x82\xdc\x82\xb5\x82\xbd\x81\x42"
         "\x82\xe6\x82\xa9\x82\xc1\x82\xbd\x82\xcb\x81\x42";
     EXPECT_EQ(expected.size(), 44u);
-    if (kDebugSwitch)  // the log is the library's own then: the start-up line is not written
-        EXPECT_EQ(readFile("Log.txt").find(expected), std::string::npos);
-    else
-        EXPECT_EQ(readFile("Log.txt"), expected);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        kwtest::DebugSwitchScope debug(on);
+        kwtest::ScratchDir dir;
+        kwtest::FrameDriver driver;
+        ASSERT_TRUE(driver.started());
+        int w = 0, h = 0;
+        SDL_GetWindowSize(LibHelper::platform::window(), &w, &h);
+        EXPECT_EQ(w, 1280);
+        EXPECT_EQ(h, 720);
+        EXPECT_STREQ(SDL_GetWindowTitle(LibHelper::platform::window()), "Karuveni Nadoro");
+        if (on)
+            EXPECT_EQ(readFile("Log.txt").find(expected), std::string::npos);
+        else
+            EXPECT_EQ(readFile("Log.txt"), expected);
+    }
 }
 
 TEST(Application, FlipScalesTheBackScreenIntoTheWindowAndEachFrameClearsIt) {

@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "Common/DebugSwitch.h"
 #include "TestSupport.h"
 
 extern char** environ;
@@ -40,7 +39,6 @@ int waitFor(pid_t pid, std::chrono::seconds limit) {
 // cleanly with 0, also in the sanitizer build, where the leak check decides the exit code: the
 // game carries its own suppressions for the system libraries, so the test run's are left out.
 TEST(GameProgram, ACleanCloseExitsWithZero) {
-    if (kDebugSwitch) GTEST_SKIP() << "the debug switch writes no start-up log to wait for";
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
     const char* binary = std::getenv("KW_BINARY_DIR");
     ASSERT_NE(binary, nullptr);

@@ -95,7 +95,7 @@ TEST(SampleTree, StartupLoadFinishesWithoutFailuresAndTheGetUpAnimationMoves) {
     kwtest::ScratchDir dir;
     restest::linkSampleTree();
     const std::string config = "{\"bgm_vol\": 30, \"se_vol\": 70}";
-    dir.write(LibHelper::userDataPath("config"), kDebugSwitch ? config : res::SaveData::scramble(config));
+    dir.write(LibHelper::userDataPath("config"), debugSwitch() ? config : res::SaveData::scramble(config));
     res::files::clearFailedLoads();
     kwtest::FrameDriver driver;
     ASSERT_TRUE(driver.started());

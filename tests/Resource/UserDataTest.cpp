@@ -25,7 +25,7 @@ std::string readFile(const std::filesystem::path& p) {
 }
 
 // A document's file as the build stores it: scrambled, or plain with the debug switch.
-std::string stored(const std::string& text) { return kDebugSwitch ? text : res::SaveData::scramble(text); }
+std::string stored(const std::string& text) { return debugSwitch() ? text : res::SaveData::scramble(text); }
 std::filesystem::path fileOf(const std::string& name) { return LibHelper::userDataPath(name); }
 std::filesystem::path badFileOf(const std::string& name) {
     std::string p = LibHelper::userDataPath(name);
@@ -44,7 +44,7 @@ TEST(UserData, ScrambleIsItsOwnInverseAndRepeatsTheKeyEvery15Bytes) {
 }
 
 TEST(UserData, NoHexDumpOnStandardOutputOutsideDebug) {
-    if (kDebugSwitch) GTEST_SKIP() << "the debug switch prints it";
+    kwtest::DebugSwitchScope off(false);
     testing::internal::CaptureStdout();
     res::SaveData::scramble("{\"bgm_vol\": 10}");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -65,20 +65,24 @@ TEST(UserData, WithNoFilesEverythingHasItsDefaults) {
     EXPECT_FALSE(std::filesystem::exists("userdata"));
 }
 
-TEST(UserData, ConfigurationRoundTripsThroughItsScrambledFile) {
-    kwtest::ScratchDir dir;
+// Scrambled in userdata/ as the game saves; plain in userdata/debug/ under the debug switch.
+TEST(UserData, ConfigurationRoundTripsThroughItsFileWithTheSwitchOffAndOn) {
     const nlohmann::json doc = {{"bgm_vol", 40},    {"se_vol", 70},        {"window_size", 2},
                                 {"enable_post_effect", 1}, {"key_config", {{"z", 3}, {"esc", 9}}}};
-    auto config = loaded<res::ConfigData>();
-    ASSERT_TRUE(config->save(doc));
-    EXPECT_TRUE(config->getDocument().is_null());  // save does not replace the document
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        kwtest::DebugSwitchScope debug(on);
+        kwtest::ScratchDir dir;
+        EXPECT_EQ(fileOf("config"), on ? "./userdata/debug/config.dat" : "./userdata/config.dat");
+        auto config = loaded<res::ConfigData>();
+        ASSERT_TRUE(config->save(doc));
+        EXPECT_TRUE(config->getDocument().is_null());  // save does not replace the document
 
-    const std::string bytes = readFile(fileOf("config"));
-    EXPECT_EQ(bytes, stored(doc.dump(4)));
-    if (!kDebugSwitch) {
-        EXPECT_EQ(bytes.find("bgm_vol"), std::string::npos);
+        const std::string bytes = readFile(fileOf("config"));
+        EXPECT_EQ(bytes, on ? doc.dump(4) : res::SaveData::scramble(doc.dump(4)));
+        EXPECT_EQ(bytes.find("bgm_vol") == std::string::npos, !on);
+        EXPECT_EQ(loaded<res::ConfigData>()->getDocument(), doc);
     }
-    EXPECT_EQ(loaded<res::ConfigData>()->getDocument(), doc);
 }
 
 TEST(UserData, GlobalProgressRoundTrips) {
@@ -167,7 +171,7 @@ TEST(UserData, DamagedFileGivesDefaultsAndIsMovedAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        if (!c.scrambled && kDebugSwitch) continue;  // plain files are what the debug switch reads
+        if (!c.scrambled && debugSwitch()) continue;  // plain files are what the debug switch reads
         kwtest::ScratchDir dir;
         const std::string bytes = c.scrambled ? stored(c.text) : c.text;
         dir.write(fileOf(c.name).string(), bytes);

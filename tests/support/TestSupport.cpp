@@ -12,6 +12,7 @@
 #include "Application/KeyInput.h"
 #include "Application/Scene/FrameRateController.h"
 #include "Application/Scene/SceneController.h"
+#include "Common/DebugSwitch.h"
 #include "Common/Log.h"
 #include "library/LibHelper/AsyncLoad.h"
 #include "Resource/ResourceLoader.h"
@@ -43,6 +44,10 @@ void ScratchDir::write(const std::string& relative, const std::string& bytes) co
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
 }
+
+DebugSwitchScope::DebugSwitchScope(bool on) : previous_(debugSwitch()) { setDebugSwitch(on); }
+
+DebugSwitchScope::~DebugSwitchScope() { setDebugSwitch(previous_); }
 
 FakeClock::FakeClock(int64_t start) : now_(start) {
     LibHelper::setClockForTesting([this] { return now_; },

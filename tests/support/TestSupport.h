@@ -50,6 +50,18 @@ private:
     std::filesystem::path previous_;
 };
 
+// The debug switch set for a test's lifetime, restored afterwards.
+class DebugSwitchScope {
+public:
+    explicit DebugSwitchScope(bool on);
+    ~DebugSwitchScope();
+    DebugSwitchScope(const DebugSwitchScope&) = delete;
+    DebugSwitchScope& operator=(const DebugSwitchScope&) = delete;
+
+private:
+    bool previous_;
+};
+
 // Replaces the platform clock: sleeping advances it, nothing waits.
 class FakeClock {
 public:

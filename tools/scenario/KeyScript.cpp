@@ -172,6 +172,30 @@ bool readNumber(const std::string& text, long long limit, long long& out) {
     return used == text.size() && out >= 0 && out <= limit;
 }
 
+// A whole decimal number, sign allowed, within [low, high].
+bool readSigned(const std::string& text, long long low, long long high, long long& out) {
+    if (text.empty() || text == "-" || text == "+") return false;
+    size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+        if (value > high - low) return false;
+    }
+    out = text[0] == '-' ? -value : value;
+    return out >= low && out <= high;
+}
+
+void add(HeldInput& into, const HeldInput& from) {
+    into.keys.insert(from.keys.begin(), from.keys.end());
+    into.pad |= from.pad;
+    if (from.mouse) into.mouse = from.mouse;
+    into.leftButton = into.leftButton || from.leftButton;
+    into.wheel += from.wheel;
+    into.text += from.text;
+    into.presses.insert(into.presses.end(), from.presses.begin(), from.presses.end());
+}
+
 }  // namespace
 
 int keyCodeOfName(const std::string& name) {
@@ -211,7 +235,35 @@ std::optional<KeyScript> KeyScript::parse(const std::string& text, std::string* 
         std::string key;
         while (words >> key) {
             long long value = 0;
-            if (upper(key).rfind("PAD:", 0) == 0) {
+            const std::string name = upper(key);
+            if (name.rfind("TEXT:", 0) == 0) {
+                // The rest of the line, from just after "text:".
+                const std::streamoff at = words.tellg();
+                std::string rest = key.substr(5) + (at < 0 ? std::string() : line.substr(static_cast<size_t>(at)));
+                while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+                range.input.text += rest;
+                break;
+            }
+            if (name.rfind("MOUSE:", 0) == 0) {
+                const std::string xy = key.substr(6);
+                const size_t comma = xy.find(',');
+                long long x = 0, y = 0;
+                if (comma == std::string::npos || !readSigned(xy.substr(0, comma), -10000, 10000, x) ||
+                    !readSigned(xy.substr(comma + 1), -10000, 10000, y))
+                    return fail("bad mouse position \"" + key + "\"");
+                range.input.mouse = std::make_pair(static_cast<int>(x), static_cast<int>(y));
+            } else if (name == "LBUTTON") {
+                range.input.leftButton = true;
+            } else if (name.rfind("WHEEL:", 0) == 0) {
+                if (!readSigned(key.substr(6), -100, 100, value)) return fail("bad wheel notches \"" + key + "\"");
+                range.input.wheel += static_cast<int>(value);
+            } else if (name == "ENTER" || name == "ESC") {
+                range.input.presses.push_back(name == "ENTER" ? LibHelper::KEY_RETURN : LibHelper::KEY_ESCAPE);
+            } else if (name.rfind("PRESS:", 0) == 0) {
+                const int code = keyCodeOfName(key.substr(6));
+                if (code < 0) return fail("unknown key \"" + key + "\"");
+                range.input.presses.push_back(code);
+            } else if (name.rfind("PAD:", 0) == 0) {
                 if (!readNumber(key.substr(4), 0xFFFF, value)) return fail("bad pad bits \"" + key + "\"");
                 range.input.pad |= static_cast<int>(value);
             } else if (upper(key).rfind("CODE:", 0) == 0) {
@@ -233,8 +285,7 @@ HeldInput KeyScript::at(int frame) const {
     for (auto it = ranges_.begin(); it != ranges_.end() && it->first <= frame; ++it) {
         const Range& r = it->second;
         if (frame > r.last) continue;
-        held.keys.insert(r.input.keys.begin(), r.input.keys.end());
-        held.pad |= r.input.pad;
+        add(held, r.input);
     }
     return held;
 }

@@ -10,16 +10,33 @@
 // (0..255), or pad:<bits> for bits of the first pad (decimal or 0x hex; bits 0-3
 // down, left, right, up, bit 4 + n button n). Lines that name the same frame add
 // up. On frames no line names nothing is held.
+//
+// The mouse and the text boxes (positions in back-screen pixels, 1920 x 1080):
+//   mouse:<x>,<y>    the cursor moves there (and stays)
+//   lbutton          the left button held, like a key
+//   wheel:<n>        n wheel notches, forward positive
+//   enter, esc       Enter or Esc pressed and released
+//   press:<key>      any key of the table pressed and released
+//   text:<rest>      the rest of the line typed (UTF-8, spaces kept, trailing ones dropped)
+// Wheel notches, presses and typed text happen on every frame the line names.
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace scenario {
 
 struct HeldInput {
     std::set<int> keys;  // key-table positions
     int pad = 0;         // pad bits
+    // The mouse and typed input of the frame, in this order.
+    std::optional<std::pair<int, int>> mouse;
+    bool leftButton = false;
+    int wheel = 0;
+    std::string text;
+    std::vector<int> presses;  // key-table positions pressed and released, after the text
 };
 
 class KeyScript {

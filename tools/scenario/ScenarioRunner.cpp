@@ -14,6 +14,7 @@
 #include "Application/GameObjects/GOCamera/GOCamera.h"
 #include "Application/ObjectAction/Camera/CameraAction.h"
 #include "Application/ObjectAction/Stage/StageLoadAction.h"
+#include "Application/Scene/DeveloperLayers.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
 #include "KeyScript.h"
@@ -63,6 +64,9 @@ public:
             error = "cannot link the data root into " + path_.string() + ": " + ec.message();
             return;
         }
+        // Where the editors write their exports; the game does not make these.
+        for (const char* sub : {"event_list", "npc_list", "novel"})
+            std::filesystem::create_directories(path_ / "edit_history" / sub, ec);
         std::filesystem::current_path(path_, ec);
         if (ec) error = "cannot enter " + path_.string();
         ready_ = !ec;
@@ -102,20 +106,30 @@ private:
     std::mt19937 fresh_;
 };
 
-void holdInput(kwtest::FrameDriver& driver, const HeldInput& held) {
-    LibHelper::clearInputForTesting();
+// Keys and pad bits are held through the test hooks; the mouse and typed text go
+// into the event queue as the window's own events, handled by the frame's pump.
+void holdInput(kwtest::FrameDriver& driver, const HeldInput& held, bool& leftWasDown) {
+    LibHelper::clearInputForTesting();  // also lets go of the mouse button
     for (int code : held.keys) driver.holdKey(code);
     driver.setPad(held.pad);
+    if (held.mouse) LibHelper::postMouseMotion(held.mouse->first, held.mouse->second);
+    if (held.leftButton || leftWasDown) LibHelper::postMouseButton(held.leftButton);
+    leftWasDown = held.leftButton;
+    if (held.wheel != 0) LibHelper::postMouseWheel(held.wheel);
+    if (!held.text.empty()) LibHelper::postTextInput(held.text);
+    for (int code : held.presses) LibHelper::postKeyPress(code);
 }
 
-// Loads the stage the scenario asks for in place of the one the game scene
-// began to load as it entered. Outside the game scene only the handler's
-// stage is set.
+// Loads the stage the scenario asks for in place of the one the game scene (or
+// an editor or test scene) began to load as it entered. Outside them only the
+// handler's stage is set.
 void enterStage(GameMasterHandler& handler, int stage) {
     handler.setStage(stage);
-    auto* game = dynamic_cast<app::GameLayer*>(handler.getCurrentScene());
-    if (game == nullptr || game->getComponent() == nullptr) return;
-    auto* load = static_cast<act::StageLoadAction*>(game->getComponent()->findExact(typeid(act::StageLoadAction)));
+    component::ObjectActionComponent* actions = nullptr;
+    if (auto* game = dynamic_cast<app::GameLayer*>(handler.getCurrentScene())) actions = game->getComponent();
+    if (auto* tool = dynamic_cast<app::DeveloperLayer*>(handler.getCurrentScene())) actions = tool->getComponent();
+    if (actions == nullptr) return;
+    auto* load = static_cast<act::StageLoadAction*>(actions->findExact(typeid(act::StageLoadAction)));
     if (load != nullptr) load->loadStage(stage);
 }
 
@@ -132,6 +146,10 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
         err << "bad frame count or scene\n";
         return 1;
     }
+    if (options.scene >= app::SCENE_DEBUG_MENU && !options.debugSwitch) {
+        err << "scene " << options.scene << " is a developer scene: it needs --debug-switch\n";
+        return 1;
+    }
     if (!kwtest::haveDisplay()) {
         err << "no display: run under Xvfb (xvfb-run -a -s \"-screen 0 1920x1080x24\")\n";
         return 1;
@@ -142,6 +160,7 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
         err << error << "\n";
         return 1;
     }
+    kwtest::DebugSwitchScope debug(options.debugSwitch);
     SeededRandom seeded(options.seed);
     LogCapture logCapture;
     kwtest::FrameDriver driver;
@@ -164,11 +183,12 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
 
     const TraceContext context(application);
     bool shotsWritten = true;
+    bool leftDown = false;
     for (int frame = 0; frame < options.frames; ++frame) {
-        holdInput(driver, script->at(frame));
+        holdInput(driver, script->at(frame), leftDown);
         driver.finishLoads();
         // The frame lasts what the game's own pacing waits: 60 frames a second.
-        const bool drawn = options.screenshotFrames.count(frame) ||
+        const bool drawn = options.screenshotFrames.count(frame) || options.drawnFrames.count(frame) ||
                            (options.drawEvery > 0 && frame % options.drawEvery == 0);
         if (drawn) {
             driver.runFrames(1, 0);

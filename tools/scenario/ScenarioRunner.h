@@ -14,8 +14,11 @@ struct ScenarioOptions {
     // The key script's text (KeyScript.h); empty holds nothing.
     std::string keyScript;
     int frames = 60;
-    // Entered directly after the start-up loading; -1 stays on the title.
+    // Entered directly after the start-up loading; -1 stays on the title. The
+    // developer scenes (7-14) need the debug switch.
     int scene = -1;
+    // The game's debug switch, as --debug-switch sets it for the game.
+    bool debugSwitch = false;
     // The handler's stage after entering and its story number before; -1 leaves them.
     int stage = -1;
     int story = -1;
@@ -26,6 +29,8 @@ struct ScenarioOptions {
     // Every how many frames the game draws (1: all); 0 draws only the screenshot frames.
     // A frame that is not drawn runs the whole update, so the trace stays the same.
     int drawEvery = 1;
+    // Frames drawn besides those (the editors' text boxes read their typing as they draw).
+    std::set<int> drawnFrames;
     std::string screenshotDir = ".";
     // The game's working folder (userdata/, Log.txt); empty: a fresh temporary one,
     // removed afterwards.

@@ -1,6 +1,7 @@
 #include "Trace.h"
 
 #include "Application/Application.h"
+#include "Application/Scene/DeveloperLayers.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
 
@@ -10,10 +11,12 @@ app::SceneController& TraceContext::controller() const { return *application_.ge
 
 GameMasterHandler& TraceContext::handler() const { return *controller().getHandler(); }
 
+// The game scene's actions, or an editor's or test scene's (they run the same set).
 component::ObjectActionComponent* TraceContext::gameActions() const {
-    if (controller().getCurrentIndex() != app::SCENE_GAME) return nullptr;
-    auto* game = dynamic_cast<app::GameLayer*>(controller().getScene(app::SCENE_GAME).get());
-    return game ? game->getComponent() : nullptr;
+    app::Scene* scene = controller().getScene(controller().getCurrentIndex()).get();
+    if (auto* game = dynamic_cast<app::GameLayer*>(scene)) return game->getComponent();
+    if (auto* tool = dynamic_cast<app::DeveloperLayer*>(scene)) return tool->getComponent();
+    return nullptr;
 }
 
 Json traceLine(int frame, const TraceContext& context, const std::vector<std::string>& log) {

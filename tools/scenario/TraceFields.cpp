@@ -23,6 +23,16 @@
 #include "Application/ObjectAction/Enemy/MinionAction.h"
 #include "Application/ObjectAction/Event/EventAreaAction.h"
 #include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
+#include "Application/ObjectAction/Event/NovelAction.h"
+#include "Application/GameObjects/GONovel/GONovelText.h"
+#include "Application/GameObjects/GOCharacter/GOCNpc.h"
+#include "Application/GameObjects/GOCharacter/GOCNpcEventScript.h"
+#include "Application/GameObjects/GOEventArea/GOEventArea.h"
+#include "Application/GameObjects/GOWeapon/GOWeaponStatus.h"
+#include "Application/ObjectAction/Npc/NpcAction.h"
+#include "Application/Script/EventScript.h"
+#include "Application/Scene/Scene.h"
+#include "library/LibHelper/LibHelperInput.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerSavedItemList.h"
 #include "Application/GameObjects/GOCharacter/GOCPlayerSavedWeaponList.h"
@@ -171,6 +181,20 @@ Json points(const TraceContext& c) {
     return common ? Json(common->getPoint()) : Json();
 }
 
+// The dialogue box's name and lines while it holds any text.
+Json talk(const TraceContext& c) {
+    const auto* novel = c.action<act::NovelAction>();
+    if (novel == nullptr || novel->getText() == nullptr) return Json();
+    const obj::GONovelText& text = *novel->getText();
+    Json out = Json::array({text.getName().text});
+    bool any = !text.getName().text.empty();
+    for (const auto& line : text.getSourceLines()) {
+        out.push_back(line.text);
+        any = any || !line.text.empty();
+    }
+    return any ? out : Json();
+}
+
 // The window in front of the play, if any: the shops, the save menu, the difficulty
 // choice, the in-game menu, the level-up choice or the staff roll.
 Json openWindow(const TraceContext& c) {
@@ -198,6 +222,62 @@ Json saveSlots(const TraceContext& c) {
     return slots;
 }
 
+bool developerScene(const TraceContext& c) { return c.controller().getCurrentIndex() >= app::SCENE_DEBUG_MENU; }
+
+// The cursor in back-screen pixels and the left button, in the developer scenes.
+Json mouse(const TraceContext& c) {
+    if (!developerScene(c)) return Json();
+    int x = 0, y = 0;
+    LibHelper::getMousePoint(&x, &y);
+    return Json::array({x, y, LibHelper::isMouseButtonDown(0)});
+}
+
+// The stage's event areas: id and position (whole units).
+Json eventAreas(const TraceContext& c) {
+    const auto* events = c.action<act::EventAreaAction>();
+    if (events == nullptr) return Json();
+    Json areas = Json::array();
+    for (const auto& a : events->getAreas())
+        areas.push_back(Json::array({a->getId(), static_cast<int>(a->getX()), static_cast<int>(a->getY()),
+                                     static_cast<int>(a->getZ())}));
+    return areas;
+}
+
+// The active NPCs: kind, position (whole units) and talk scripts.
+Json npcs(const TraceContext& c) {
+    auto* action = c.action<act::NpcAction>();
+    if (action == nullptr) return Json();
+    Json list = Json::array();
+    for (const auto& npc : action->getNpcs()) {
+        if (!npc || !npc->isActive()) continue;
+        obj::GameObject& object = *npc;
+        Json scripts = Json::array();
+        if (const auto talk = npc->getEventScript())
+            for (const auto& path : talk->getScriptPathList()) scripts.push_back(path);
+        list.push_back(Json::array({object.getIndex(), static_cast<int>(npc->getX()), static_cast<int>(npc->getY()),
+                                    static_cast<int>(npc->getZ()), scripts}));
+    }
+    return list;
+}
+
+// The file of the event script that runs, if any.
+Json eventScript(const TraceContext& c) {
+    const auto* events = c.action<act::EventAreaAction>();
+    if (events == nullptr || events->getRunningScript() == nullptr) return Json();
+    return events->getRunningScript()->getPath();
+}
+
+// The names of the weapons held, in the developer scenes.
+Json weapons(const TraceContext& c) {
+    const auto* action = c.action<act::PlayerAction>();
+    if (!developerScene(c) || action == nullptr || !action->getPlayer()) return Json();
+    const auto list = action->getPlayer()->getSavedWeaponList();
+    if (!list) return Json();
+    Json names = Json::array();
+    for (const auto& w : list->getWeapons()) names.push_back(w.getName());
+    return names;
+}
+
 }  // namespace
 
 const std::vector<TraceField>& traceFields() {
@@ -215,9 +295,15 @@ const std::vector<TraceField>& traceFields() {
         {"player", player},
         {"level", levelAndExperience},
         {"event", eventScene},
+        {"eventScript", eventScript},
+        {"areas", eventAreas},
+        {"npcs", npcs},
+        {"mouse", mouse},
+        {"weapons", weapons},
         {"attack", bossAttack},
         {"stock", stock},
         {"scriptErrors", scriptErrors},
+        {"talk", talk},
         {"points", points},
         {"window", openWindow},
         {"slots", saveSlots},

@@ -17,7 +17,7 @@ namespace {
 const char* const kUsage =
     "usage: kw_scenario --data <folder|kw_58.dat> [--frames N] [--keys FILE] [--scene N]\n"
     "                   [--stage N] [--story N] [--seed N] [--shot N[,N...]] [--shot-dir DIR]\n"
-    "                   [--draw-every N]\n"
+    "                   [--draw-every N] [--debug-switch]\n"
     "                   [--work DIR] [--out FILE]\n";
 
 bool readInt(const char* text, long long low, long long high, long long& out) {
@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
+        }
+        if (arg == "--debug-switch") {
+            options.debugSwitch = true;
+            continue;
         }
         if (i + 1 >= argc) {
             std::cerr << "missing value after " << arg << "\n" << kUsage;

@@ -150,6 +150,13 @@ bool rasterizeFont(const std::string& fontPath, int pixelSize, const std::vector
     for (uint32_t code : codes) {
         const FT_UInt index = FT_Get_Char_Index(face, code);
         if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL)) continue;
+        // Hinting can round a thin stroke (the underscore at small sizes) away entirely:
+        // such a glyph is drawn again unhinted, and as one-pixel lines when even that is empty.
+        if (face->glyph->outline.n_points > 0 && (face->glyph->bitmap.rows == 0 || face->glyph->bitmap.width == 0)) {
+            if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) continue;
+            if (face->glyph->bitmap.rows == 0 || face->glyph->bitmap.width == 0)
+                if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) continue;
+        }
         const FT_GlyphSlot slot = face->glyph;
         const FT_Bitmap& b = slot->bitmap;
         FontGlyph g;
@@ -162,7 +169,10 @@ bool rasterizeFont(const std::string& fontPath, int pixelSize, const std::vector
         g.coverage.resize(size_t(g.width) * size_t(g.height));
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x)
-                g.coverage[size_t(y) * size_t(g.width) + size_t(x)] = b.buffer[y * b.pitch + x];
+                g.coverage[size_t(y) * size_t(g.width) + size_t(x)] =
+                    b.pixel_mode == FT_PIXEL_MODE_MONO
+                        ? uint8_t((b.buffer[y * b.pitch + x / 8] >> (7 - x % 8)) & 1 ? 255 : 0)
+                        : b.buffer[y * b.pitch + x];
         out.glyphs.push_back(std::move(g));
     }
     if (FT_HAS_KERNING(face)) {

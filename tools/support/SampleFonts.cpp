@@ -59,7 +59,7 @@ int sampleFontSize(const std::string& fileName) {
         int pixels;
     };
     static const Size sizes[] = {{"PageTitle", 48}, {"title", 44}, {"Title", 44}, {"Bonus_Call", 40},
-                                 {"Select", 36},    {"MiniLore", 22}, {"ToolBar", 20}, {"DebugLog", 24},
+                                 {"Select", 36},    {"MiniLore", 22}, {"ToolBar", 16}, {"DebugLog", 24},
                                  {"Lore", 28},      {"lore", 28},     {"Serif", 32},   {"Sound", 26}};
     for (const Size& s : sizes)
         if (fileName.find(s.part) != std::string::npos) return s.pixels;

@@ -1,5 +1,7 @@
 #include "SampleText.h"
 
+#include "SampleDebugScripts.h"
+#include "SampleNovelScripts.h"
 #include "SampleSaveScripts.h"
 #include "SampleStoryScripts.h"
 
@@ -395,6 +397,8 @@ std::map<std::string, std::string> sampleTextFiles() {
     for (const auto& [path, text] : sampleSaveScripts()) files[path] = text;
     for (const auto& [path, text] : sampleEndingScripts()) files[path] = text;
     for (const auto& [path, text] : sampleShopHelpScripts()) files[path] = text;
+    for (const auto& [path, text] : sampleDebugScripts()) files[path] = text;
+    for (const auto& [path, text] : sampleNovelScripts()) files[path] = text;
     return files;
 }
 

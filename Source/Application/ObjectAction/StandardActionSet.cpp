@@ -3,6 +3,7 @@
 #include "Application/Component/ObjectActionComponent.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Camera/CameraAction.h"
+#include "Application/ObjectAction/Debug/DebugAction.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
@@ -120,9 +121,7 @@ void StandardActionSet(component::ObjectActionComponent* component) {
     component->addAction<SoundPlayerAction>();  // 46
     component->addAction<AutoSaveAction>();  // 47
     component->addAction<InvokeListAction>();  // 48
-    if constexpr (kDebugSwitch) {
-        // 49 DebugAction
-    }
+    if (debugSwitch()) component->addAction<DebugAction>();  // 49
 }
 
 }  // namespace act

@@ -36,7 +36,7 @@ TitleLayer::TitleLayer(GameMasterHandler* handler) : Scene(handler) {
     selector_ = std::make_shared<obj::GOMScrollSelector>(
         handler, std::vector<std::string>{"ニューゲーム", "続きから始める", "スコア記録", "ヘルプ", "設定",
                                           "ゲームを終了する"});
-    if (kDebugSwitch) selector_->addItem("デバッグメニュー");
+    if (debugSwitch()) selector_->addItem("デバッグメニュー");
     selector_->setOffset(960, 600);
     selector_->setSpacing(100);
     selector_->setRepeatInterval(7);

@@ -115,6 +115,7 @@ EventScript::~EventScript() {
 }
 
 void EventScript::loadScript(const std::string& path) {
+    path_ = path;
     const int index = ScriptSourceCache::load(path, ScriptKind::Talk);
     if (index < 0 || wrapper_ == nullptr) return;
     wrapper_->registerFunction("EventFunc", &EventScript::EventFunc);

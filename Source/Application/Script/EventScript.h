@@ -103,6 +103,8 @@ public:
     // Calls the file's EventScene while the event runs.
     void update();
     bool isRunning() const { return running_; }
+    // The file given to loadScript.
+    const std::string& getPath() const { return path_; }
     int getSceneMax() const { return sceneMax_; }
     void setSceneCount(int scene) { currentScene_ = scene; }
     // Scene n runs (again) from its start.
@@ -147,6 +149,7 @@ private:
     static int requestedScene_;
     static int lastRunScene_;
     static int sceneMax_;
+    std::string path_;
 };
 
 }  // namespace script

@@ -186,8 +186,7 @@ void HelperScript::includeFile(lua_State* state, int kind) {
     const std::string path = stackOf(state).toString(-2);
     const int index = ScriptSourceCache::load(path, kind);
     if (index == -1) {
-        if (kDebugSwitch)
-            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "aflDoFile: could not load file \n" + path + "\n");
+        debugLog("aflDoFile: could not load file \n" + path + "\n", kwlog::Area::Script);
         // Named with the place of the include (level 2: the script that called the loader).
         luaL_where(state, 2);
         const std::string where = stackOf(state).toString(-1);
@@ -208,16 +207,13 @@ void HelperScript::aflDoFile(lua_State* state, const std::string& text, const st
     // Reported in every build, with the path and line in Lua's message; the error
     // lists are left alone, and the including script goes on.
     if (stack.loadBuffer(text, chunkName)) {
-        if (kDebugSwitch) {
-            std::printf("%s\n", text.c_str());
-            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "luaL_loadbuffer failed! \n" + chunkName + "\n\n");
-        }
+        if (debugSwitch()) std::printf("%s\n", text.c_str());
+        debugLog("luaL_loadbuffer failed! \n" + chunkName + "\n\n", kwlog::Area::Script);
         stack.report(stack.toString(-1), false);
         return;
     }
     if (stack.pcall()) {
-        if (kDebugSwitch)
-            kwlog::write(kwlog::Level::Error, kwlog::Area::Script, "lua_pcall failed! \n" + stack.toString(-1) + "\n");
+        debugLog("lua_pcall failed! \n" + stack.toString(-1) + "\n", kwlog::Area::Script);
         stack.report(stack.toString(-1));
     }
 }

@@ -405,12 +405,12 @@ std::vector<int> ScriptWrapper::getErrorRepeats() const {
 }
 
 void ScriptWrapper::writeErrorFile(const std::string& text) const {
-    if (!kDebugSwitch) return;
+    if (!debugSwitch()) return;
     const LibHelper::DateTime t = LibHelper::getDateTime();
     const std::string name = std::to_string(t.year) + "-" + std::to_string(t.month) + "-" + std::to_string(t.day) +
                              " " + std::to_string(t.hour) + std::to_string(t.minute) + std::to_string(t.second) +
                              ".txt";
-    LibHelper::writeWholeFile("./ScriptErrorTexts/" + name, text);
+    LibHelper::writeTextFile("./ScriptErrorTexts/" + name, text);
 }
 
 std::string ScriptWrapper::toString(int index) const {

@@ -5,10 +5,13 @@
 
 namespace res {
 
-void EventData::load() { file_ = files::openDataFile(path_); }
+void EventData::load() {
+    file_ = files::openDataFile(path_);
+    unreadable_ = false;
+}
 
 void EventData::parse() {
-    nlohmann::json document = parseJsonList(&file_, path_);
+    nlohmann::json document = parseJsonList(&file_, path_, &unreadable_);
     if (!document.is_null()) document_ = std::move(document);
 }
 

@@ -21,6 +21,8 @@ public:
     nlohmann::json& getDocument() { return document_; }
     // Parses first when the document is empty.
     const nlohmann::json& getParsed();
+    // The file held text that is not a JSON object (the document is then null).
+    bool isUnreadable() const { return unreadable_; }
 
 protected:
     explicit EventData(const char* path) : path_(path) {}
@@ -28,6 +30,7 @@ protected:
 private:
     const char* path_;
     int file_ = 0;
+    bool unreadable_ = false;
     nlohmann::json document_;
 };
 

@@ -7,15 +7,17 @@
 
 namespace res {
 
-nlohmann::json parseJsonList(int* file, const std::string& path) {
+nlohmann::json parseJsonList(int* file, const std::string& path, bool* unreadable) {
     const std::string text = LibHelper::readLines(*file);
     nlohmann::json document;
-    if (!text.empty()) {
+    // A file of nothing but blanks is as empty as a missing one.
+    if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
         document = nlohmann::json::parse(text, nullptr, false);
         if (document.is_discarded() || !document.is_object()) {
             kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource, "data list %s is not a JSON object; left empty",
                           LibHelper::resourcePath(path).c_str());
             document = nullptr;
+            if (unreadable) *unreadable = true;
         }
     }
     LibHelper::closeFile(file);

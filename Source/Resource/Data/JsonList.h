@@ -7,10 +7,11 @@
 
 namespace res {
 
-// Reads the opened file's text, parses it and closes the file. No text gives
+// Reads the opened file's text, parses it and closes the file. No text (or only
+// blanks) gives
 // null; a list that does not parse, or is not a JSON object, is reported and
-// gives null too.
-nlohmann::json parseJsonList(int* file, const std::string& path);
+// gives null too, and sets *unreadable when given.
+nlohmann::json parseJsonList(int* file, const std::string& path, bool* unreadable = nullptr);
 
 // Null, an empty object or an empty array: a user parses before reading.
 bool isEmptyDocument(const nlohmann::json& document);

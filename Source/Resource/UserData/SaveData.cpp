@@ -33,7 +33,7 @@ std::string SaveData::scramble(const std::string& text) {
     for (size_t i = 0; i < text.size(); ++i)
         out[i] = static_cast<char>(static_cast<unsigned char>(text[i]) ^
                                    static_cast<unsigned char>(kUserDataKey[i % kKeyLength]));
-    if (kDebugSwitch) {
+    if (debugSwitch()) {
         std::printf("16進数表現: ");
         for (unsigned char c : out) std::printf("\\x%02x", c);
         std::fflush(stdout);
@@ -46,7 +46,7 @@ nlohmann::json SaveData::readDocument(const std::string& name,
     if (damaged) *damaged = false;
     const std::string bytes = LibHelper::readUserData(name);
     if (bytes.empty()) return nullptr;
-    const std::string text = kDebugSwitch ? bytes : scramble(bytes);
+    const std::string text = debugSwitch() ? bytes : scramble(bytes);
     nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !wellFormed(document)) {
         moveBadFileAside(name);
@@ -58,7 +58,7 @@ nlohmann::json SaveData::readDocument(const std::string& name,
 
 bool SaveData::writeDocument(const std::string& name, const nlohmann::json& document) {
     const std::string text = document.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
-    return LibHelper::writeUserData(name, kDebugSwitch ? text : scramble(text));
+    return LibHelper::writeUserData(name, debugSwitch() ? text : scramble(text));
 }
 
 }  // namespace res

@@ -203,6 +203,10 @@ struct Mouse {
     int wheel = 0;
 };
 Mouse g_mouse;
+// Where scripted motion left the cursor (window pixels), ahead of the queue.
+bool g_posted = false;
+int g_postedX = 0;
+int g_postedY = 0;
 
 struct TextBox {
     int maxLength = 0;
@@ -382,6 +386,37 @@ void toBackScreen(int wx, int wy, int* x, int* y) {
     *y = static_cast<int>(std::floor((py - v.y) * platform::kBackHeight / v.h));
 }
 
+// Back-screen pixels to the window pixel whose mapping lands nearest.
+void toWindow(int x, int y, int* wx, int* wy) {
+    SDL_Window* window = platform::window();
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    if (window) {
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+    }
+    if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) {
+        *wx = x;
+        *wy = y;
+        return;
+    }
+    const platform::Viewport v = platform::windowViewport();
+    const double px = v.x + (x + 0.5) * v.w / platform::kBackWidth;
+    const double py = v.y + (y + 0.5) * v.h / platform::kBackHeight;
+    *wx = static_cast<int>(std::floor(px * ww / dw));
+    *wy = static_cast<int>(std::floor(py * wh / dh));
+}
+
+bool push(SDL_Event& e) {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    e.common.timestamp = SDL_GetTicks();
+    return SDL_PushEvent(&e) == 1;
+}
+
+Uint32 windowId() {
+    SDL_Window* window = platform::window();
+    return window ? SDL_GetWindowID(window) : 0;
+}
+
 }  // namespace
 
 namespace input {
@@ -550,6 +585,77 @@ int deleteKeyInput(int handle) {
 }
 
 std::string getKeyInputComposition() { return g_composition; }
+
+// ---- scripted input ----
+
+bool postMouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = windowId();
+    toWindow(x, y, &e.motion.x, &e.motion.y);
+    g_posted = true;
+    g_postedX = e.motion.x;
+    g_postedY = e.motion.y;
+    e.motion.state = static_cast<Uint32>(g_mouse.buttons & 1 ? SDL_BUTTON_LMASK : 0);
+    return push(e);
+}
+
+bool postMouseButton(bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = windowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    // Where the last motion left the cursor, queued or not.
+    e.button.x = g_posted ? g_postedX : g_mouse.x;
+    e.button.y = g_posted ? g_postedY : g_mouse.y;
+    return push(e);
+}
+
+bool postMouseWheel(int notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = windowId();
+    e.wheel.y = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    return push(e);
+}
+
+bool postTextInput(const std::string& text) {
+    // One event holds up to 31 bytes: split between whole characters.
+    constexpr size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = std::min(text.size(), i + kRoom);
+        while (end < text.size() && end > i && isUtf8Continuation(text[end])) --end;
+        if (end == i) return false;  // not UTF-8
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = windowId();
+        std::memcpy(e.text.text, text.data() + i, end - i);
+        if (!push(e)) return false;
+        i = end;
+    }
+    return true;
+}
+
+bool postKeyPress(int code) {
+    for (const auto& k : kKeyTable) {
+        if (k.code != code) continue;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = windowId();
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = k.scancode;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(k.scancode);
+        if (!push(e)) return false;
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        return push(e);
+    }
+    return false;
+}
 
 // ---- test hooks ----
 

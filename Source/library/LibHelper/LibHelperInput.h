@@ -185,6 +185,17 @@ int deleteKeyInput(int handle);
 // The input method's composition text (drawn under the box).
 std::string getKeyInputComposition();
 
+// Scripted input: queued as the window's own events, handled by the next
+// processMessage. Positions are back-screen pixels, mapped through the letterbox
+// to the nearest window pixel. False when the event queue refused the event.
+bool postMouseMotion(int x, int y);
+bool postMouseButton(bool down);
+bool postMouseWheel(int notches);
+// Typed text (UTF-8), as the input method commits it.
+bool postTextInput(const std::string& text);
+// A key of the table pressed and released.
+bool postKeyPress(int code);
+
 // Test hooks: hold keys and pad bits without a device.
 void setKeyForTesting(int code, bool down);
 void setPadForTesting(int bits);

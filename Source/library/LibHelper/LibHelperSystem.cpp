@@ -178,7 +178,7 @@ void logSink(kwlog::Level level, kwlog::Area area, const std::string& text) {
     const bool lineEnd = !text.empty() && text.back() == '\n';
     if (level != kwlog::Level::Info)
         std::fprintf(stderr, "%s: %s%s", kwlog::areaName(area), text.c_str(), lineEnd ? "" : "\n");
-    if (!kDebugSwitch) return;
+    if (!debugSwitch()) return;
     FILE* f = std::fopen("Log.txt", "ab");
     if (!f) return;
     std::fwrite(text.data(), 1, text.size(), f);
@@ -327,7 +327,7 @@ int startLibrary() {
     sound::startMixer();
     s.started = true;
     s.closed = false;
-    if (!kDebugSwitch) writeStartupLog();
+    if (!debugSwitch()) writeStartupLog();
     async::setEnabled(false);
     return 0;
 }
@@ -542,7 +542,7 @@ void closeFile(int* handle) {
 // ---- user data ----
 
 std::string userDataPath(const std::string& name) {
-    return std::string(kDebugSwitch ? "./userdata/debug/" : "./userdata/") + name + ".dat";
+    return std::string(debugSwitch() ? "./userdata/debug/" : "./userdata/") + name + ".dat";
 }
 
 std::string readUserData(const std::string& name) { return readWholeFile(userDataPath(name)); }
@@ -618,6 +618,25 @@ std::string readWholeFile(const std::string& path) {
     }
     ::close(fd);
     return out;
+}
+
+bool writeTextFile(const std::string& path, const char* bytes, size_t size) {
+    std::string text;
+    text.reserve(size + size / 16);
+    for (size_t i = 0; i < size; ++i) {
+        if (bytes[i] == '\n') text += '\r';
+        text += bytes[i];
+    }
+    return writeWholeFile(path, text);
+}
+
+bool writeTextFile(const std::string& path, const std::string& text) {
+    return writeTextFile(path, text.data(), text.size());
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
 }
 
 bool writeWholeFile(const std::string& path, const std::string& bytes) {

@@ -64,6 +64,12 @@ bool writeUserData(const std::string& name, const std::string& bytes);
 std::string moveUserDataAside(const std::string& name, std::string& why);
 std::string readWholeFile(const std::string& path);
 bool writeWholeFile(const std::string& path, const std::string& bytes);
+// Writes a whole file as text: each line feed becomes CR LF. Folders are not
+// created; false (and a log line) when the file cannot be written.
+bool writeTextFile(const std::string& path, const char* bytes, size_t size);
+bool writeTextFile(const std::string& path, const std::string& text);
+// A file or folder is at the path.
+bool fileExists(const std::string& path);
 
 // Text. The game's code page is UTF-8 here, so the conversions keep the bytes.
 std::string toUtf8(const std::string& text);

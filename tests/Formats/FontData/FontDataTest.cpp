@@ -223,4 +223,24 @@ TEST(SampleFonts, CoverTheGameTextsCharacters) {
     EXPECT_GT(f.chars.size(), 3000u);
 }
 
+// The editors' font has ink for everything they draw: their labels, the names
+// of the vocabulary rows and what gets typed into their boxes (script names).
+TEST(SampleFonts, ToolBarFontInksEveryEditorCharacter) {
+    kwtest::ScratchDir dir;
+    std::string error;
+    ASSERT_TRUE(tools::writeSampleFont("resource/image/Font/Rounded-ToolBar.dft", &error)) << error;
+    DFTFont f;
+    ASSERT_EQ(DFTReadFontFile(f, "resource/image/Font/Rounded-ToolBar.dft", 0), 0);
+    const std::string drawn =
+        "NPC_FIRE_GHOST MOTION_2D_ANGLE_R_090 camp_talk-ghost.lua [プレイヤー座標]x:12.5,y:0,z:-3.25 "
+        "ステージ番号：読み込み イベント情報 スクリプトファイル名(拡張子不要)：クールダウン(繰り返しのみ有効) "
+        "必要となるストーリー番号 書き出せませんでした: 0123456789";
+    for (uint32_t c : tools::codePointsOf(drawn)) {
+        if (c == ' ') continue;
+        const DFTCharEntry* e = DFTFindChar(f, c);
+        ASSERT_NE(e, nullptr) << std::hex << c;
+        EXPECT_GT(e->width * e->height, 0) << std::hex << c;
+    }
+}
+
 }  // namespace

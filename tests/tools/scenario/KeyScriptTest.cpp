@@ -57,12 +57,41 @@ TEST(KeyScript, BadLinesAreRefusedWithTheirNumber) {
         {"0 code:\n", "line 1: bad key code \"code:\""},
         {"0 pad:0x10000\n", "line 1: bad pad bits \"pad:0x10000\""},
         {"99999999999 Z\n", "line 1: bad frame \"99999999999\""},
+        {"0 mouse:10\n", "line 1: bad mouse position \"mouse:10\""},
+        {"0 mouse:a,5\n", "line 1: bad mouse position \"mouse:a,5\""},
+        {"0 wheel:x\n", "line 1: bad wheel notches \"wheel:x\""},
+        {"0 press:NOSUCHKEY\n", "line 1: unknown key \"press:NOSUCHKEY\""},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(KeyScript::parse(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.text << " -> " << error;
     }
+}
+
+TEST(KeyScript, MouseWheelTextAndPressesReadInTheirFrames) {
+    std::string error;
+    const auto script = KeyScript::parse(
+        "10 mouse:1800,80 lbutton\n"
+        "11-12 LBUTTON\n"
+        "13 wheel:-2 wheel:1\n"
+        "14 text:スクリプト 名  # typed with its space, the comment dropped\n"
+        "14 text:2\n"
+        "14 enter press:back\n"
+        "15 esc Z\n",
+        &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->at(10).mouse, std::make_pair(1800, 80));
+    EXPECT_TRUE(script->at(10).leftButton);
+    EXPECT_TRUE(script->at(12).leftButton);
+    EXPECT_FALSE(script->at(12).mouse.has_value());
+    EXPECT_FALSE(script->at(13).leftButton);
+    EXPECT_EQ(script->at(13).wheel, -1);
+    EXPECT_EQ(script->at(14).text, "スクリプト 名2");
+    EXPECT_EQ(script->at(14).presses, (std::vector<int>{LibHelper::KEY_RETURN, LibHelper::KEY_BACK}));
+    EXPECT_EQ(script->at(15).presses, (std::vector<int>{LibHelper::KEY_ESCAPE}));
+    EXPECT_EQ(script->at(15).keys, (std::set<int>{LibHelper::KEY_Z}));
+    EXPECT_TRUE(script->at(16).text.empty());
 }
 
 // The example the runner's notes point to reads as they describe it.

@@ -8,9 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/DebugSwitch.h"
 #include "SampleTree.h"
-#include "library/LibHelper/PngCodec.h"
 #include "ScenarioRunner.h"
+#include "library/LibHelper/PngCodec.h"
 #include "TestSupport.h"
 
 namespace {
@@ -159,6 +160,31 @@ TEST_F(ScenarioRunner, BadInputIsRefused) {
     EXPECT_EQ(scenario::runScenario(options_, out, err), 1);
     EXPECT_NE(err.str().find("no data root"), std::string::npos);
     EXPECT_TRUE(out.str().empty());
+    options_.dataRoot = (restest::sampleTree() / "resource").string();
+    options_.scene = 9;  // an editor, without the debug switch
+    EXPECT_EQ(scenario::runScenario(options_, out, err), 1);
+    EXPECT_NE(err.str().find("needs --debug-switch"), std::string::npos);
+    EXPECT_TRUE(out.str().empty());
+}
+
+// With the debug switch the title's seventh item opens the debug menu, whose
+// third item opens the NPC editor; the switch is the run's only.
+TEST_F(ScenarioRunner, TheDebugSwitchOpensTheDebugMenuFromTheTitle) {
+    options_.debugSwitch = true;
+    options_.frames = 200;
+    options_.drawEvery = 0;
+    options_.keyScript = readFile(kwtest::sourceDir() / "tools/scenario/examples/debug-menu.keys") +
+                         "180 DOWN\n190 Z\n";
+    const auto trace = lines(run());
+    EXPECT_FALSE(debugSwitch());
+    ASSERT_EQ(trace.size(), 200u);
+    std::vector<int> scenes;
+    for (const auto& line : trace)
+        if (scenes.empty() || scenes.back() != line["scene"]) scenes.push_back(line["scene"]);
+    EXPECT_EQ(scenes, (std::vector<int>{0, 7, 10}));
+    EXPECT_EQ(trace.back()["stage"], 1);
+    EXPECT_EQ(trace.back()["story"], 100);
+    EXPECT_GT(trace.back()["actions"].get<int>(), 0);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void GOEventArea::update() {
 void GOEventArea::draw() {
     if (!isActive()) return;
     ground_->draw();
-    if constexpr (kDebugSwitch) {
+    if (debugSwitch()) {
         LibHelper::drawSphere(getPosition(), areaRange_, 32, LibHelper::getColor(0, 255, 0),
                               LibHelper::getColor(0, 255, 0), 0);
         if (running_) {

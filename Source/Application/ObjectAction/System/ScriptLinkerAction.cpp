@@ -64,7 +64,7 @@ void ScriptLinkerAction::start() {
 }
 
 void ScriptLinkerAction::draw() {
-    if constexpr (kDebugSwitch) {
+    if (debugSwitch()) {
         std::string text;
         for (const std::string& error : wrapper_->getErrors()) text += error;
         auto resources = getResourceList();

@@ -44,12 +44,12 @@ protected:
     void writeConfig(const json& document) const {
         const std::string text = document.dump(4);
         dir.write(std::filesystem::path(LibHelper::userDataPath("config")).lexically_relative(".").string(),
-                  kDebugSwitch ? text : res::SaveData::scramble(text));
+                  debugSwitch() ? text : res::SaveData::scramble(text));
     }
     static json readConfig() {
         const std::string bytes = LibHelper::readUserData("config");
         if (bytes.empty()) return nullptr;
-        return json::parse(kDebugSwitch ? bytes : res::SaveData::scramble(bytes));
+        return json::parse(debugSwitch() ? bytes : res::SaveData::scramble(bytes));
     }
     // Loads config.dat as the start-up does, then enters the scene's actions.
     void open() {

@@ -57,7 +57,7 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-std::string stored(const std::string& text) { return kDebugSwitch ? text : res::SaveData::scramble(text); }
+std::string stored(const std::string& text) { return debugSwitch() ? text : res::SaveData::scramble(text); }
 
 obj::GOWeaponStatus weaponNamed(const std::string& name) {
     obj::GOWeaponStatus w;

@@ -22,11 +22,10 @@ int redPixels() {
     return n;
 }
 
-// The scene's Lua errors show in red at the top left under the debug switch. Without it the
-// drawing is compiled out, so the game build does not start a window for this.
+// The scene's Lua errors show in red at the top left under the debug switch, and not without it.
 TEST(ScriptLinkerDrawing, ErrorsShowInRedUnderTheDebugSwitch) {
-    if (!kDebugSwitch) GTEST_SKIP() << "drawn only under the debug switch";
     if (!kwtest::haveDisplay()) GTEST_SKIP() << "no display";
+    kwtest::DebugSwitchScope debug(true);
     kwtest::GameDrawing game;
     ASSERT_TRUE(game.ready());
     component::ObjectActionComponent actions(game.handler());
@@ -45,6 +44,9 @@ TEST(ScriptLinkerDrawing, ErrorsShowInRedUnderTheDebugSwitch) {
     ASSERT_EQ(lua.getErrors().size(), 1u);
     game.driver().runFrames(2);
     EXPECT_GT(redPixels(), 20);
+    setDebugSwitch(false);
+    game.driver().runFrames(2);
+    EXPECT_EQ(redPixels(), 0) << "nothing shows with the switch off";
 }
 
 }  // namespace

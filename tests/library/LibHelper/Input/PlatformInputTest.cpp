@@ -341,3 +341,56 @@ TEST_F(PlatformInput, TextInputDigitsAndCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scripted input lands as the window's own: positions within a window pixel of
+// the asked back-screen point, the button where the motion left the cursor,
+// long UTF-8 text whole across several events, Enter ending the box.
+TEST_F(PlatformInput, PostedInputArrivesThroughTheEventQueue) {
+    for (auto [w, h] : {std::make_pair(848, 480), std::make_pair(1280, 800)}) {
+        LibHelper::setWindowSize(w, h);
+        for (int i = 0; i < 200; ++i) {
+            pump();
+            int cw = 0, ch = 0;
+            SDL_GetWindowSize(LibHelper::platform::window(), &cw, &ch);
+            if (cw == w && ch == h) break;
+            SDL_Delay(5);
+        }
+        for (auto [x, y] : {std::make_pair(1800, 80), std::make_pair(0, 0), std::make_pair(1650, 1040)}) {
+            ASSERT_TRUE(LibHelper::postMouseMotion(x, y));
+            ASSERT_TRUE(LibHelper::postMouseButton(true));
+            pump();
+            const auto [mx, my] = mouse();
+            EXPECT_NEAR(mx, x, 3) << w << "x" << h;
+            EXPECT_NEAR(my, y, 3) << w << "x" << h;
+            EXPECT_TRUE(LibHelper::isMouseButtonDown(0));
+            ASSERT_TRUE(LibHelper::postMouseButton(false));
+            pump();
+            EXPECT_FALSE(LibHelper::isMouseButtonDown(0));
+            EXPECT_EQ(mouse(), std::make_pair(mx, my));
+        }
+    }
+    ASSERT_TRUE(LibHelper::postMouseWheel(2));
+    pump();
+    EXPECT_EQ(LibHelper::getMouseWheel(), 2);
+
+    const int box = LibHelper::makeKeyInput(200, 1, 0);
+    ASSERT_EQ(LibHelper::activateKeyInput(box), 0);
+    const std::string typed = "スクリプトファイル名テスト";  // 39 bytes: two events
+    ASSERT_TRUE(LibHelper::postTextInput(typed));
+    ASSERT_TRUE(LibHelper::postKeyPress(LibHelper::KEY_RETURN));
+    pump();
+    std::string text;
+    EXPECT_EQ(LibHelper::drawKeyInput(0, 0, text, box), 1);
+    EXPECT_EQ(text, typed);
+    char keys[256];
+    LibHelper::getKeyboardState(keys);
+    EXPECT_EQ(keys[LibHelper::KEY_RETURN], 0);  // pressed and released
+    LibHelper::releaseKeyInput();
+    LibHelper::deleteKeyInput(box);
+    LibHelper::setWindowSize(1280, 720);
+    pump();
+}
+
+}  // namespace

@@ -9,8 +9,19 @@
 #include "Application/ObjectAction/Editor/Novel/NovelEditSceneCounterAction.h"
 #include "Application/ObjectAction/Editor/Novel/NovelEditSceneItemListAction.h"
 #include "Application/ObjectAction/Editor/Novel/NovelEditScriptLoadAction.h"
+#include "Application/ObjectAction/Editor/Novel/NovelFunctionEncodeList.h"
+#include "Application/ObjectAction/Event/EventAreaSceneCounterAction.h"
+#include "Common/DebugSwitch.h"
 
 namespace act {
+
+namespace {
+constexpr int kMessageFrames = 300;
+}
+
+NovelEdittorAction::NovelEdittorAction(GameMasterHandler* handler) : ObjectAction(handler) {
+    NovelFunctionEncodeList::build();
+}
 
 void NovelEdittorAction::setComponent(component::ObjectActionComponent* component) {
     ObjectAction::setComponent(component);
@@ -22,6 +33,20 @@ void NovelEdittorAction::setComponent(component::ObjectActionComponent* componen
     component->addAction<NovelEditGUIWiewChangeAction>();
     component->addAction<NovelEditSaveAction>();
     component->addAction<EditterPlayerInfoAction>();
+}
+
+void NovelEdittorAction::start() {
+    if (auto* counter = findSibling<EventAreaSceneCounterAction>()) counter->setFrozen(true);
+}
+
+void NovelEdittorAction::showMessage(const std::string& text) {
+    message_ = text;
+    messageFrames_ = kMessageFrames;
+    debugLog("novel editor: " + text + "\n");
+}
+
+void NovelEdittorAction::ageMessage() {
+    if (messageFrames_ > 0 && --messageFrames_ == 0) message_.clear();
 }
 
 }  // namespace act
