@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
         LibHelper::setDrawBlendMode(0, 255);
         const Figures base = measure(frames, [&] {
             LibHelper::clearScreen();
-            LibHelper::drawStretched(0, 0, 1920, 1080, picture, 0);
+            LibHelper::drawStretched(960, 540, 1920, 1080, picture, 0);  // centre and size
             LibHelper::flipScreen();
         });
 

@@ -143,7 +143,9 @@ void runLineRules(std::string& text, Rules rules) {
     }
     PieceCarries carries;
     g_pieces = &carries;
-    std::string out, piece;
+    // Kept from script to script, as the scratch text is: a large file gets no fresh pages.
+    thread_local std::string out, piece;
+    out.clear();
     out.reserve(text.size() + text.size() / 4);
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', std::min(at + kPiece, text.size()));
@@ -321,6 +323,7 @@ bool rewriteIfBlocksInOnePass(std::string& text) {
     // The edits neither make nor break an "if ", a ") {" or a "}", and each lies past its "if ".
     Places opens(text, ") {"), closes(text, "}");
     std::vector<Edit> edits;
+    edits.reserve(2 * opens.count());
     for (std::size_t b = text.find("if "); b != std::string::npos; b = text.find("if ", b + 3)) {
         const std::size_t open = opens.firstFree(b), close = closes.firstFree(b);
         if (open == opens.count() || close == closes.count()) break;
@@ -337,6 +340,7 @@ bool rewriteLoopsInOnePass(std::string& text) {
     const std::string head = "@Loop(";
     Places closes(text, "}");
     std::vector<Edit> edits;
+    edits.reserve(2 * closes.count());
     std::size_t a = 0;
     while (true) {
         a = text.find(head, a);
