@@ -179,9 +179,17 @@ int main() {
         b.setSize(8.0f);
         b.setLength(30);
     }
-    const Result bendResult = measure([&](int) {
+    const Result bendOneByOne = measure([&](int) {
         for (auto& b : bends) b->update();
         for (auto& b : bends) b->draw();
+    });
+    // As the pool draws them: every core, then every glow.
+    const Result bendResult = measure([&](int) {
+        for (auto& b : bends) b->update();
+        LibHelper::setDrawBlendMode(0, 0);
+        for (auto& b : bends) b->drawCore();
+        for (auto& b : bends) b->drawGlow();
+        LibHelper::setDrawBlendMode(0, 0);
     });
 
     std::printf("bullet pools, update + draw, medians per frame over %d frames\n", kFrames);
@@ -189,7 +197,10 @@ int main() {
     print("8000 shots, 2D", shots2D);
     print("8000 shots, 3D", shots3D);
     print("4000 lasers", laserResult);
-    print("4000 bending lasers, length 30", bendResult);
+    print("4000 bending lasers, one by one", bendOneByOne);
+    print("4000 bending lasers, by layers", bendResult);
+    std::printf("bending lasers by layers / 2D shots: cpu %.2fx (goal: at most 2x), %.0f draw calls (goal: at most 4)\n",
+                bendResult.medianCpuMs / shots2D.medianCpuMs, bendResult.drawCalls);
     std::printf("2D shot pool / plain sprites: frame %.2fx, cpu %.2fx\n", shots2D.medianMs / sprites.medianMs,
                 shots2D.medianCpuMs / sprites.medianCpuMs);
 

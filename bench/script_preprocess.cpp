@@ -1,5 +1,9 @@
-// Cost of preprocessing a large boss attack script in the game's dialect.
-#include <chrono>
+// Cost of preprocessing a large boss attack script in the game's dialect: the CPU time of
+// the fastest of a few runs (on a shared machine wall time mostly measures the others),
+// and the large script's speed per byte against the small one's.
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -24,28 +28,35 @@ std::string largeScript(int blocks) {
     return text;
 }
 
-void measure(int blocks) {
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Returns bytes a second.
+double measure(int blocks) {
     const std::string source = largeScript(blocks);
-    constexpr int kRuns = 5;
-    double total = 0;
+    constexpr int kRuns = 9;
+    double best = 1e9;
     std::string out;
     for (int run = 0; run < kRuns; ++run) {
         out = source;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         script::ScriptPreprocessor::preprocess(out, static_cast<int>(script::ScriptKind::BossBullet));
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        total += took.count();
+        best = std::min(best, threadSeconds() - start);
     }
-    const double seconds = total / kRuns;
-    std::printf("boss attack script of %7zu bytes (%5d lines): %8.3f ms, %5.1f MB/s\n", source.size(),
-                blocks * 7 + 4, seconds * 1e3, static_cast<double>(source.size()) / seconds / 1e6);
+    std::printf("boss attack script of %7zu bytes (%5d lines): %8.3f ms of CPU, %5.1f MB/s\n", source.size(),
+                blocks * 7 + 4, best * 1e3, static_cast<double>(source.size()) / best / 1e6);
+    return static_cast<double>(source.size()) / best;
 }
 
 }  // namespace
 
 int main() {
     std::printf("preprocessing in the game's dialect:\n");
-    measure(40);
-    measure(2000);
+    const double small = measure(40);
+    const double large = measure(2000);
+    std::printf("large / small speed per byte = %.2f (goal: at least 1)\n", large / small);
     return 0;
 }

@@ -164,9 +164,13 @@ bool frameOutOfView(const Model& m, int frame) {
     return MV1Host().outsideView && MV1Host().outsideView(lo, hi);
 }
 
-std::vector<int> drawList(Model& m) {
+// The meshes to draw in order; the lists are kept from call to call, so drawing allocates nothing.
+const std::vector<int>& drawList(Model& m) {
     const FileData& f = m.base->file;
-    std::vector<int> main, semi1, semi2;
+    static std::vector<int> main, semi1, semi2;
+    main.clear();
+    semi1.clear();
+    semi2.clear();
     for (size_t i = 0; i < f.frames.size(); ++i) {
         const FrameBase& fb = f.frames[i];
         if (fb.meshCount == 0) continue;
@@ -209,7 +213,7 @@ int MV1RenderModel(int handle) {
     const ModelHost& host = MV1Host();
     if (host.flush) host.flush();
     MV1UpdateFrameMatrices(*m);
-    const std::vector<int> meshes = drawList(*m);
+    const std::vector<int>& meshes = drawList(*m);
     if (!host.beginDraw || !host.drawMesh || !host.beginDraw()) return 0;
     for (int mesh : meshes) host.drawMesh(*m, mesh);
     if (host.endDraw) host.endDraw();

@@ -29,7 +29,7 @@ int EventAreaCollision::clampIndex(int k, int n, bool loop) {
 
 void EventAreaCollision::update(obj::GOEventArea& area) {
     if (!area.isActive() || getHandler()->getStoryNumber() < area.getUnlockStoryNumber()) return;
-    const auto scripts = area.getScriptPathList();
+    const auto& scripts = area.getScriptPathList();
     const int n = static_cast<int>(scripts.size());
     // An area without scripts has nothing to run.
     if (n == 0) return;

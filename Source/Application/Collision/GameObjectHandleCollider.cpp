@@ -28,7 +28,8 @@ Vec3 GameObjectHandleSphereCollider::slide(const std::vector<LibHelper::ModelHit
                                            float moveDistance, float slideDivisor) {
     // Each distinct normal counts once; normals that cancel leave no push
     // (normalising a zero sum gives zero, never NaN).
-    std::vector<Vec3> normals;
+    static std::vector<Vec3> normals;  // kept: the player slides along walls every frame
+    normals.clear();
     Vec3 sum;
     for (const LibHelper::ModelHit& hit : hits) {
         bool seen = false;

@@ -73,31 +73,90 @@ bool matchCanStartIn(const std::string& replacement, std::size_t from, const std
     return false;
 }
 
+// While a text is run a piece of whole lines at a time (runLineRules), each replacement's
+// search in a piece starts where its search in the previous piece would have gone on:
+// a match near a piece's end can make the search skip the next piece's first characters.
+struct PieceCarries {
+    std::size_t next = 0;           // the replacement about to run, in the order of the rules
+    std::vector<std::size_t> past;  // by replacement, how far past the piece's end its search went
+};
+thread_local PieceCarries* g_pieces = nullptr;
+
 // Replaces every occurrence; after a match the search resumes `resume` characters past the
-// match position in the changed text. Builds the result in one pass.
-void replaceResuming(std::string& text, const std::string& pattern, const std::string& replacement,
-                     std::size_t start, std::size_t resume) {
-    if (pattern.empty()) return;
+// match position in the changed text. Builds the result in one pass. Returns how far past
+// the text's end the search would resume.
+std::size_t replaceFrom(std::string& text, const std::string& pattern, const std::string& replacement,
+                        std::size_t start, std::size_t resume) {
+    if (pattern.empty()) return 0;
     std::size_t at = text.find(pattern, start);
-    if (at == std::string::npos) return;
+    if (at == std::string::npos) return 0;
+    const auto past = [&](std::size_t next) { return next > text.size() ? next - text.size() : 0; };
     // The search would look into the inserted text: change it in place, unless the inserted text
     // holds the whole pattern there, which would repeat without end.
     if (resume < replacement.size() && matchCanStartIn(replacement, resume, pattern) &&
         replacement.find(pattern, resume) == std::string::npos) {
-        for (; at != std::string::npos; at = text.find(pattern, at + resume)) text.replace(at, pattern.size(), replacement);
-        return;
+        std::size_t next = 0;
+        for (; at != std::string::npos; at = text.find(pattern, next)) {
+            text.replace(at, pattern.size(), replacement);
+            next = at + resume;
+        }
+        return past(next);
     }
     // Where the search resumes, counted in the unchanged text from the match position.
     const std::size_t skip = resume >= replacement.size() ? resume - replacement.size() + pattern.size() : pattern.size();
     std::string& out = scratch();
     out.reserve(text.size());
-    std::size_t copied = 0;
-    for (; at != std::string::npos; at = text.find(pattern, at + skip)) {
+    std::size_t copied = 0, next = 0;
+    for (; at != std::string::npos; at = text.find(pattern, next)) {
         out.append(text, copied, at - copied);
         out += replacement;
         copied = at + pattern.size();
+        next = at + skip;
     }
     out.append(text, copied, std::string::npos);
+    const std::size_t over = past(next);
+    text.swap(out);
+    return over;
+}
+
+void replaceResuming(std::string& text, const std::string& pattern, const std::string& replacement,
+                     std::size_t start, std::size_t resume) {
+    if (g_pieces == nullptr) {
+        replaceFrom(text, pattern, replacement, start, resume);
+        return;
+    }
+    PieceCarries& c = *g_pieces;
+    if (c.next == c.past.size()) c.past.push_back(0);
+    std::size_t& carried = c.past[c.next++];
+    carried = replaceFrom(text, pattern, replacement, std::max(start, carried), resume);
+}
+
+// Runs rules that match within a line alone over a large text a piece of whole lines at a
+// time, so each piece stays in the cache through all of them instead of the whole text
+// passing through it once a rule. The result is the same as running them over the whole.
+template <class Rules>
+void runLineRules(std::string& text, Rules rules) {
+    constexpr std::size_t kPiece = 16 * 1024;
+    if (text.size() <= 2 * kPiece || g_pieces != nullptr) {
+        rules(text);
+        return;
+    }
+    PieceCarries carries;
+    g_pieces = &carries;
+    // Kept from script to script, as the scratch text is: a large file gets no fresh pages.
+    thread_local std::string out, piece;
+    out.clear();
+    out.reserve(text.size() + text.size() / 4);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', std::min(at + kPiece, text.size()));
+        end = end == std::string::npos ? text.size() : end + 1;
+        piece.assign(text, at, end - at);
+        carries.next = 0;
+        rules(piece);
+        out += piece;
+        at = end;
+    }
+    g_pieces = nullptr;
     text.swap(out);
 }
 
@@ -264,6 +323,7 @@ bool rewriteIfBlocksInOnePass(std::string& text) {
     // The edits neither make nor break an "if ", a ") {" or a "}", and each lies past its "if ".
     Places opens(text, ") {"), closes(text, "}");
     std::vector<Edit> edits;
+    edits.reserve(2 * opens.count());
     for (std::size_t b = text.find("if "); b != std::string::npos; b = text.find("if ", b + 3)) {
         const std::size_t open = opens.firstFree(b), close = closes.firstFree(b);
         if (open == opens.count() || close == closes.count()) break;
@@ -280,6 +340,7 @@ bool rewriteLoopsInOnePass(std::string& text) {
     const std::string head = "@Loop(";
     Places closes(text, "}");
     std::vector<Edit> edits;
+    edits.reserve(2 * closes.count());
     std::size_t a = 0;
     while (true) {
         a = text.find(head, a);
@@ -330,23 +391,36 @@ void ScriptPreprocessor::preprocessGeneric(std::string& text) {
 }
 
 void ScriptPreprocessor::preprocessPlayerShoot(std::string& text) {
-    replaceAll(text, "PlayerShoot::", "PlayerShoot_");
-    replaceAliases(text);
-    replaceTimeDirectives(text);
-    rewriteBlocks(text);
+    runLineRules(text, [](std::string& t) {
+        replaceAll(t, "PlayerShoot::", "PlayerShoot_");
+        replaceAliases(t);
+        replaceTimeDirectives(t);
+        spaceBlockBrace(t);
+        spaceIfParenthesis(t);
+    });
+    rewriteSpacedBlocks(text);
 }
 
 void ScriptPreprocessor::preprocessBullet(std::string& text) {
-    replaceAll(text, "@Include[]", "dofile");
-    replaceAll(text, "@Include[#BULLET]", "dofile_bullet");
-    replaceAliases(text);
-    replaceTimeDirectives(text);
-    replaceFloatLists(text);
-    replaceIntegerLists(text);
-    rewriteBlocks(text);
+    runLineRules(text, [](std::string& t) {
+        replaceAll(t, "@Include[]", "dofile");
+        replaceAll(t, "@Include[#BULLET]", "dofile_bullet");
+        replaceAliases(t);
+        replaceTimeDirectives(t);
+        replaceFloatLists(t);
+        replaceIntegerLists(t);
+        spaceBlockBrace(t);
+        spaceIfParenthesis(t);
+    });
+    rewriteSpacedBlocks(text);
 }
 
 void ScriptPreprocessor::preprocessBossBullet(std::string& text) {
+    runLineRules(text, [](std::string& t) { bossBulletLineRules(t); });
+    rewriteSpacedBlocks(text);
+}
+
+void ScriptPreprocessor::bossBulletLineRules(std::string& text) {
     replaceAll(text, "@Include[]", "dofile");
     replaceAll(text, "@Include[#BOSS_BULLET]", "dofile_boss_bullet");
     static const std::pair<const char*, const char*> skips[] = {
@@ -365,7 +439,8 @@ void ScriptPreprocessor::preprocessBossBullet(std::string& text) {
     replaceTimeDirectives(text);
     replaceFloatLists(text);
     replaceIntegerLists(text);
-    rewriteBlocks(text);
+    spaceBlockBrace(text);
+    spaceIfParenthesis(text);
 }
 
 void ScriptPreprocessor::preprocessMinionOperator(std::string& text) {
@@ -469,6 +544,10 @@ void ScriptPreprocessor::replaceIntegerLists(std::string& text) { replaceLists(t
 void ScriptPreprocessor::rewriteBlocks(std::string& text) {
     spaceBlockBrace(text);
     spaceIfParenthesis(text);
+    rewriteSpacedBlocks(text);
+}
+
+void ScriptPreprocessor::rewriteSpacedBlocks(std::string& text) {
     rewriteIfBlocks(text);
     rewriteLoops(text);
     replaceAll(text, "@->index", "loop_index");

@@ -47,6 +47,12 @@ public:
 
     // A minion table expands to at most this many entries; larger counts are cut there.
     static constexpr int kMaxMinionEntries = 1000;
+
+private:
+    // The boss attack rules that match within a line, in their order.
+    static void bossBulletLineRules(std::string& text);
+    // The block rules after the two spacing rules.
+    static void rewriteSpacedBlocks(std::string& text);
 };
 
 }  // namespace script

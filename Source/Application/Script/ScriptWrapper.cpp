@@ -1,6 +1,7 @@
 #include "Application/Script/ScriptWrapper.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -76,12 +77,23 @@ struct Guard {
     std::string traceback;    // of the last error that reached a call from the game
 };
 
+// Every state's bytes together (states live on the main thread and the loaders').
+std::atomic<std::size_t> g_liveBytes{0}, g_peakBytes{0};
+
+void countStateBytes(std::size_t old, std::size_t now) {
+    const std::size_t live = g_liveBytes.fetch_add(now - old, std::memory_order_relaxed) + (now - old);
+    std::size_t peak = g_peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+}
+
 void* limitedAlloc(void* data, void* block, std::size_t oldSize, std::size_t newSize) {
     auto* guard = static_cast<Guard*>(data);
     const std::size_t old = block ? oldSize : 0;  // without a block, oldSize is a type tag
     if (newSize == 0) {
         std::free(block);
         guard->used -= old;
+        countStateBytes(old, 0);
         return nullptr;
     }
     if (newSize > old && guard->used - old + newSize > guard->hardCap) return nullptr;
@@ -89,9 +101,17 @@ void* limitedAlloc(void* data, void* block, std::size_t oldSize, std::size_t new
     if (moved) {
         guard->used = guard->used - old + newSize;
         if (newSize > old) guard->allocated += newSize - old;
+        countStateBytes(old, newSize);
     }
     return moved;
 }
+
+}  // namespace
+
+std::size_t ScriptWrapper::liveBytesAllStates() { return g_liveBytes.load(std::memory_order_relaxed); }
+std::size_t ScriptWrapper::peakBytesAllStates() { return g_peakBytes.load(std::memory_order_relaxed); }
+
+namespace {
 
 Guard* guardOf(lua_State* state) {
     void* data = nullptr;

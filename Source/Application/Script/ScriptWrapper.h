@@ -51,6 +51,10 @@ public:
         ScriptWrapper* wrapper_ = nullptr;
     };
 
+    // Bytes live in every state's allocator together, now and at their peak (benchmarks).
+    static std::size_t liveBytesAllStates();
+    static std::size_t peakBytesAllStates();
+
     ScriptWrapper() = default;
     // Destroying a wrapper never closes its state: closing is the owner's explicit step.
     ~ScriptWrapper() = default;

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <cstring>
 #include <vector>
 
@@ -87,6 +89,44 @@ Renderer& r() {
 QuadWindow g_quadWindow;
 
 namespace {
+
+bool g_fillCounting = false;
+double g_fill[static_cast<int>(FillLayer::Count)] = {};
+
+struct Point2 {
+    double x, y;
+};
+
+// Area of a triangle after clipping it to the rectangle (Sutherland-Hodgman).
+double clippedArea(const Point2* triangle, double x1, double y1, double x2, double y2) {
+    Point2 a[9], b[9];
+    int n = 3;
+    std::copy(triangle, triangle + 3, a);
+    auto clip = [&](auto inside, auto cross) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const Point2 &p = a[i], &q = a[(i + 1) % n];
+            const bool pin = inside(p), qin = inside(q);
+            if (pin) b[m++] = p;
+            if (pin != qin) b[m++] = cross(p, q);
+        }
+        n = m;
+        std::copy(b, b + m, a);
+    };
+    auto atX = [](double x) {
+        return [x](const Point2& p, const Point2& q) { return Point2{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+    };
+    auto atY = [](double y) {
+        return [y](const Point2& p, const Point2& q) { return Point2{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+    };
+    clip([&](const Point2& p) { return p.x >= x1; }, atX(x1));
+    clip([&](const Point2& p) { return p.x <= x2; }, atX(x2));
+    clip([&](const Point2& p) { return p.y >= y1; }, atY(y1));
+    clip([&](const Point2& p) { return p.y <= y2; }, atY(y2));
+    double area = 0;
+    for (int i = 0; i < n; ++i) area += a[i].x * a[(i + 1) % n].y - a[(i + 1) % n].x * a[i].y;
+    return std::abs(area) * 0.5;
+}
 
 // Takes the quads written through the window into the batch's counts and closes it.
 inline void closeWindow(Renderer& s) {
@@ -282,6 +322,41 @@ Vertex* addQuadSlow(const Key& key) {
     return &s.vertices[first];
 }
 
+namespace {
+
+// Where a batch vertex lands in target pixels; false behind the eye.
+bool toTarget(const Renderer& s, const Vertex& v, Point2& out) {
+    if (s.key.space == Space::Screen) {
+        out = {v.x, v.y};
+        return true;
+    }
+    const float* m = s.world;
+    const double x = v.x * m[0] + v.y * m[4] + v.z * m[8] + m[12];
+    const double y = v.x * m[1] + v.y * m[5] + v.z * m[9] + m[13];
+    const double w = v.x * m[3] + v.y * m[7] + v.z * m[11] + m[15];
+    if (w <= 1e-6) return false;
+    out = {(x / w + 1.0) * 0.5 * s.width, (1.0 - y / w) * 0.5 * s.height};
+    return true;
+}
+
+void countBatchFill(const Renderer& s) {
+    double pixels = 0;
+    const size_t triangles = s.quadsOnly ? s.vertexCount / 4 * 2 : s.indexCount / 3;
+    for (size_t t = 0; t < triangles; ++t) {
+        Point2 p[3];
+        bool seen = true;
+        for (int k = 0; k < 3; ++k) {
+            static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+            const size_t index = s.quadsOnly ? t / 2 * 4 + kQuad[t % 2 * 3 + k] : s.indices[t * 3 + k];
+            seen = seen && toTarget(s, s.vertices[index], p[k]);
+        }
+        if (seen) pixels += clippedArea(p, s.clip[0], s.clip[1], s.clip[2], s.clip[3]);
+    }
+    countFill(s.key.space == Space::Screen ? FillLayer::Screen : FillLayer::World, pixels);
+}
+
+}  // namespace
+
 void flush() {
     Renderer& s = r();
     closeWindow(s);
@@ -329,6 +404,7 @@ void flush() {
         indexOffset = stream(GL_ELEMENT_ARRAY_BUFFER, s.indexCapacity, s.indexUsed, s.indexCount, sizeof(uint32_t),
                              s.indices.data());
     }
+    if (g_fillCounting && s.key.primitive == Primitive::Triangles) countBatchFill(s);
     glDrawElementsBaseVertex(s.key.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES,
                              static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
                              reinterpret_cast<void*>(indexOffset), static_cast<GLint>(vertexOffset / sizeof(Vertex)));
@@ -407,6 +483,16 @@ void applyState(Space space) {
 }
 
 void countDrawCall() { ++r().drawCalls; }
+
+void setFillCounting(bool on) {
+    g_fillCounting = on;
+    std::fill(std::begin(g_fill), std::end(g_fill), 0.0);
+}
+bool fillCounting() { return g_fillCounting; }
+void countFill(FillLayer layer, double pixels) {
+    if (g_fillCounting) g_fill[static_cast<int>(layer)] += pixels;
+}
+const double* fillCounts() { return g_fill; }
 unsigned sampler() { return init() ? r().samplers[r().filterMode] : 0; }
 uint64_t drawCallCount() { return r().drawCalls; }
 uint64_t pendingBatch() { return r().batches; }

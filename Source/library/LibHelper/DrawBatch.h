@@ -93,4 +93,14 @@ uint64_t pendingBatch();
 // Releases the GL objects (the context is about to go).
 void release();
 
+// Pixels filled, counted by layer while counting is on (benchmarks): the area of
+// every triangle drawn, clipped to its target, as rasterised (texels that turn out
+// clear still cost their fragment). Models count the samples that pass.
+enum class FillLayer { Clear, Screen, World, Model, Shader, Present, Count };
+void setFillCounting(bool on);
+bool fillCounting();
+void countFill(FillLayer layer, double pixels);
+// Totals since counting was last switched on.
+const double* fillCounts();
+
 }  // namespace LibHelper::gfx

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -81,6 +82,7 @@ struct Texture {
 struct Image {
     std::shared_ptr<Texture> texture;  // null while loading
     int x = 0, y = 0, w = 0, h = 0;
+    std::shared_ptr<const std::vector<Rect>> parts;  // what holds anything, when drawing it alone pays
 };
 
 // Handles are numbered from kFirstHandle up and never reused, so a handle is an
@@ -133,16 +135,24 @@ struct Tile {
 };
 
 // A picture decoded on a worker, waiting for the main thread: its pixels, or the
-// texture an upload thread made of them.
+// texture an upload thread made of them, and the parts of its tiles that hold anything.
 struct Decoded {
     pixels::Block block;
     uploader::Uploaded uploaded;
     int width = 0, height = 0;
     bool ok = false;
+    std::vector<std::shared_ptr<const std::vector<Rect>>> parts;  // by tile
 };
 
+// A whole image (a tile of size 0) takes the size the file turns out to have.
+std::vector<Tile> resolvedTiles(const std::vector<Tile>& tiles, const Decoded& picture) {
+    auto all = tiles;
+    if (all.size() == 1 && all[0].w == 0) all[0] = {0, 0, picture.width, picture.height};
+    return all;
+}
+
 // Runs on a worker: reads and decodes the file.
-void decodeFile(const std::string& path, Decoded& out) {
+void decodeFile(const std::string& path, Decoded& out, const std::vector<Tile>& tiles = {}) {
     std::vector<uint8_t> bytes;
     std::string why;
     out.ok = datafiles::read(resourcePath(path), bytes) &&
@@ -154,6 +164,12 @@ void decodeFile(const std::string& path, Decoded& out) {
                      return out.block.acquire(size_t(width) * size_t(height) * 4) ? out.block.data() : nullptr;
                  },
                  &why);
+    if (out.ok)
+        for (const Tile& t : resolvedTiles(tiles, out)) {
+            const bool inside = t.x >= 0 && t.y >= 0 && t.w > 0 && t.h > 0 && t.x + t.w <= out.width &&
+                                t.y + t.h <= out.height;
+            out.parts.push_back(inside ? findParts(out.block.data(), out.width, t.x, t.y, t.w, t.h) : nullptr);
+        }
     if (out.ok && async::onWorker() && uploader::upload(out.width, out.height, out.block.data(), out.uploaded))
         out.block.release();
     if (!out.ok) {
@@ -190,7 +206,8 @@ void finishLoad(const std::vector<int>& handles, const std::vector<Tile>& tiles,
     for (size_t i = 0; i < handles.size(); ++i) {
         Image* image = find(handles[i]);
         if (!image) continue;  // deleted while loading
-        *image = Image{texture, tiles[i].x, tiles[i].y, tiles[i].w, tiles[i].h};
+        *image = Image{texture, tiles[i].x, tiles[i].y, tiles[i].w, tiles[i].h,
+                       i < picture.parts.size() ? picture.parts[i] : nullptr};
     }
     viewsChanged();
     if (picture.uploaded.texture)
@@ -209,12 +226,9 @@ std::vector<int> startLoad(const std::string& path, std::vector<Tile> tiles) {
         put(handles.back(), Image{});
     }
     auto picture = std::make_shared<Decoded>();
-    async::submit([path, picture] { decodeFile(path, *picture); },
+    async::submit([path, tiles, picture] { decodeFile(path, *picture, tiles); },
                   [handles, tiles, path, picture] {
-                      // A whole image takes the size the file turns out to have.
-                      auto all = tiles;
-                      if (all.size() == 1 && all[0].w == 0) all[0] = {0, 0, picture->width, picture->height};
-                      finishLoad(handles, all, path, *picture);
+                      finishLoad(handles, resolvedTiles(tiles, *picture), path, *picture);
                   });
     // Without asynchronous loading the job is done by now.
     for (int& h : handles)
@@ -253,7 +267,7 @@ int create(int width, int height) {
         texture->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     }
     const int handle = newHandle();
-    put(handle, Image{texture, 0, 0, width, height});
+    put(handle, Image{texture, 0, 0, width, height, nullptr});
     return handle;
 }
 
@@ -264,6 +278,10 @@ bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba, bool fl
         return false;
     Texture& t = *image->texture;
     const int tx = image->x + x, ty = image->y + y;
+    if (image->parts) {  // new pixels may lie outside the parts
+        image->parts.reset();
+        viewsChanged();
+    }
     if (!t.id && !t.pixels.empty()) {
         for (int row = 0; row < h; ++row)
             std::memcpy(&t.pixels[(static_cast<size_t>(ty + row) * t.width + tx) * 4],
@@ -283,8 +301,63 @@ bool view(int handle, View& out) {
     Image* image = find(handle);
     if (!image || !image->texture || !image->texture->upload()) return false;
     const Texture& t = *image->texture;
-    out = {t.id, t.width, t.height, image->x, image->y, image->w, image->h};
+    out = {t.id, t.width, t.height, image->x, image->y, image->w, image->h, image->parts.get()};
     return true;
+}
+
+std::shared_ptr<const std::vector<Rect>> findParts(const uint8_t* rgba, int stride, int x, int y, int w, int h,
+                                                   int cell) {
+    constexpr int kSmallest = 128;  // smaller pictures cost little to fill whole
+    if (w < kSmallest || h < kSmallest || cell <= 0) return nullptr;
+    const int across = (w + cell - 1) / cell, down = (h + cell - 1) / cell;
+    // By row, the cells whose columns, widened by a pixel, hold alpha in that row.
+    std::vector<uint8_t> inked(size_t(h) * size_t(across), 0);
+    for (int row = 0; row < h; ++row) {
+        const uint8_t* line = rgba + (size_t(y + row) * size_t(stride) + size_t(x)) * 4;
+        for (int col = 0; col < w; ++col) {
+            if (line[size_t(col) * 4 + 3] == 0) continue;
+            const int first = std::max(0, col - 1) / cell, last = std::min(w - 1, col + 1) / cell;
+            for (int c = first; c <= last; ++c) inked[size_t(row) * size_t(across) + size_t(c)] = 1;
+        }
+    }
+    std::vector<uint8_t> needed(size_t(down) * size_t(across), 0);
+    for (int row = 0; row < h; ++row)
+        for (int c = 0; c < across; ++c) {
+            if (!inked[size_t(row) * size_t(across) + size_t(c)]) continue;
+            const int first = std::max(0, row - 1) / cell, last = std::min(h - 1, row + 1) / cell;
+            for (int r = first; r <= last; ++r) needed[size_t(r) * size_t(across) + size_t(c)] = 1;
+        }
+    // Runs of needed cells along each row of cells; a run under one of the same span joins it.
+    std::vector<Rect> rects;
+    std::vector<int> open;  // rects that end at the current row of cells
+    long long area = 0;
+    for (int r = 0; r < down; ++r) {
+        std::vector<int> next;
+        const int top = r * cell, bottom = std::min(h, top + cell);
+        for (int c = 0; c < across;) {
+            if (!needed[size_t(r) * size_t(across) + size_t(c)]) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c < across && needed[size_t(r) * size_t(across) + size_t(c)]) ++c;
+            const int left = start * cell, right = std::min(w, c * cell);
+            area += (long long)(right - left) * (bottom - top);
+            auto above = std::find_if(open.begin(), open.end(), [&](int i) {
+                return rects[size_t(i)].x == left && rects[size_t(i)].w == right - left;
+            });
+            if (above != open.end()) {
+                rects[size_t(*above)].h += bottom - top;
+                next.push_back(*above);
+            } else {
+                rects.push_back({left, top, right - left, bottom - top});
+                next.push_back(int(rects.size()) - 1);
+            }
+        }
+        open.swap(next);
+    }
+    if (area * 10 >= (long long)w * h * 9) return nullptr;  // leaves out under a tenth: the whole is as cheap
+    return std::make_shared<const std::vector<Rect>>(std::move(rects));
 }
 
 bool exists(int handle) { return find(handle) != nullptr; }
@@ -339,7 +412,7 @@ int createTarget(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) return -1;
     const int handle = newHandle();
-    put(handle, Image{texture, 0, 0, width, height});
+    put(handle, Image{texture, 0, 0, width, height, nullptr});
     return handle;
 }
 

@@ -4,6 +4,7 @@
 // -1 a failed load, anything else a live image; a handle is never reused.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,25 @@ void drawRegion(int handle, float sx, float sy, float sw, float sh, float dx, fl
 
 // ---- for the drawing wrappers ----
 
-// Where an image lives: a GL texture (uploaded on demand) and its region.
+// A rectangle in an image's own pixels.
+struct Rect {
+    int x, y, w, h;
+};
+// Where an image lives: a GL texture (uploaded on demand) and its region. A large
+// loaded picture with clear margins or a clear centre also lists the parts that hold
+// anything (each widened by a pixel for filtering), found once at load: drawing them
+// alone, as transparent drawing, fills the same pixels as drawing the whole.
 struct View {
     unsigned texture = 0;
     int textureWidth = 0, textureHeight = 0;
     int x = 0, y = 0, w = 0, h = 0;
+    const std::vector<Rect>* parts = nullptr;  // null: draw the whole region
 };
+// The parts of a w x h region of RGBA rows (`stride` pixels apart) that hold any
+// alpha, widened by a pixel, in cells of `cell` pixels merged into rectangles; null
+// when they would leave out little of it or it is small.
+std::shared_ptr<const std::vector<Rect>> findParts(const uint8_t* rgba, int stride, int x, int y, int w, int h,
+                                                   int cell = 32);
 // False for a handle that is not a live, loaded image.
 bool view(int handle, View& out);
 // Goes up whenever what view gives for some handle may have changed, so a cache

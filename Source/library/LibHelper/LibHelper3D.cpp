@@ -23,8 +23,16 @@ struct Camera {
     Matrix view, projection, viewProjection;
     bool lighting = true;
     std::map<int, Vec3> lights;
+    std::vector<Vec3> directions{normalize(Vec3(1, -1, 1))};  // of `lights`, or the default light
     int nextLight = 0x60001;
 };
+
+// Kept beside the lights so a frame's drawing reads them without building a list.
+void refreshDirections(Camera& c) {
+    c.directions.clear();
+    for (const auto& [handle, d] : c.lights) c.directions.push_back(d);
+    if (c.directions.empty()) c.directions.push_back(normalize(Vec3(1, -1, 1)));  // the default light
+}
 
 void build(Camera& c) {
     Matrix& v = c.view;
@@ -129,12 +137,7 @@ const Matrix& view() { return cam().view; }
 const Matrix& projection() { return cam().projection; }
 const Matrix& viewProjection() { return cam().viewProjection; }
 bool lighting() { return cam().lighting; }
-std::vector<Vec3> lightDirections() {
-    std::vector<Vec3> out;
-    for (const auto& [handle, d] : cam().lights) out.push_back(d);
-    if (out.empty()) out.push_back(normalize(Vec3(1, -1, 1)));  // the default light
-    return out;
-}
+const std::vector<Vec3>& lightDirections() { return cam().directions; }
 }  // namespace camera
 
 int setCameraNearFar(float nearZ, float farZ) {
@@ -213,10 +216,12 @@ void createDirectionalLight(int flag, int* handle, const Vec3& direction) {
     }
     *handle = cam().nextLight++;
     cam().lights[*handle] = normalize(direction);
+    refreshDirections(cam());
 }
 
 int deleteAllLights() {
     cam().lights.clear();
+    refreshDirections(cam());
     return 0;
 }
 
@@ -293,8 +298,8 @@ void drawTriangles3D(const Vertex3D* vertices, int triangleCount, int handle, in
     Region r;
     if (!vertices || triangleCount <= 0 || !region(handle, r)) return;
     const uint32_t tint = drawstate::imageColour();
-    std::vector<gfx::Vertex> out;
-    out.reserve(static_cast<size_t>(triangleCount) * 3);
+    static std::vector<gfx::Vertex> out;  // reused: shadows and ground marks draw every frame
+    out.clear();
     for (int i = 0; i < triangleCount * 3; ++i) {
         const Vertex3D& v = vertices[i];
         out.push_back({v.position.x, v.position.y, v.position.z, r.u0 + v.u * (r.u1 - r.u0),

@@ -49,7 +49,7 @@ const Matrix& projection();
 const Matrix& viewProjection();
 bool lighting();
 // Directions of the lights that exist.
-std::vector<Vec3> lightDirections();
+const std::vector<Vec3>& lightDirections();
 }  // namespace camera
 
 }  // namespace LibHelper

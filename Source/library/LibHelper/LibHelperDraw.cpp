@@ -38,6 +38,7 @@ struct Region {
     unsigned texture;
     float u0, v0, u1, v1;
     float w, h;
+    const std::vector<images::Rect>* parts;  // null: the whole region is drawn
 };
 
 // The regions drawn lately, by handle: sprites come from few images, drawn thousands
@@ -72,7 +73,8 @@ RegionCache& regionCache() {
            static_cast<float>(v.x + v.w) / tw,
            static_cast<float>(v.y + v.h) / th,
            static_cast<float>(v.w),
-           static_cast<float>(v.h)};
+           static_cast<float>(v.h),
+           v.parts};
     // view may have uploaded the texture just now: remember the region as of the new count.
     if (cache.changes != images::viewChanges()) {
         for (auto& other : cache.entries) other.handle = 0;
@@ -106,9 +108,42 @@ void emitQuad(unsigned texture, bool textureAlpha, const float* x, const float* 
     quad[3] = {x[3], y[3], 0, u0, v1, colour};
 }
 
+// The parts of a picture that hold anything, for a quad that is a parallelogram (corners
+// top-left, top-right, bottom-right, bottom-left): each part where the whole quad would
+// put it, with the same texture coordinates there, all in the picture's one batch.
+void emitParts(const Region& r, const float* x, const float* y, float u0, float v0, float u1, float v1,
+               uint32_t colour) {
+    gfx::Key key;
+    key.texture = r.texture;
+    const float ex = x[1] - x[0], ey = y[1] - y[0];  // along the picture's rows
+    const float fx = x[3] - x[0], fy = y[3] - y[0];  // down its columns
+    for (const images::Rect& p : *r.parts) {
+        // The part's span in the quad's own 0..1 coordinates (flipped pictures run backwards).
+        float a0 = static_cast<float>(p.x) / r.w, a1 = static_cast<float>(p.x + p.w) / r.w;
+        float b0 = static_cast<float>(p.y) / r.h, b1 = static_cast<float>(p.y + p.h) / r.h;
+        if (u0 > u1) a0 = 1.0f - a0, a1 = 1.0f - a1;
+        if (v0 > v1) b0 = 1.0f - b0, b1 = 1.0f - b1;
+        gfx::Vertex* quad = gfx::addQuad(key);
+        if (!quad) return;
+        const float as[4] = {a0, a1, a1, a0}, bs[4] = {b0, b0, b1, b1};
+        for (int k = 0; k < 4; ++k)
+            quad[k] = {x[0] + ex * as[k] + fx * bs[k], y[0] + ey * as[k] + fy * bs[k], 0, u0 + (u1 - u0) * as[k],
+                       v0 + (v1 - v0) * bs[k], colour};
+    }
+}
+
+bool isParallelogram(const float* x, const float* y) {
+    return std::abs(x[0] + x[2] - x[1] - x[3]) < 1e-3f && std::abs(y[0] + y[2] - y[1] - y[3]) < 1e-3f;
+}
+
 void emitImage(const Region& r, bool transparent, const float* x, const float* y, bool flipX, bool flipY) {
     const float u0 = flipX ? r.u1 : r.u0, u1 = flipX ? r.u0 : r.u1;
     const float v0 = flipY ? r.v1 : r.v0, v1 = flipY ? r.v0 : r.v1;
+    // Drawn opaque, a clear texel is drawn too: only transparent drawing may leave parts out.
+    if (r.parts && transparent && isParallelogram(x, y)) [[unlikely]] {
+        emitParts(r, x, y, u0, v0, u1, v1, drawstate::imageColour());
+        return;
+    }
     emitQuad(r.texture, transparent, x, y, u0, v0, u1, v1, drawstate::imageColour());
 }
 
@@ -209,6 +244,17 @@ int drawRotaGraph(float x, float y, double scale, double angle, int handle, int 
     }
     Region r;
     if (!region(handle, r)) return -1;
+    if (r.parts && transparent) [[unlikely]] {
+        const double hw = r.w * scale * 0.5, hh = r.h * scale * 0.5;
+        const double cx[4] = {-hw, hw, hw, -hw}, cy[4] = {-hh, -hh, hh, hh};
+        float px[4], py[4];
+        for (int k = 0; k < 4; ++k) {
+            px[k] = static_cast<float>(x + cx[k] * c - cy[k] * s);
+            py[k] = static_cast<float>(y + cx[k] * s + cy[k] * c);
+        }
+        emitImage(r, true, px, py, flipX != 0, flipY != 0);
+        return 0;
+    }
     gfx::Key key;
     key.texture = r.texture;
     key.textureAlpha = transparent != 0;
@@ -404,6 +450,7 @@ int clearScreen() {
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    gfx::countFill(gfx::FillLayer::Clear, double(gfx::targetWidth()) * double(gfx::targetHeight()));
     return 0;
 }
 

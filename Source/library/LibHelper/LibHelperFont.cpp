@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Common/Log.h"
@@ -54,7 +55,7 @@ Font* ready(int handle) {
 }
 
 // Decodes into the caller's buffer, which keeps its capacity from frame to frame.
-const std::vector<uint32_t>& decodeUtf8(const std::string& s, std::vector<uint32_t>& out) {
+const std::vector<uint32_t>& decodeUtf8(std::string_view s, std::vector<uint32_t>& out) {
     out.clear();
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = uint8_t(s[i]);
@@ -169,7 +170,10 @@ bool prepare(Font& f, const std::vector<uint32_t>& codes) {
     return true;
 }
 
-void drawText(int x, int y, const std::string& text, unsigned int colour, int handle, unsigned int edgeColour) {
+// The game's code page is UTF-8: a text in it is used as it stands, up to a NUL.
+std::string_view gameText(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+void drawText(int x, int y, std::string_view text, unsigned int colour, int handle, unsigned int edgeColour) {
     Font* f = ready(handle);
     if (!f) return;
     static thread_local std::vector<uint32_t> buffer;
@@ -239,7 +243,7 @@ int loadFontData(const std::string& path, int edgeSize) {
 }
 
 int drawString(int x, int y, const std::string& text, unsigned int colour, int font, unsigned int edgeColour, int) {
-    drawText(x, y, toUtf8(text), colour, font, edgeColour);
+    drawText(x, y, gameText(text), colour, font, edgeColour);
     return ready(font) ? 0 : -1;
 }
 
@@ -250,43 +254,13 @@ void drawStringUtf8(int x, int y, const std::string& text, unsigned int colour, 
 
 namespace {
 
-template <typename Draw>
-void drawLines(int x, int y, const std::string& text, int font, Draw draw) {
-    const std::vector<std::string> lines = split(text, "\n");
-    const int n = int(lines.size());
-    if (n == 0) return;
-    const float m = float(getFontLineHeight(font));
-    for (int i = 0; i < n; ++i) {
-        const float w = float(getStringWidth(lines[size_t(i)], font));
-        const int xi = int(float(x) - w * 0.5f);
-        const int yi = int(float(y) + m * float(i) - float(n) * 0.5f * m - m * 0.5f);
-        draw(xi, yi, lines[size_t(i)]);
-    }
-}
-
-}  // namespace
-
-void drawMultilineString(int x, int y, const std::string& text, unsigned int colour, int font,
-                         unsigned int edgeColour, int vertical) {
-    drawLines(x, y, text, font, [&](int xi, int yi, const std::string& line) {
-        drawString(xi, yi, line, colour, font, edgeColour, vertical);
-    });
-}
-
-void drawMultilineStringUtf8(int x, int y, const std::string& text, unsigned int colour, int font,
-                             unsigned int edgeColour, int vertical) {
-    drawLines(x, y, text, font, [&](int xi, int yi, const std::string& line) {
-        drawStringUtf8(xi, yi, line, colour, font, edgeColour, vertical);
-    });
-}
-
-int getStringWidth(const std::string& text, int font) {
+int widthOf(std::string_view text, int font) {
     Font* f = ready(font);
     if (!f) return 0;
     int widest = 0, pen = 0;
     uint32_t previous = 0;
     static thread_local std::vector<uint32_t> buffer;
-    for (uint32_t c : decodeUtf8(toUtf8(text), buffer)) {
+    for (uint32_t c : decodeUtf8(text, buffer)) {
         if (c == '\n') {
             widest = std::max(widest, pen);
             pen = 0;
@@ -299,6 +273,50 @@ int getStringWidth(const std::string& text, int font) {
     }
     return std::max(widest, pen);
 }
+
+// The lines as split() cuts them (no line after a final line end), without copies.
+template <typename Each>
+void forEachLine(std::string_view text, Each each) {
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        each(text.substr(at, end - at));
+        at = end + 1;
+    }
+}
+
+template <typename Draw>
+void drawLines(int x, int y, std::string_view text, int font, Draw draw) {
+    int n = 0;
+    forEachLine(text, [&](std::string_view) { ++n; });
+    if (n == 0) return;
+    const float m = float(getFontLineHeight(font));
+    int i = 0;
+    forEachLine(text, [&](std::string_view line) {
+        const float w = float(widthOf(gameText(line), font));
+        const int xi = int(float(x) - w * 0.5f);
+        const int yi = int(float(y) + m * float(i) - float(n) * 0.5f * m - m * 0.5f);
+        draw(xi, yi, line);
+        ++i;
+    });
+}
+
+}  // namespace
+
+void drawMultilineString(int x, int y, const std::string& text, unsigned int colour, int font,
+                         unsigned int edgeColour, int) {
+    drawLines(x, y, text, font, [&](int xi, int yi, std::string_view line) {
+        drawText(xi, yi, gameText(line), colour, font, edgeColour);
+    });
+}
+
+void drawMultilineStringUtf8(int x, int y, const std::string& text, unsigned int colour, int font,
+                             unsigned int edgeColour, int) {
+    drawLines(x, y, text, font,
+              [&](int xi, int yi, std::string_view line) { drawText(xi, yi, line, colour, font, edgeColour); });
+}
+
+int getStringWidth(const std::string& text, int font) { return widthOf(gameText(text), font); }
 
 int getFontLineHeight(int font) {
     const Font* f = ready(font);

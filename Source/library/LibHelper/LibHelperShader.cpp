@@ -371,6 +371,7 @@ void drawFullScreenShaderQuad() {
     shaders::bindStageTextures();
     glBindVertexArray(t.quadVao);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    gfx::countFill(gfx::FillLayer::Shader, double(gfx::targetWidth()) * double(gfx::targetHeight()));
     glBindVertexArray(0);
     glUseProgram(0);
     for (int stage = 0; stage < kStages; ++stage) glBindSampler(static_cast<GLuint>(stage), 0);

@@ -66,6 +66,7 @@ struct PlatformState {
     bool started = false;
     bool closed = false;
     void (*beforeFlip)() = nullptr;
+    int64_t windowCreatedNanos = 0;  // steady clock
 };
 
 PlatformState& state() {
@@ -204,6 +205,7 @@ bool windowClosed() { return state().closed; }
 unsigned int backScreenFramebuffer() { return state().backFbo; }
 unsigned int backScreenTexture() { return state().backTexture; }
 void setBeforeFlip(void (*fn)()) { state().beforeFlip = fn; }
+int64_t windowCreatedNanos() { return state().windowCreatedNanos; }
 
 Viewport windowViewport() {
     int w = 0, h = 0;
@@ -223,13 +225,21 @@ void present() {
     if (!s.window) return;
     if (s.beforeFlip) s.beforeFlip();
     const Viewport v = windowViewport();
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(s.window, &w, &h);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only letterbox bars need the clear: a software driver pays for every pixel.
+    if (v.x > 0 || v.y > 0 || v.w < w || v.h < h) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        gfx::countFill(gfx::FillLayer::Present, double(w) * double(h));
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backFbo);
+    const bool sameSize = v.w == kBackWidth && v.h == kBackHeight;
     glBlitFramebuffer(0, 0, kBackWidth, kBackHeight, v.x, v.y + v.h, v.x + v.w, v.y, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+    gfx::countFill(gfx::FillLayer::Present, double(v.w) * double(v.h));
     SDL_GL_SwapWindow(s.window);
     glBindFramebuffer(GL_FRAMEBUFFER, s.backFbo);
 }
@@ -307,7 +317,11 @@ int startLibrary() {
     const char* title = s.settings.title.empty() ? "" : s.settings.title.c_str();
     s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.settings.width,
                                 s.settings.height, flags);
-    if (s.window) s.context = SDL_GL_CreateContext(s.window);
+    if (s.window) {
+        s.windowCreatedNanos =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        s.context = SDL_GL_CreateContext(s.window);
+    }
     if (!s.window || !s.context) {
         kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "window start failed: %s", SDL_GetError());
         destroyWindow(s);
@@ -667,16 +681,15 @@ std::vector<std::string> split(const std::string& text, const std::string& delim
     std::vector<std::string> out;
     if (text.empty()) return out;
     if (delimiter.empty()) return {text};
-    std::string rest = text;
-    while (true) {
-        const size_t p = rest.find(delimiter);
+    for (size_t at = 0;;) {
+        const size_t p = text.find(delimiter, at);
         if (p == std::string::npos) {
-            out.push_back(rest);
+            out.push_back(text.substr(at));
             break;
         }
-        out.push_back(rest.substr(0, p));
-        rest.erase(0, p + delimiter.size());
-        if (rest.empty()) break;
+        out.push_back(text.substr(at, p - at));
+        at = p + delimiter.size();
+        if (at >= text.size()) break;  // no piece after a final delimiter
     }
     return out;
 }

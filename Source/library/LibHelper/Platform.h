@@ -23,6 +23,8 @@ Viewport windowViewport();
 void setBeforeFlip(void (*fn)());
 // Draws the back screen into the window and swaps.
 void present();
+// When the window was made, in nanoseconds of the steady clock (start-up benchmark).
+int64_t windowCreatedNanos();
 
 // 64-bit monotonic milliseconds since start (or the test clock).
 int64_t nowMillis();

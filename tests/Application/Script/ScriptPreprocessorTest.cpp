@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "Application/Script/ScriptPreprocessor.h"
@@ -172,6 +173,42 @@ TEST(ScriptPreprocessor, ReplaceAllResumesPastPatternOrReplacement) {
     std::string c = "xyz";
     ScriptPreprocessor::replaceAll(c, "", "q");
     EXPECT_EQ(c, "xyz");
+}
+
+// A large script runs its line rules a piece at a time: the result is what the rules give
+// over the whole text, also where a match at a line's end makes the search skip the start of
+// the next line (a pattern longer than its replacement) and that line opens a new piece.
+TEST(ScriptPreprocessor, LargeScriptsGiveWhatTheRulesGiveOverTheWholeText) {
+    const char* pieces[] = {"@Include[]", "@Include[#BOSS_BULLET]", "Bullet::shotTrans(id):skip", "Bullet::",
+                            "@shot.", "@bend.", "IMG.", "CL.", "@Time(", "@Interval2(", "@Homing(Shot->Player)",
+                            "@->interval", "1.5:2.0:2.5:3.0", "4:6:8:10", "if(", "){", "if x ) {", "}", "@Loop(3){\n",
+                            "@->index", " ", "x", "(", ")", "\n", "\n"};
+    std::mt19937 random(7);
+    std::string script;
+    while (script.size() < 200000) script += pieces[random() % std::size(pieces)];
+    // Whole lines of nothing but a long pattern, so some fall right on a piece's end.
+    for (int i = 0; i < 4000; ++i) script += i % 3 ? "@Include[]\n" : "Bullet::shotTrans(id):skip\n";
+
+    std::string whole = script;
+    for (const auto& [pattern, replacement] :
+         {std::pair{"@Include[]", "dofile"}, {"@Include[#BOSS_BULLET]", "dofile_boss_bullet"},
+          {"Bullet::shotTrans(id):skip", "shotDoNotTrans()"}, {"Bullet::laserTrans(id):skip", "laserDoNotTrans()"},
+          {"Bullet::bendLaserTrans(id):skip", "bendLaserDoNotTrans()"},
+          {"Bullet::minionTrans(id):skip", "minionDoNotTrans()"}, {"Bullet::shotTrans(id) : skip", "shotDoNotTrans()"},
+          {"Bullet::laserTrans(id) : skip", "laserDoNotTrans()"},
+          {"Bullet::bendLaserTrans(id) : skip", "bendLaserDoNotTrans()"},
+          {"Bullet::minionTrans(id) : skip", "minionDoNotTrans()"}, {"Bullet::", "Bullet_"}})
+        ScriptPreprocessor::replaceAll(whole, pattern, replacement);
+    ScriptPreprocessor::replaceAliases(whole);
+    ScriptPreprocessor::replaceTimeDirectives(whole);
+    ScriptPreprocessor::replaceFloatLists(whole);
+    ScriptPreprocessor::replaceIntegerLists(whole);
+    ScriptPreprocessor::rewriteBlocks(whole);
+
+    std::string pieced = script;
+    ScriptPreprocessor::preprocess(pieced, static_cast<int>(BossBullet));
+    ASSERT_EQ(pieced.size(), whole.size());
+    EXPECT_TRUE(pieced == whole);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Application/GameObjects/GameObject/GameObject.h"
+#include "Application/Utility/LiveSlots.h"
 #include "Application/Utility/Shake.h"
 
 namespace act {
@@ -39,6 +40,12 @@ public:
     act::EffectAction* getEffectAction() const { return effectAction_; }
     int getPoolIndex() const { return poolIndex_; }
     void setPoolIndex(int index) { poolIndex_ = index; }
+    // Switching on, by the pool or behind its back, marks the slot in the pool's live set.
+    void setActive(bool active) {
+        GameObject::setActive(active);
+        if (active && liveSlots_ != nullptr) liveSlots_->mark(poolIndex_);
+    }
+    void setLiveSlots(app::LiveSlots* slots) { liveSlots_ = slots; }
 
     int getColor() const { return color_; }
     void setColor(int color) { color_ = color; }
@@ -88,6 +95,7 @@ private:
     act::EffectAction* effectAction_ = nullptr;
     const res::BulletImage* images_ = nullptr;
     int poolIndex_ = 0;
+    app::LiveSlots* liveSlots_ = nullptr;
     int color_ = 0;
     int grazeState_ = 0;
     int boundCount_ = 0;

@@ -116,13 +116,23 @@ void GOBulletBendLaser::drawTrail(int image) const {
 }
 
 void GOBulletBendLaser::draw() {
+    drawCore();
+    drawGlow();
+    LibHelper::setDrawBlendMode(0, 0);
+}
+
+void GOBulletBendLaser::drawCore() const {
     if (!isActive() || length_ <= 0 || images() == nullptr) return;
     drawTrail(images()->getShot(kTileRow, kCoreCell));
+}
+
+// In the additive mode, whatever mode it finds.
+void GOBulletBendLaser::drawGlow() const {
+    if (!isActive() || length_ <= 0 || images() == nullptr) return;
     LibHelper::setDrawBlendMode(2, 150);
     drawTrail(images()->getShot(kTileRow, getColor()));
     LibHelper::setDrawBlendMode(2, 70);
     drawTrail(images()->getShot(kTileRow, kGlowCell));
-    LibHelper::setDrawBlendMode(0, 0);
 }
 
 void GOBulletBendLaser::vanish(bool withEffect) {

@@ -32,6 +32,10 @@ public:
     // Inactive still; the trail keeps its nodes until the next setLength.
     void activate() override;
     void draw() override;
+    // The two layers of draw, for drawing many lasers a layer at a time: the core in the
+    // normal blend mode, then the colour and the glow added on top.
+    void drawCore() const;
+    void drawGlow() const;
     void update() override;
 
     std::shared_ptr<GameObjectCircleCollider> getCollider() const { return collider_; }

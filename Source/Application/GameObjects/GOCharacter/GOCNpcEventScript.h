@@ -13,7 +13,7 @@ public:
         loop_ = loop;
         paths_ = std::move(paths);
     }
-    std::vector<std::string> getScriptPathList() const { return paths_; }
+    const std::vector<std::string>& getScriptPathList() const { return paths_; }
     // The path at the current index; empty for an index outside the list
     // (an empty list, or a saved index that is stale).
     std::string getCurrentScriptPath() const;

@@ -30,7 +30,7 @@ public:
                                    int unlockStoryNumber, int cooldown, float areaRange, int groundType,
                                    const std::vector<std::string>& scriptPathList);
 
-    std::vector<std::string> getScriptPathList() const { return scriptPathList_; }
+    const std::vector<std::string>& getScriptPathList() const { return scriptPathList_; }
     GameObject* getTarget() const { return target_; }
     void setTarget(GameObject* target) { target_ = target; }
     bool isRunning() const { return running_; }

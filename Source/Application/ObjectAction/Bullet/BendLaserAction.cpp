@@ -2,6 +2,7 @@
 
 #include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
+#include "library/LibHelper/LibHelperDraw.h"
 
 namespace act {
 
@@ -44,8 +45,13 @@ void BendLaserAction::update() {
     for (auto& laser : bendLasers_) laser->update();
 }
 
+// Every core first, then every glow: two blend modes, so two batches for any number of lasers
+// (glows add over the other lasers' cores where they cross).
 void BendLaserAction::draw() {
-    for (auto& laser : bendLasers_) laser->draw();
+    LibHelper::setDrawBlendMode(0, 0);
+    for (auto& laser : bendLasers_) laser->drawCore();
+    for (auto& laser : bendLasers_) laser->drawGlow();
+    LibHelper::setDrawBlendMode(0, 0);
 }
 
 }  // namespace act

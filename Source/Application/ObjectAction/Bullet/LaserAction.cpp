@@ -19,6 +19,7 @@ LaserAction::LaserAction(GameMasterHandler* handler)
     for (int i = 0; i < kLasers; ++i) {
         lasers_.push_back(std::make_shared<obj::GOBulletLaser>(handler));
         lasers_.back()->setPoolIndex(i);
+        lasers_.back()->setLiveSlots(&live_);
     }
     released_.reserve(kLasers);
 }
@@ -72,10 +73,12 @@ void LaserAction::update() {
     const int stage = getHandler()->getStage();
     // Every script call of the pass shares one set-up.
     script::ScriptWrapper::Batch movers(scriptLinker_ ? scriptLinker_->getScriptWrapper() : nullptr);
-    for (int i = 0; i < kLasers; ++i) {
+    // Slots off the live set are free and on the free stack already.
+    for (int i = live_.next(0); i >= 0; i = live_.next(i + 1)) {
         obj::GOBulletLaser& laser = *lasers_[static_cast<std::size_t>(i)];
         if (!laser.isActive()) {
             freeSlots_.push(i);
+            live_.unmark(i);
             continue;
         }
         if (laser.getState() != -1) {
@@ -96,7 +99,7 @@ void LaserAction::update() {
 
 void LaserAction::draw() {
     LibHelper::setDrawBlendMode(2, 255);
-    for (auto& laser : lasers_) laser->draw();
+    for (int i = live_.next(0); i >= 0; i = live_.next(i + 1)) lasers_[static_cast<std::size_t>(i)]->draw();
     LibHelper::setDrawBlendMode(0, 0);
 }
 

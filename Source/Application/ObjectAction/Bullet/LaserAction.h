@@ -5,6 +5,7 @@
 
 #include "Application/ObjectAction/Bullet/BulletFreeStack.h"
 #include "Application/ObjectAction/ObjectAction.h"
+#include "Application/Utility/LiveSlots.h"
 
 namespace obj {
 class GOBulletLaser;
@@ -46,6 +47,7 @@ private:
     void freeReleased();
 
     std::vector<std::shared_ptr<obj::GOBulletLaser>> lasers_;
+    app::LiveSlots live_{kLasers};  // the update and drawing walk these alone
     BulletFreeStack freeSlots_;
     std::vector<int> released_;
     std::shared_ptr<collision::LaserCollision> collision_;

@@ -27,6 +27,7 @@ ShotAction::ShotAction(GameMasterHandler* handler)
     for (int i = 0; i < kShots; ++i) {
         shots_.push_back(std::make_shared<obj::GOBulletShot>(handler));
         shots_.back()->setPoolIndex(i);
+        shots_.back()->setLiveSlots(&live_);
     }
     for (auto& list : drawLists_) list.reserve(kShots);
     for (auto& list : shineDrawLists_) list.reserve(kShots);
@@ -87,11 +88,13 @@ void ShotAction::update() {
     const int stage = getHandler()->getStage();
     // Every script call of the pass shares one set-up.
     script::ScriptWrapper::Batch movers(scriptLinker_ ? scriptLinker_->getScriptWrapper() : nullptr);
-    for (int i = 0; i < kShots; ++i) {
+    // Slots off the live set are free and on the free stack already.
+    for (int i = live_.next(0); i >= 0; i = live_.next(i + 1)) {
         obj::GOBulletShot& shot = *shots_[static_cast<std::size_t>(i)];
         if (!shot.isActive()) {
             // A shot switched off behind the pool's back still gets its slot back.
             freeSlots_.push(i);
+            live_.unmark(i);
             continue;
         }
         const int kind = shot.getIndex();

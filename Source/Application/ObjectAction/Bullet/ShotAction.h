@@ -7,6 +7,7 @@
 
 #include "Application/ObjectAction/Bullet/BulletFreeStack.h"
 #include "Application/ObjectAction/ObjectAction.h"
+#include "Application/Utility/LiveSlots.h"
 
 namespace obj {
 class GOBulletShot;
@@ -58,6 +59,7 @@ private:
     void freeVanished();
 
     std::vector<std::shared_ptr<obj::GOBulletShot>> shots_;
+    app::LiveSlots live_{kShots};  // the update walks these alone
     std::array<std::vector<int>, kKinds> drawLists_;
     std::array<std::vector<int>, kKinds> shineDrawLists_;
     BulletFreeStack freeSlots_;

@@ -16,8 +16,11 @@ void SoundNameAction::draw() {
     const int id = sounds->getCurrentBgm();
     if (id < 0 || id >= static_cast<int>(BGM_TITLES.size())) return;
     const int font = getResourceList()->at<res::FontImage>(res::SLOT_FONT_IMAGE)->getFont(res::FontImage::SB_SOUND);
-    LibHelper::drawString(50, 20, std::string(BGM_TITLES[static_cast<std::size_t>(id)]),
-                          LibHelper::getColor(255, 120, 120), font, 0);
+    if (id != titleId_) {
+        title_ = BGM_TITLES[static_cast<std::size_t>(id)];
+        titleId_ = id;
+    }
+    LibHelper::drawString(50, 20, title_, LibHelper::getColor(255, 120, 120), font, 0);
 }
 
 }  // namespace act

@@ -97,6 +97,8 @@ struct Renderer {
           uTexture0 = -1;
     GLuint current = 0;  // program of this draw
     int meshDraws = 0;
+    std::vector<Vertex> moved;  // skinned vertices, kept from draw to draw
+    GLuint samples = 0;         // query for counting the pixels filled
 };
 
 Renderer& r() {
@@ -292,7 +294,7 @@ bool beginDraw() {
     if (s.current != s.program) shaders::bindStageTextures();
     glUniformMatrix4fv(s.uViewProj, 1, GL_FALSE, &camera::viewProjection().m[0][0]);
     if (s.uTexture0 >= 0) glUniform1i(s.uTexture0, 0);
-    const std::vector<Vec3> lights = camera::lightDirections();
+    const std::vector<Vec3>& lights = camera::lightDirections();
     glUniform1i(s.uLighting, camera::lighting() && !lights.empty());
     if (!lights.empty()) glUniform3f(s.uLightDir, lights[0].x, lights[0].y, lights[0].z);
     glBindSampler(0, 0);
@@ -352,7 +354,8 @@ void drawMesh(mv1::Model& m, int meshIndex) {
             // Skinned vertices are moved on the CPU and drawn in world space.
             const mv1::ListVertices& lv = m.base->lists[l];
             const auto& use = f.frames[mesh.frame].useBones;
-            std::vector<Vertex> moved = lb.vertices;
+            std::vector<Vertex>& moved = s.moved;
+            moved.assign(lb.vertices.begin(), lb.vertices.end());
             for (size_t k = 0; k < moved.size(); ++k) {
                 const mv1::BoneWeight* w = &lv.bones[k * lv.bonesPerVertex];
                 mv1::Matrix43 mat = m.frames[mesh.frame].world;
@@ -372,7 +375,18 @@ void drawMesh(mv1::Model& m, int meshIndex) {
         } else {
             glUniformMatrix4fv(s.uWorld, 1, GL_FALSE, &world.m[0][0]);
         }
+        const bool counting = gfx::fillCounting();
+        if (counting) {
+            if (!s.samples) glGenQueries(1, &s.samples);
+            glBeginQuery(GL_SAMPLES_PASSED, s.samples);
+        }
         glDrawElements(GL_TRIANGLES, lb.indices, GL_UNSIGNED_SHORT, nullptr);
+        if (counting) {
+            glEndQuery(GL_SAMPLES_PASSED);
+            GLuint passed = 0;
+            glGetQueryObjectuiv(s.samples, GL_QUERY_RESULT, &passed);
+            gfx::countFill(gfx::FillLayer::Model, double(passed));
+        }
         gfx::countDrawCall();
         ++s.meshDraws;
     }

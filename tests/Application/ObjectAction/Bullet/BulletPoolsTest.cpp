@@ -318,6 +318,26 @@ TEST_F(ScriptedBulletPools, RandomUseWithSelfClearingTransNeverBreaksTheShotStac
     EXPECT_GT(lua.toInteger(-1), 100);
 }
 
+// The update walks only the slots switched on since it last found them off; a shot switched
+// on or off behind the pool's back (a script's flag) is still moved, and its slot freed.
+TEST_F(BulletPools, ShotsAndLasersSwitchedBehindThePoolsBackAreStillWalked) {
+    obj::GOBulletShot& stray = shot(4321);
+    stray.setActive(true);
+    stray.setPosition(Vec3(500, 500, 0));
+    stray.setSpeed(2.0f);
+    const int taken = shots().acquire();
+    shot(taken).setActive(false);
+    const int laserSlot = lasers().acquire();
+    bullets->update();
+    EXPECT_FLOAT_EQ(stray.getPosition().x, 502.0f);
+    EXPECT_TRUE(shots().getFreeSlots().contains(taken));
+    stray.setActive(false);
+    lasers().getLasers()[static_cast<std::size_t>(laserSlot)]->setActive(false);
+    bullets->update();
+    expectStackMatchesLive(shots());
+    EXPECT_TRUE(lasers().getFreeSlots().contains(laserSlot));
+}
+
 TEST(BulletFreeStack, PushTwiceAndRemoveKeepOrder) {
     act::BulletFreeStack stack(4);
     EXPECT_EQ(stack.pop(), 3);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+
 #include "DrawFixture.h"
+#include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/ImageTable.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -23,6 +25,85 @@ TEST_F(DrawTest, CreatedImageTakesUpdatesAndDrawsARegionColourMultiplied) {
     // The left half is still clear: drawing it changes nothing.
     images::drawRegion(h, 0, 0, 4, 8, 200, 50, 20, 10, 0xFFFFFFFFu);
     EXPECT_EQ(pixel(205, 55), kBlack);
+}
+
+// A picture with a frame of `border` pixels around a clear centre, and a dot at (dotX, dotY).
+std::vector<uint8_t> framed(int w, int h, int border, int dotX, int dotY) {
+    std::vector<uint8_t> out(size_t(w) * size_t(h) * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool edge = x < border || y < border || x >= w - border || y >= h - border;
+            if (!edge && !(x == dotX && y == dotY)) continue;
+            uint8_t* p = &out[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            p[0] = uint8_t(x * 255 / w), p[1] = uint8_t(y * 255 / h), p[2] = 200, p[3] = uint8_t(128 + (x + y) % 128);
+        }
+    return out;
+}
+
+TEST(ImageParts, OnlyCellsHoldingAlphaWidenedByAPixel) {
+    struct Row {
+        const char* what;
+        int w, h, border, dotX, dotY;
+        bool whole;           // no parts: drawn whole
+        long long partsArea;  // pixels the parts cover
+    };
+    const Row rows[] = {
+        {"small", 100, 100, 4, -1, -1, true, 0},
+        {"clear", 256, 256, 0, -1, -1, false, 0},
+        {"full", 256, 256, 200, -1, -1, true, 0},
+        // A frame: the border cells, the ring of cells around them, and nothing in the middle.
+        {"frame", 256, 256, 4, -1, -1, false, 256 * 256 - 192 * 192},
+        // A dot on a cell's last column widens into the next cell too.
+        {"dot on a cell edge", 256, 256, 0, 95, 100, false, 2 * 32 * 32},
+        {"dot inside a cell", 256, 256, 0, 80, 80, false, 32 * 32},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const auto pixels = framed(r.w, r.h, r.border, r.dotX, r.dotY);
+        const auto parts = images::findParts(pixels.data(), r.w, 0, 0, r.w, r.h);
+        ASSERT_EQ(parts == nullptr, r.whole);
+        if (!parts) continue;
+        long long area = 0;
+        for (const images::Rect& p : *parts) area += (long long)p.w * p.h;
+        EXPECT_EQ(area, r.partsArea);
+    }
+}
+
+// Drawn by its parts, a framed picture fills the same pixels as drawn whole (a created image
+// with the same pixels has no parts), turned, scaled and flipped too, in one draw call.
+TEST_F(DrawTest, APictureDrawnByItsPartsLooksAsDrawnWhole) {
+    const auto pixels = framed(300, 200, 6, 150, 100);
+    writeImage("frame.png", 300, 200, pixels);
+    int loaded = 0;
+    loadImage("/image/frame.png", &loaded);
+    const int whole = images::create(300, 200);
+    ASSERT_TRUE(images::update(whole, 0, 0, 300, 200, pixels.data()));
+    images::View view;
+    ASSERT_TRUE(images::view(loaded, view));
+    ASSERT_NE(view.parts, nullptr);
+    struct Pose {
+        double scale, angle;
+        int flipX, flipY;
+    };
+    for (const Pose& p : {Pose{1.0, 0.0, 0, 0}, Pose{1.5, 0.4, 1, 0}, Pose{0.7, -2.0, 0, 1}}) {
+        std::vector<uint8_t> screens[2];
+        for (int i : {0, 1}) {
+            const int handle = i == 0 ? whole : loaded;
+            clearScreen();
+            gfx::flush();
+            const uint64_t calls = gfx::drawCallCount();
+            drawRotaGraph(500.0f, 400.0f, p.scale, p.angle, handle, 1, p.flipX, p.flipY);
+            drawStretched(1200.0f, 400.0f, 500.0f, 260.0f, handle, 1);
+            gfx::flush();
+            EXPECT_EQ(gfx::drawCallCount() - calls, 1u);
+            screens[i] = readBackScreenForTesting();
+        }
+        // Scaled with nearest texels, a pixel centre on a texel edge may take the texel beside it
+        // when its quad is cut: a few pixels may differ, never whole areas.
+        const kwtest::ImageDifference d =
+            kwtest::compareImages({1920, 1080, screens[1]}, {1920, 1080, screens[0]}, 0);
+        EXPECT_LT(d.share, 0.0005) << d.differing << " pixels differ at scale " << p.scale << ", angle " << p.angle;
+    }
 }
 
 TEST_F(DrawTest, ImageCreationRejectsBadSizes) {
