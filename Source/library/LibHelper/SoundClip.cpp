@@ -64,7 +64,9 @@ std::shared_ptr<const Clip> decodeWav(const std::vector<uint8_t>& bytes, std::st
     }
     std::shared_ptr<const Clip> result;
     SDL_AudioCVT cvt;
-    if (length > kMaxSoundBytes || spec.freq <= 0 ||
+    if (length == 0 || data == nullptr) {
+        error = "empty WAV";
+    } else if (length > kMaxSoundBytes || spec.freq <= 0 ||
         SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec.freq) < 0) {
         error = "unsupported WAV format";
     } else if (uint64_t(length) * uint64_t(std::max(cvt.len_mult, 1)) > uint64_t(2) * kMaxSoundBytes) {

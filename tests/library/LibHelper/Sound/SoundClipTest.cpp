@@ -77,6 +77,7 @@ TEST(SoundClip, WavChunkSizesAreCheckedBeforeAnythingIsAllocated) {
         {"huge format chunk", hugeFormat, "WAV chunk \"fmt \" claims"},
         {"data one byte past the end", oneByteShort, "WAV chunk \"data\" claims"},
         {"no data chunk", good.substr(0, data), "WAV without sound data"},
+        {"empty data chunk", good.substr(0, data) + std::string("data\0\0\0\0", 8), "empty WAV"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
