@@ -8,7 +8,12 @@
 namespace res {
 
 nlohmann::json parseJsonList(int* file, const std::string& path) {
-    const std::string text = LibHelper::readLines(*file);
+    nlohmann::json document = parseJsonText(LibHelper::readLines(*file), path);
+    LibHelper::closeFile(file);
+    return document;
+}
+
+nlohmann::json parseJsonText(const std::string& text, const std::string& path) {
     nlohmann::json document;
     if (!text.empty()) {
         document = nlohmann::json::parse(text, nullptr, false);
@@ -18,7 +23,6 @@ nlohmann::json parseJsonList(int* file, const std::string& path) {
             document = nullptr;
         }
     }
-    LibHelper::closeFile(file);
     return document;
 }
 
