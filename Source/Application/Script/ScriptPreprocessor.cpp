@@ -128,9 +128,16 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
         const long long n = readCount(text.substr(m + head.size(), s - m - head.size()));
         const std::string stage = text.substr(s + stageMark.size(), t - s - stageMark.size());
         const int entries = n < 0 ? 0 : static_cast<int>(std::min<long long>(n, ScriptPreprocessor::kMaxMinionEntries - 1) + 1);
-        const std::string expansion = makeEntries(stage, entries);
         std::size_t lineEnd = text.find('\n', s);
         if (lineEnd == std::string::npos) lineEnd = text.size();
+        // An expansion that would take the script past its size limit is left as written
+        // (Lua then reports the line): each entry holds the stage text up to three times.
+        const std::size_t estimate = std::size_t(entries) * (3 * stage.size() + 160);
+        if (text.size() + estimate > ScriptPreprocessor::kMaxExpandedBytes) {
+            from = lineEnd;
+            continue;
+        }
+        const std::string expansion = makeEntries(stage, entries);
         text.replace(m, lineEnd - m, expansion);
         // Go on after the expansion, so a stage text that holds the head cannot repeat forever.
         from = m + expansion.size();

@@ -82,11 +82,14 @@ std::shared_ptr<const Clip> decodeWav(const std::vector<uint8_t>& bytes, std::st
             auto clip = std::make_shared<Clip>();
             clip->rate = spec.freq;
             clip->frames = cvt.len_cvt / 8;
-            clip->pcm.resize(static_cast<size_t>(clip->frames) * 2);
-            std::memcpy(clip->pcm.data(), work.data(), clip->pcm.size() * sizeof(float));
             clip->loopEnd = clip->frames;
-            if (clip->frames > 0) result = clip;
-            else error = "empty WAV";
+            if (clip->frames > 0) {
+                clip->pcm.resize(static_cast<size_t>(clip->frames) * 2);
+                std::memcpy(clip->pcm.data(), work.data(), clip->pcm.size() * sizeof(float));
+                result = clip;
+            } else {
+                error = "empty WAV";
+            }
         }
     }
     SDL_FreeWAV(data);
