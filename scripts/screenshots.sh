@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Remakes the README's screenshots in docs/ with the scenario runner, from the title through the
-# play-through's recorded keys.   scripts/screenshots.sh [build folder, default build/release]
+# Remakes the gallery in docs/ with the scenario runner: the sample game from the title through the
+# gallery's recorded keys (the configuration, then the play-through's keys with a look at every menu page).
+#   scripts/screenshots.sh [build folder, default build/release]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build/release}
+cmake --build "$build" --target kw_scenario  # play.sh builds only the game and its data tools
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-# frame:name pairs; the frames follow tests/tools/scenario/fixtures/playthrough.keys.
-pictures=(70:title 160:stage 445:novel 3152:boss 6300:menu)
+# frame:name pairs; the frames follow tests/tools/scenario/fixtures/gallery.keys.
+pictures=(170:config 270:title 420:camp 705:novel 1140:shop 3300:boss 3660:boss_bend 4590:level_up 5680:hud 6500:save
+          6560:menu_status 6577:menu_weapons 6585:menu_items 6592:menu_system 7010:staff_roll)
 frames=$(printf '%s\n' "${pictures[@]}" | cut -d: -f1 | paste -sd,)
 last=$(printf '%s\n' "${pictures[@]}" | cut -d: -f1 | sort -n | tail -1)
 "$build/tools/scenario/kw_scenario" --data "$top/run/resource" --frames $((last + 1)) --draw-every 0 \
-  --keys "$top/tests/tools/scenario/fixtures/playthrough.keys" --shot "$frames" --shot-dir "$shots" --out /dev/null
+  --keys "$top/tests/tools/scenario/fixtures/gallery.keys" --shot "$frames" --shot-dir "$shots" --out "$shots/trace.jsonl"
 mkdir -p "$top/docs"
 for p in "${pictures[@]}"; do cp "$shots/frame_${p%%:*}.png" "$top/docs/${p#*:}.png"; done
 echo "Screenshots written to $top/docs"

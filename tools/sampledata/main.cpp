@@ -1,6 +1,7 @@
 // Writes the sample data tree into the folder given (normally <run>/resource).
 #include <cstdio>
 
+#include "SampleBudget.h"
 #include "SampleData.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     const tools::SampleDataResult r = tools::makeSampleData(argv[1]);
     std::printf("%d files written to %s\n", r.written, argv[1]);
     if (!r.skipped.empty()) std::printf("%zu files not made yet (no writer for their kind)\n", r.skipped.size());
+    std::fputs(tools::describeBudget(tools::measurePictures(argv[1])).c_str(), stdout);
     for (const auto& e : r.errors) std::fprintf(stderr, "error: %s\n", e.c_str());
     return r.errors.empty() ? 0 : 1;
 }

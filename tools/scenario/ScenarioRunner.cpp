@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <system_error>
@@ -184,6 +185,7 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
         if (options.screenshotFrames.count(frame)) {
             const std::string path = shots + "/frame_" + std::to_string(frame) + ".png";
             const auto pixels = driver.captureBackScreen();
+            std::ofstream(shots + "/frame_" + std::to_string(frame) + ".bullets.json") << bulletPlaces(context).dump() << "\n";
             if (pixels.empty() || !tools::writePng(path, 1920, 1080, pixels)) {
                 err << "cannot write " << path << "\n";
                 shotsWritten = false;

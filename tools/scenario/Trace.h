@@ -53,6 +53,10 @@ struct TraceField {
 // Every field of the trace, in the order of the line.
 const std::vector<TraceField>& traceFields();
 
+// Where the live enemy bullets are, by kind ({"shot": [[x, y], ...], "laser": ..., "bend": ...}):
+// in 2D the positions are the screen's. Written beside screenshots, not in the trace.
+Json bulletPlaces(const TraceContext& context);
+
 // One trace line: {"frame": n, <the fields>, "log": [lines]}.
 Json traceLine(int frame, const TraceContext& context, const std::vector<std::string>& log);
 

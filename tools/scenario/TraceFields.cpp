@@ -96,6 +96,14 @@ int liveCount(const Pool& pool) {
     return n;
 }
 
+template <class Pool>
+Json places(const Pool& pool) {
+    Json out = Json::array();
+    for (const auto& bullet : pool)
+        if (bullet->isActive()) out.push_back({bullet->getPosition().x, bullet->getPosition().y});
+    return out;
+}
+
 // Live bullets by kind: shots, lasers, bend lasers, player shots.
 Json liveBullets(const TraceContext& c) {
     const auto* bullets = c.action<act::BulletAction>();
@@ -215,6 +223,14 @@ const std::vector<TraceField>& traceFields() {
         {"slots", saveSlots},
     };
     return fields;
+}
+
+Json bulletPlaces(const TraceContext& context) {
+    const auto* bullets = context.action<act::BulletAction>();
+    if (bullets == nullptr) return Json::object();
+    return {{"shot", places(bullets->getShotAction()->getShots())},
+            {"laser", places(bullets->getLaserAction()->getLasers())},
+            {"bend", places(bullets->getBendLaserAction()->getBendLasers())}};
 }
 
 }  // namespace scenario

@@ -1,50 +1,36 @@
 #include "SampleCanvas.h"
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
+#include "SampleFonts.h"
+
 namespace tools {
 
 namespace {
 
-// 5x7 glyphs, one byte per row, bit 4 the leftmost column.
-struct Glyph {
-    char c;
-    uint8_t rows[7];
-};
-
-constexpr Glyph kGlyphs[] = {
-    {'0', {14, 17, 19, 21, 25, 17, 14}}, {'1', {4, 12, 4, 4, 4, 4, 14}},     {'2', {14, 17, 1, 2, 4, 8, 31}},
-    {'3', {31, 2, 4, 2, 1, 17, 14}},     {'4', {2, 6, 10, 18, 31, 2, 2}},    {'5', {31, 16, 30, 1, 1, 17, 14}},
-    {'6', {6, 8, 16, 30, 17, 17, 14}},   {'7', {31, 1, 2, 4, 8, 8, 8}},      {'8', {14, 17, 17, 14, 17, 17, 14}},
-    {'9', {14, 17, 17, 15, 1, 2, 12}},   {'A', {14, 17, 17, 31, 17, 17, 17}}, {'B', {30, 17, 17, 30, 17, 17, 30}},
-    {'C', {14, 17, 16, 16, 16, 17, 14}}, {'D', {28, 18, 17, 17, 17, 18, 28}}, {'E', {31, 16, 16, 30, 16, 16, 31}},
-    {'F', {31, 16, 16, 30, 16, 16, 16}}, {'G', {14, 17, 16, 23, 17, 17, 15}}, {'H', {17, 17, 17, 31, 17, 17, 17}},
-    {'I', {14, 4, 4, 4, 4, 4, 14}},      {'J', {7, 2, 2, 2, 2, 18, 12}},     {'K', {17, 18, 20, 24, 20, 18, 17}},
-    {'L', {16, 16, 16, 16, 16, 16, 31}}, {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 17, 25, 21, 19, 17, 17}},
-    {'O', {14, 17, 17, 17, 17, 17, 14}}, {'P', {30, 17, 17, 30, 16, 16, 16}}, {'Q', {14, 17, 17, 17, 21, 18, 13}},
-    {'R', {30, 17, 17, 30, 20, 18, 17}}, {'S', {15, 16, 16, 14, 1, 1, 30}},  {'T', {31, 4, 4, 4, 4, 4, 4}},
-    {'U', {17, 17, 17, 17, 17, 17, 14}}, {'V', {17, 17, 17, 17, 17, 10, 4}}, {'W', {17, 17, 17, 21, 21, 21, 10}},
-    {'X', {17, 17, 10, 4, 10, 17, 17}},  {'Y', {17, 17, 10, 4, 4, 4, 4}},    {'Z', {31, 1, 2, 4, 8, 16, 31}},
-    {'_', {0, 0, 0, 0, 0, 0, 31}},       {'-', {0, 0, 0, 31, 0, 0, 0}},      {'.', {0, 0, 0, 0, 0, 12, 12}},
-    {'/', {1, 1, 2, 4, 8, 16, 16}},      {':', {0, 12, 12, 0, 12, 12, 0}},   {'!', {4, 4, 4, 4, 4, 0, 4}},
-    {'?', {14, 17, 1, 2, 4, 0, 4}},      {'+', {0, 4, 4, 31, 4, 4, 0}},      {'%', {24, 25, 2, 4, 8, 19, 3}},
-    {'(', {2, 4, 8, 8, 8, 4, 2}},        {')', {8, 4, 2, 2, 2, 4, 8}},       {'#', {10, 10, 31, 10, 31, 10, 10}},
-    {'=', {0, 0, 31, 0, 31, 0, 0}},      {'>', {8, 4, 2, 1, 2, 4, 8}},       {'<', {2, 4, 8, 16, 8, 4, 2}},
-};
-
-const Glyph* glyph(char c) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (const Glyph& g : kGlyphs)
-        if (g.c == c) return &g;
-    return nullptr;  // drawn as a space
-}
+constexpr double kPi = 3.14159265358979;
 
 uint8_t blendChannel(uint8_t dst, uint8_t src, float a) {
     return static_cast<uint8_t>(std::lround(dst + (src - dst) * a));
+}
+
+// The sample fonts' typeface, opened once and kept for the life of the program
+// (cairo's font caches refer to it).
+cairo_font_face_t* sampleFace() {
+    static cairo_font_face_t* face = [] {
+        FT_Library library = nullptr;
+        FT_Face ft = nullptr;
+        if (FT_Init_FreeType(&library) || FT_New_Face(library, kSampleFontSource, 0, &ft)) return (cairo_font_face_t*)nullptr;
+        return cairo_ft_font_face_create_for_ft_face(ft, 0);
+    }();
+    return face;
 }
 
 }  // namespace
@@ -71,127 +57,184 @@ Colour mix(Colour a, Colour b, float t) {
     return {blendChannel(a.r, b.r, t), blendChannel(a.g, b.g, t), blendChannel(a.b, b.b, t), blendChannel(a.a, b.a, t)};
 }
 
-Canvas::Canvas(int width, int height, Colour bg) : w_(width), h_(height), rgba_(static_cast<size_t>(width) * height * 4) {
-    for (size_t i = 0; i < rgba_.size(); i += 4) {
-        rgba_[i] = bg.r;
-        rgba_[i + 1] = bg.g;
-        rgba_[i + 2] = bg.b;
-        rgba_[i + 3] = bg.a;
+Colour withAlpha(Colour c, uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
+
+void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
+
+void addStop(cairo_pattern_t* p, double offset, Colour c) {
+    cairo_pattern_add_color_stop_rgba(p, offset, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
+
+Canvas::Canvas(int width, int height, Colour bg)
+    : w_(width), h_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)) {
+    if (bg.a) {
+        cairo_save(cr_);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+        setColour(cr_, bg);
+        cairo_paint(cr_);
+        cairo_restore(cr_);
     }
 }
 
-// Source-over blending, so translucent shapes layer naturally.
-void Canvas::set(int x, int y, Colour c) {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_ || c.a == 0) return;
-    uint8_t* p = &rgba_[(static_cast<size_t>(y) * w_ + x) * 4];
-    if (c.a == 255 || p[3] == 0) {
-        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-        return;
-    }
-    const float a = c.a / 255.0f;
-    p[0] = blendChannel(p[0], c.r, a);
-    p[1] = blendChannel(p[1], c.g, a);
-    p[2] = blendChannel(p[2], c.b, a);
-    p[3] = static_cast<uint8_t>(std::min(255L, std::lround(c.a + p[3] * (1 - a))));
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
 }
 
-void Canvas::fillRect(int x, int y, int w, int h, Colour c) {
-    const int x0 = std::max(0, x), y0 = std::max(0, y), x1 = std::min(w_, x + w), y1 = std::min(h_, y + h);
-    for (int j = y0; j < y1; ++j)
-        for (int i = x0; i < x1; ++i) set(i, j, c);
+Canvas::Canvas(const Canvas& o) : Canvas(o.w_, o.h_) {
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr_, o.surface_, 0, 0);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
 }
 
-void Canvas::frameRect(int x, int y, int w, int h, int t, Colour c) {
-    fillRect(x, y, w, t, c);
-    fillRect(x, y + h - t, w, t, c);
-    fillRect(x, y + t, t, h - 2 * t, c);
-    fillRect(x + w - t, y + t, t, h - 2 * t, c);
+Canvas& Canvas::operator=(const Canvas& o) {
+    if (this == &o) return *this;
+    Canvas copy(o);
+    std::swap(w_, copy.w_);
+    std::swap(h_, copy.h_);
+    std::swap(surface_, copy.surface_);
+    std::swap(cr_, copy.cr_);
+    return *this;
 }
 
-void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Colour c) {
-    if (rx <= 0 || ry <= 0) return;
-    const int y0 = static_cast<int>(std::floor(cy - ry)), y1 = static_cast<int>(std::ceil(cy + ry));
-    for (int y = std::max(0, y0); y <= std::min(h_ - 1, y1); ++y) {
-        const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
-        if (dy * dy > 1) continue;
-        const float dx = rx * std::sqrt(1 - dy * dy);
-        const int xa = static_cast<int>(std::lround(cx - dx)), xb = static_cast<int>(std::lround(cx + dx));
-        for (int x = std::max(0, xa); x < std::min(w_, xb); ++x) set(x, y, c);
-    }
-}
-
-void Canvas::fillCircle(float cx, float cy, float r, Colour c) { fillEllipse(cx, cy, r, r, c); }
-
-void Canvas::ring(float cx, float cy, float r, float t, Colour c) {
-    const int y0 = static_cast<int>(cy - r - 1), y1 = static_cast<int>(cy + r + 1);
-    const int x0 = static_cast<int>(cx - r - 1), x1 = static_cast<int>(cx + r + 1);
-    for (int y = std::max(0, y0); y <= std::min(h_ - 1, y1); ++y)
-        for (int x = std::max(0, x0); x <= std::min(w_ - 1, x1); ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
-            if (d <= r && d >= r - t) set(x, y, c);
+const std::vector<uint8_t>& Canvas::pixels() const {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    rgba_.resize(static_cast<size_t>(w_) * h_ * 4);
+    for (int y = 0; y < h_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        uint8_t* out = &rgba_[static_cast<size_t>(y) * w_ * 4];
+        for (int x = 0; x < w_; ++x, out += 4) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            out[3] = static_cast<uint8_t>(a);
+            if (!a) {
+                out[0] = out[1] = out[2] = 0;
+                continue;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t v = (p >> (16 - 8 * k)) & 255;
+                out[k] = static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
+            }
         }
+    }
+    return rgba_;
 }
 
-void Canvas::line(float x0, float y0, float x1, float y1, float t, Colour c) {
-    const float len = std::hypot(x1 - x0, y1 - y0);
-    if (len < 1e-3f) {
-        fillCircle(x0, y0, t / 2, c);
-        return;
-    }
-    const float nx = -(y1 - y0) / len * t / 2, ny = (x1 - x0) / len * t / 2;
-    fillPolygon({x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny}, c);
+void Canvas::set(int x, int y, Colour c) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    auto* p = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * cairo_image_surface_get_stride(surface_)) + x;
+    auto pre = [&](uint8_t v) { return static_cast<uint32_t>((v * c.a + 127) / 255); };
+    *p = static_cast<uint32_t>(c.a) << 24 | pre(c.r) << 16 | pre(c.g) << 8 | pre(c.b);
+    cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+}
+
+void Canvas::fillRect(double x, double y, double w, double h, Colour c) {
+    cairo_rectangle(cr_, x, y, w, h);
+    setColour(cr_, c);
+    cairo_fill(cr_);
+}
+
+void Canvas::frameRect(double x, double y, double w, double h, double t, Colour c) {
+    cairo_rectangle(cr_, x + t / 2, y + t / 2, w - t, h - t);
+    cairo_set_line_width(cr_, t);
+    setColour(cr_, c);
+    cairo_stroke(cr_);
+}
+
+void Canvas::fillEllipse(double cx, double cy, double rx, double ry, Colour c) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr_);
+    cairo_translate(cr_, cx, cy);
+    cairo_scale(cr_, rx, ry);
+    cairo_arc(cr_, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr_);
+    setColour(cr_, c);
+    cairo_fill(cr_);
+}
+
+void Canvas::fillCircle(double cx, double cy, double r, Colour c) { fillEllipse(cx, cy, r, r, c); }
+
+void Canvas::ring(double cx, double cy, double r, double t, Colour c) {
+    if (r <= t / 2) return;
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, cx, cy, r - t / 2, 0, 2 * kPi);
+    cairo_set_line_width(cr_, t);
+    setColour(cr_, c);
+    cairo_stroke(cr_);
+}
+
+void Canvas::line(double x0, double y0, double x1, double y1, double t, Colour c) {
+    cairo_move_to(cr_, x0, y0);
+    cairo_line_to(cr_, x1, y1);
+    cairo_set_line_width(cr_, t);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    setColour(cr_, c);
+    cairo_stroke(cr_);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 }
 
 void Canvas::fillPolygon(const std::vector<float>& xy, Colour c) {
-    const size_t n = xy.size() / 2;
-    if (n < 3) return;
-    float minY = xy[1], maxY = xy[1];
-    for (size_t i = 0; i < n; ++i) minY = std::min(minY, xy[2 * i + 1]), maxY = std::max(maxY, xy[2 * i + 1]);
-    std::vector<float> xs;
-    for (int y = std::max(0, static_cast<int>(minY)); y <= std::min(h_ - 1, static_cast<int>(maxY)); ++y) {
-        const float sy = static_cast<float>(y) + 0.5f;
-        xs.clear();
-        for (size_t i = 0; i < n; ++i) {
-            const float ax = xy[2 * i], ay = xy[2 * i + 1];
-            const float bx = xy[2 * ((i + 1) % n)], by = xy[2 * ((i + 1) % n) + 1];
-            if ((ay <= sy) != (by <= sy)) xs.push_back(ax + (sy - ay) / (by - ay) * (bx - ax));
-        }
-        std::sort(xs.begin(), xs.end());
-        for (size_t k = 0; k + 1 < xs.size(); k += 2)
-            for (int x = std::max(0, static_cast<int>(std::lround(xs[k])));
-                 x < std::min(w_, static_cast<int>(std::lround(xs[k + 1]))); ++x)
-                set(x, y, c);
+    if (xy.size() < 6) return;
+    cairo_move_to(cr_, xy[0], xy[1]);
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr_, xy[i], xy[i + 1]);
+    cairo_close_path(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    setColour(cr_, c);
+    cairo_fill(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+}
+
+void Canvas::ensureFont() const {
+    if (cairo_font_face_t* face = sampleFace()) cairo_set_font_face(cr_, face);
+}
+
+double Canvas::textWidth(const std::string& s, double px) const {
+    ensureFont();
+    cairo_set_font_size(cr_, px);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, s.c_str(), &e);
+    return e.x_advance;
+}
+
+double Canvas::fitText(const std::string& s, double width, double maxPx) const {
+    const double w = textWidth(s, maxPx);
+    return w <= width || w <= 0 ? maxPx : maxPx * width / w;
+}
+
+void Canvas::text(double cx, double cy, const std::string& s, double px, Colour fill, Colour outline, double outlineWidth) {
+    ensureFont();
+    cairo_set_font_size(cr_, px);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, s.c_str(), &e);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr_, &fe);
+    // Centred on the advance and on the typeface's cap band, so lines of one size align.
+    const double x = cx - e.x_advance / 2, y = cy + (fe.ascent - fe.descent) / 2 - px * 0.06;
+    cairo_move_to(cr_, x, y);
+    cairo_text_path(cr_, s.c_str());
+    if (outlineWidth > 0) {
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr_, outlineWidth * 2);
+        setColour(cr_, outline);
+        cairo_stroke_preserve(cr_);
     }
+    setColour(cr_, fill);
+    cairo_fill(cr_);
 }
 
-int Canvas::textWidth(const std::string& s, int scale) {
-    return s.empty() ? 0 : static_cast<int>(s.size()) * 6 * scale - scale;
-}
-
-int Canvas::fitScale(const std::string& s, int width, int maxScale) {
-    int scale = maxScale;
-    while (scale > 1 && textWidth(s, scale) > width) --scale;
-    return scale;
-}
-
-void Canvas::text(int x, int y, const std::string& s, int scale, Colour c) {
-    for (size_t k = 0; k < s.size(); ++k) {
-        const Glyph* g = glyph(s[k]);
-        if (!g) continue;
-        for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 5; ++col)
-                if (g->rows[row] & (16 >> col))
-                    fillRect(x + static_cast<int>(k) * 6 * scale + col * scale, y + row * scale, scale, scale, c);
-    }
-}
-
-void Canvas::label(float cx, float cy, const std::string& s, int scale, Colour c) {
-    const int x = static_cast<int>(cx) - textWidth(s, scale) / 2, y = static_cast<int>(cy) - 7 * scale / 2;
-    const Colour shadow{0, 0, 0, 200};
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (dx || dy) text(x + dx * std::max(1, scale / 2), y + dy * std::max(1, scale / 2), s, scale, shadow);
-    text(x, y, s, scale, c);
+void Canvas::fade(double amount) {
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_rgba(cr_, 0, 0, 0, amount);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
 }
 
 bool writeCanvas(const std::string& path, const Canvas& c) {

@@ -1,6 +1,9 @@
 #pragma once
-// A small RGBA raster for the sample pictures: shapes, outlines and labels in a
-// built-in 5x7 pixel font.
+// An RGBA picture for the sample data, drawn with cairo: anti-aliased shapes,
+// gradients and text in the sample fonts' typeface. Pixels come out with
+// straight (not premultiplied) alpha, ready for a PNG.
+#include <cairo.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,35 +17,54 @@ struct Colour {
 // Hue 0-360, saturation and value 0-1.
 Colour hsv(float hue, float saturation, float value, uint8_t alpha = 255);
 Colour mix(Colour a, Colour b, float t);
+Colour withAlpha(Colour c, uint8_t alpha);
+
+// Sets the cairo source to the colour.
+void setColour(cairo_t* cr, Colour c);
+// Adds a colour stop to a gradient.
+void addStop(cairo_pattern_t* p, double offset, Colour c);
 
 class Canvas {
 public:
     Canvas(int width, int height, Colour background = {0, 0, 0, 0});
+    ~Canvas();
+    Canvas(const Canvas& other);
+    Canvas& operator=(const Canvas& other);
+
     int width() const { return w_; }
     int height() const { return h_; }
-    const std::vector<uint8_t>& pixels() const { return rgba_; }
+    // The drawing context, for free-form drawing; callers save and restore its state.
+    cairo_t* cr() const { return cr_; }
+    // Straight-alpha RGBA rows.
+    const std::vector<uint8_t>& pixels() const;
 
+    // Replaces one pixel (no blending).
     void set(int x, int y, Colour c);
-    void fillRect(int x, int y, int w, int h, Colour c);
-    void frameRect(int x, int y, int w, int h, int thickness, Colour c);
-    void fillCircle(float cx, float cy, float r, Colour c);
-    void ring(float cx, float cy, float r, float thickness, Colour c);
-    void fillEllipse(float cx, float cy, float rx, float ry, Colour c);
-    void line(float x0, float y0, float x1, float y1, float thickness, Colour c);
-    // A filled convex or concave polygon (even-odd rule).
+    void fillRect(double x, double y, double w, double h, Colour c);
+    void frameRect(double x, double y, double w, double h, double thickness, Colour c);
+    void fillCircle(double cx, double cy, double r, Colour c);
+    // A ring whose outer edge has radius r.
+    void ring(double cx, double cy, double r, double thickness, Colour c);
+    void fillEllipse(double cx, double cy, double rx, double ry, Colour c);
+    void line(double x0, double y0, double x1, double y1, double thickness, Colour c);
     void fillPolygon(const std::vector<float>& xy, Colour c);
-    // Text in the 5x7 font at the given pixel scale, top-left at (x, y);
-    // lower-case letters are drawn as capitals.
-    void text(int x, int y, const std::string& s, int scale, Colour c);
-    // The largest scale (at least 1) at which the text fits the width.
-    static int fitScale(const std::string& s, int width, int maxScale);
-    static int textWidth(const std::string& s, int scale);
-    // Text centred on (cx, cy) with a one-pixel dark outline.
-    void label(float cx, float cy, const std::string& s, int scale, Colour c);
+    // UTF-8 text centred on (cx, cy), px high, with an outline of the given width
+    // drawn under it when that is above zero.
+    void text(double cx, double cy, const std::string& s, double px, Colour fill, Colour outline = {0, 0, 0, 0},
+              double outlineWidth = 0);
+    // The text's advance width at px.
+    double textWidth(const std::string& s, double px) const;
+    // The largest size up to maxPx at which the text fits the width.
+    double fitText(const std::string& s, double width, double maxPx) const;
+    // Multiplies every pixel's alpha by the given amount (0-1).
+    void fade(double amount);
 
 private:
+    void ensureFont() const;
     int w_, h_;
-    std::vector<uint8_t> rgba_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+    mutable std::vector<uint8_t> rgba_;
 };
 
 // Writes the canvas as a PNG file (one fast pass), creating its folder.

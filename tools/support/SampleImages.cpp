@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <vector>
+
+#include "Resource/ResourceManifest.h"
+#include "SampleFigures.h"
+#include "SampleStyle.h"
 
 namespace tools {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using style::kGold;
+using style::kInk;
+using style::kPi;
+using style::kWhite;
 
 uint32_t hashOf(std::string_view s) {
     uint32_t h = 2166136261u;
@@ -36,28 +44,24 @@ std::string parentName(const std::string& path, int up = 1) {
 
 int numberIn(const std::string& s) {
     int n = 0;
-    bool any = false;
     for (char c : s)
-        if (c >= '0' && c <= '9') n = n * 10 + (c - '0'), any = true;
-    return any ? n : 0;
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return n;
 }
 
-// A colour that belongs to a folder (so one set of pictures shares it).
-Colour folderColour(const std::string& path, float value = 0.85f) {
-    return hsv(static_cast<float>(hashOf(path.substr(0, path.rfind('/'))) % 360), 0.6f, value);
+// A colour that belongs to a name (so one set of pictures shares it).
+Colour nameColour(const std::string& name, float s = 0.6f, float v = 0.85f) {
+    return hsv(static_cast<float>(hashOf(name) % 360), s, v);
 }
 
-// The eleven bullet colours, by cell.
+// The eleven bullet colours, by cell: rims saturated, so a white core reads on them.
 Colour cellColour(int i) {
-    static const Colour kColours[] = {{230, 40, 40, 255},  {240, 140, 30, 255}, {240, 220, 40, 255},
-                                      {60, 200, 60, 255},  {40, 200, 210, 255}, {50, 90, 230, 255},
-                                      {150, 60, 220, 255}, {240, 100, 190, 255}, {245, 245, 245, 255},
-                                      {130, 130, 130, 255}, {90, 60, 40, 255}};
+    static const Colour kColours[] = {{235, 40, 50, 255},  {250, 140, 30, 255}, {240, 210, 30, 255},
+                                      {50, 200, 70, 255},  {30, 200, 220, 255}, {50, 100, 250, 255},
+                                      {160, 70, 240, 255}, {250, 90, 190, 255}, {200, 210, 230, 255},
+                                      {120, 130, 150, 255}, {170, 110, 60, 255}};
     return kColours[static_cast<size_t>(i) % 11];
 }
-
-const Colour kWhite{255, 255, 255, 255};
-const Colour kInk{20, 20, 30, 255};
 
 struct Size {
     std::string_view part;
@@ -66,13 +70,13 @@ struct Size {
 
 // Sizes of whole pictures by path, first match wins.
 constexpr Size kSizes[] = {
-    {"/GUI/Loading/get_up_animation/", 320, 320},
+    {"/GUI/Loading/get_up_animation/", 256, 256},
     {"/GUI/Loading/mirakurage", 256, 256},
     {"/GUI/Loading/text_", 512, 96},
     {"/LayerScreen/screen.png", 1920, 1080},
-    {"/LayerScreen/Help/", 640, 360},
-    {"/LayerScreen/Title/chara", 480, 720},
-    {"/LayerScreen/Title/logo", 800, 240},
+    {"/LayerScreen/Help/", 512, 288},
+    {"/LayerScreen/Title/chara", 1240, 1080},
+    {"/LayerScreen/Title/logo", 1120, 580},
     {"/ScoreBoard/Enemy/Minion/hp_box", 120, 16},
     {"/ScoreBoard/Enemy/Minion/", 112, 10},
     {"/ScoreBoard/Enemy/Boss/", 256, 256},
@@ -85,41 +89,31 @@ constexpr Size kSizes[] = {
     {"/ScoreBoard/PlayerHitbox/edge", 64, 64},
     {"/ScoreBoard/Difficulty/", 160, 48},
     {"/ScoreBoard/CutIn/bullet_name", 800, 80},
-    {"/ScoreBoard/CutIn/", 512, 512},
+    {"/ScoreBoard/CutIn/", 320, 480},
     {"/ScoreBoard/AbnormalIcon/", 48, 48},
     {"/ScoreBoard/panel_", 1920, 1080},
     {"/ScoreBoard/BossBullet/", 200, 60},
     {"/ScoreBoard/Npc/", 160, 64},
     {"/ScoreBoard/SkipGauge/", 300, 30},
-    {"/LevelUpDisplay/level_up_display", 1920, 1080},
     {"/LevelUpDisplay/BonusIcon/", 128, 128},
     {"/InGameMenu/PlayerInfomation/change_", 240, 96},
     {"/InGameMenu/PlayerInfomation/select", 200, 72},
-    {"/InGameMenu/PlayerInfomation/", 1920, 1080},
     {"/InGameMenu/player_level_status", 560, 200},
     {"/InGameMenu/Atlas/pin", 32, 32},
     {"/InGameMenu/Atlas/", 1100, 600},
-    {"/InGameMenu/game_over", 1920, 1080},
-    {"/InGameMenu/player_status_menu", 1920, 1080},
-    {"/InGameMenu/item_inventory_menu", 1920, 1080},
-    {"/InGameMenu/weapon_inventory_menu", 1920, 1080},
-    {"/InGameMenu/meta_", 1920, 1080},
-    {"/InGameMenu/", 960, 600},
-    {"/SaveMenu/save_back", 1920, 1080},
-    {"/SaveMenu/save_card", 800, 160},
+    {"/SaveMenu/save_card", 880, 170},
     {"/SaveMenu/auto_save", 300, 60},
     {"/SaveMenu/", 400, 80},
     {"/DifficultyMenu/select", 64, 64},
     {"/DifficultyMenu/", 600, 170},
-    {"/ShopPanel/", 1920, 1080},
     {"/Player/barrier", 160, 160},
     {"/Player/hitbox", 32, 32},
     {"/Player3D/shoot_angle", 128, 128},
-    {"/CharacterMotions/Player2D/", 96, 96},
-    {"/CharacterMotions/Player3D/", 96, 128},
-    {"/CharacterMotions/Boss/", 128, 128},
+    {"/CharacterMotions/Player2D/", 64, 96},
+    {"/CharacterMotions/Player3D/", 64, 128},
+    {"/CharacterMotions/Boss/", 88, 128},
     {"/CharacterMotions/Minion/shadow", 96, 32},
-    {"/CharacterMotions/Minion/", 96, 96},
+    {"/CharacterMotions/Minion/", 80, 96},
     {"/CharacterMotions/Npc/SavePoint/", 128, 160},
     {"/CharacterMotions/Npc/", 96, 128},
     {"/Background/", 1920, 1080},
@@ -145,12 +139,14 @@ constexpr Size kSizes[] = {
     {"/PlayerBom/Azuma/cut_in", 1920, 360},
     {"/PlayerBom/Azuma/", 512, 512},
     {"/Novel/Characters/FacialEffect/", 96, 96},
-    {"/body.png", 400, 640},
-    {"/face/", 200, 160},
+    {"/body.png", 360, 600},
+    {"/face/eye/", 120, 60},
+    {"/face/mouth/", 32, 124},
+    {"/face/", 116, 96},
     {"/Novel/TextWindow/turn_symbol", 48, 48},
     {"/Novel/TextWindow/SystemMessageBox", 1200, 200},
     {"/Novel/TextWindow/", 1600, 320},
-    {"/Novel/ObjectPicture/", 480, 360},
+    {"/Novel/ObjectPicture/", 400, 300},
     {"/Shader/post_shader/", 512, 512},
 };
 
@@ -160,394 +156,1186 @@ Size sizeOf(const std::string& path) {
     return {"", 64, 64};
 }
 
-// ---- shapes ----
+// ---- characters ----
 
-void star(Canvas& c, float cx, float cy, float r, int points, float inner, float turn, Colour col) {
-    std::vector<float> xy;
-    for (int i = 0; i < points * 2; ++i) {
-        const float a = turn - kPi / 2 + static_cast<float>(i) * kPi / static_cast<float>(points);
-        const float rr = i % 2 ? r * inner : r;
-        xy.push_back(cx + std::cos(a) * rr);
-        xy.push_back(cy + std::sin(a) * rr);
-    }
-    c.fillPolygon(xy, col);
+// Cells per motion folder, from the resource list, so a walk takes its whole cycle.
+int cellsIn(const std::string& folder) {
+    static const std::map<std::string, int> counts = [] {
+        std::map<std::string, int> m;
+        for (const auto& r : res::listDataFiles())
+            if (r.path.find("/anim_") != std::string::npos) ++m[r.path.substr(0, r.path.rfind('/'))];
+        return m;
+    }();
+    const auto it = counts.find(folder);
+    return it == counts.end() ? 1 : it->second;
 }
 
-void regular(Canvas& c, float cx, float cy, float r, int sides, float turn, Colour col) {
-    std::vector<float> xy;
-    for (int i = 0; i < sides; ++i) {
-        const float a = turn + static_cast<float>(i) * 2 * kPi / static_cast<float>(sides);
-        xy.push_back(cx + std::cos(a) * r);
-        xy.push_back(cy + std::sin(a) * r);
-    }
-    c.fillPolygon(xy, col);
-}
-
-void arrow(Canvas& c, float cx, float cy, float len, float angle, float thick, Colour col) {
-    const float dx = std::cos(angle), dy = -std::sin(angle);  // counter-clockwise on screen
-    const float tx = cx + dx * len, ty = cy + dy * len;
-    c.line(cx, cy, tx - dx * thick * 1.5f, ty - dy * thick * 1.5f, thick, col);
-    const float px = -dy, py = dx;
-    c.fillPolygon({tx, ty, tx - dx * thick * 3 + px * thick * 1.6f, ty - dy * thick * 3 + py * thick * 1.6f,
-                   tx - dx * thick * 3 - px * thick * 1.6f, ty - dy * thick * 3 - py * thick * 1.6f},
-                  col);
-}
-
-// A little character: head, body, swinging legs and arms. pose 0 stands; lying
-// turns the whole figure by that angle (radians) about its feet.
-void figure(Canvas& c, float cx, float cy, float h, Colour body, float phase, float lying = 0) {
-    const float s = std::sin(phase * 2 * kPi);
-    const float footX = cx, footY = cy + h / 2;
-    auto at = [&](float x, float y) {  // figure space (x right, y up from the feet) to canvas
-        const float ca = std::cos(lying), sa = std::sin(lying);
-        return std::pair<float, float>{footX + x * ca + y * sa, footY - (-x * sa + y * ca)};
-    };
-    auto seg = [&](float x0, float y0, float x1, float y1, float t, Colour col) {
-        auto [ax, ay] = at(x0, y0);
-        auto [bx, by] = at(x1, y1);
-        c.line(ax, ay, bx, by, t, col);
-    };
-    const Colour dark = mix(body, kInk, 0.5f);
-    seg(-h * 0.06f, h * 0.42f, -h * 0.06f - s * h * 0.12f, 0, h * 0.08f, dark);  // legs
-    seg(h * 0.06f, h * 0.42f, h * 0.06f + s * h * 0.12f, 0, h * 0.08f, dark);
-    seg(0, h * 0.45f, 0, h * 0.72f, h * 0.22f, body);  // body
-    seg(-h * 0.1f, h * 0.68f, -h * 0.2f + s * h * 0.1f, h * 0.45f, h * 0.06f, dark);  // arms
-    seg(h * 0.1f, h * 0.68f, h * 0.2f - s * h * 0.1f, h * 0.45f, h * 0.06f, dark);
-    auto [hx, hy] = at(0, h * 0.84f);
-    c.fillCircle(hx, hy, h * 0.13f, mix(body, kWhite, 0.55f));
-    c.ring(hx, hy, h * 0.13f, std::max(1.0f, h * 0.02f), dark);
-}
-
-// ---- picture kinds ----
-
-// One cell of a character animation: the figure in its set's colour, walking
-// through the cells, an arrow for the view direction and the cell number.
+// One cell of a character animation: the set's figure in the folder's facing,
+// walking, running or hovering through the cells.
 void drawMotionCell(Canvas& c, const std::string& path) {
     const std::string dir = parentName(path);
     const bool hasDirection = dir.size() == 5 && dir[0] == 'R' && dir[1] == '_';
     const std::string motion = hasDirection ? parentName(path, 2) : dir;
+    const std::string who = hasDirection ? parentName(path, 3) : parentName(path, 2);
     const int cell = numberIn(stem(path));
-    const std::string set = path.substr(0, path.find("/" + motion + "/"));
-    const Colour colour = hsv(static_cast<float>(hashOf(set) % 360), 0.65f, 0.9f);
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fillRect(0, 0, c.width(), c.height(), mix(colour, {0, 0, 0, 0}, 0.8f));
-    float lying = 0;
-    if (has(motion, "Down")) lying = kPi / 2;
-    if (has(motion, "Damage")) lying = 0.3f * (cell % 2 ? 1.0f : -1.0f);
-    figure(c, w / 2, h * 0.52f, h * 0.7f, colour, static_cast<float>(cell) / 8.0f, lying);
-    if (hasDirection) arrow(c, w / 2, h / 2, w * 0.42f, static_cast<float>(numberIn(dir)) * kPi / 180.0f, w * 0.04f, kWhite);
-    // The character on top, the motion and cell number below.
-    const std::string who = set.substr(set.rfind('/') + 1);
-    const std::string shortMotion = motion.rfind("Normal", 0) == 0 ? motion.substr(6) : motion;
-    const std::string what = shortMotion.substr(0, 5) + " " + std::to_string(cell);
-    c.label(w / 2, 6, who, Canvas::fitScale(who, c.width() - 4, 2), colour);
-    c.label(w / 2, h - 6, what, Canvas::fitScale(what, c.width() - 4, 2), kWhite);
+    const int cells = cellsIn(path.substr(0, path.rfind('/')));
+    const double w = c.width(), h = c.height();
+    Pose pose;
+    // Facings count counter-clockwise from the right, 270 facing the viewer.
+    pose.facing = hasDirection ? numberIn(dir) : 270;
+    pose.phase = static_cast<double>(cell) / cells;
+    const bool flying = has(path, "/Player2D/");
+    const bool boss = has(path, "/Boss/");
+    const Figure figure = figureOf(who);
+    double height = h * 0.9, foot = h * 0.97;
+    if (has(motion, "Walk")) pose.stride = 0.8;
+    if (has(motion, "Run")) pose.stride = 1.2;
+    if (has(motion, "Apeal")) pose.arms = std::sin(pose.phase * kPi);
+    if (has(motion, "Free")) pose.arms = 0.5 + 0.5 * std::sin(pose.phase * 2 * kPi);
+    if (has(motion, "Damage")) pose.lying = 0.25 * (cell % 2 ? 1 : -1);
+    if (has(motion, "Down")) pose.lying = kPi / 2, foot = h * 0.9, height = h * 0.62;
+    if (flying || boss) {
+        // Hovering: a gentle bob, feet off the ground, a soft glow under.
+        foot = h * 0.94 + std::sin(pose.phase * 2 * kPi) * h * 0.02;
+        height = h * 0.88;
+        if (flying && has(motion, "Right")) pose.facing = 0;
+        style::glow(c, w / 2, h * 0.92, w * 0.3, withAlpha(figure.accent, 90));
+    }
+    // Girls' hats and horns rise a quarter above the head.
+    if (figure.kind == Figure::Girl) height = std::min(height, foot / 1.27);
+    else height = h * 0.9;
+    drawFigure(c, figure, w / 2, foot, height, pose);
 }
 
-// The ten cells of the loading animation: a figure getting up from lying flat.
-// The cells are opaque: the loading screen draws each over the last uncleared.
+// The ten cells of the loading animation: Mira getting up under a night sky.
+// Each is opaque: the loading screen draws every cell over the last, uncleared.
 void drawGetUp(Canvas& c, int cell) {
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fillRect(0, 0, c.width(), c.height(), {16, 20, 40, 255});
-    c.ring(w / 2, h / 2, w * 0.46f, 6, {120, 180, 255, 200});
-    const float lying = kPi / 2 * (1 - static_cast<float>(cell) / 9.0f);
-    figure(c, w / 2, h * 0.55f, h * 0.55f, {120, 180, 255, 255}, 0, lying);
-    // A dot walks round the ring, one step per cell.
-    const float a = static_cast<float>(cell) * 2 * kPi / 10 - kPi / 2;
-    c.fillCircle(w / 2 + std::cos(a) * w * 0.43f, h / 2 + std::sin(a) * h * 0.43f, w * 0.05f, {255, 230, 80, 255});
-    c.label(w / 2, h * 0.88f, std::to_string(cell), 5, kWhite);
+    const double w = c.width(), h = c.height();
+    style::nightBackdrop(c, 0, 0, w, h, 99);
+    c.ring(w / 2, h / 2, w * 0.47, 4, withAlpha(kGold, 200));
+    Pose pose;
+    pose.lying = kPi / 2 * (1 - cell / 9.0);
+    pose.arms = cell >= 8 ? 0.6 : 0;
+    drawFigure(c, figureOf("Mira"), w / 2 - (1 - cell / 9.0) * w * 0.15, h * 0.8, h * 0.5, pose);
+    // A spark walks round the ring, one step per cell.
+    const double a = cell * 2 * kPi / 10 - kPi / 2;
+    style::glow(c, w / 2 + std::cos(a) * w * 0.45, h / 2 + std::sin(a) * h * 0.45, w * 0.06, {255, 230, 140, 255});
 }
 
 // A jellyfish: a dome and uneven tentacles, so its turning shows.
 void drawJellyfish(Canvas& c, bool still) {
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    const Colour body{170, 120, 255, 230};
+    const double w = c.width(), h = c.height();
+    style::glow(c, w / 2, h * 0.45, w * 0.48, {150, 110, 255, 90});
     for (int i = 0; i < 5; ++i) {
-        const float x = w * (0.3f + 0.1f * static_cast<float>(i));
-        c.line(x, h * 0.45f, x + (still ? 0 : static_cast<float>(i - 2) * 8.0f),
-               h * (0.62f + 0.06f * static_cast<float>(i)), 8, body);
+        const double x = w * (0.3 + 0.1 * i);
+        c.line(x, h * 0.45, x + (still ? 0 : (i - 2) * 8.0), h * (0.62 + 0.06 * i), 8, {190, 150, 255, 220});
     }
-    c.fillEllipse(w / 2, h * 0.42f, w * 0.3f, h * 0.22f, body);
-    c.fillRect(static_cast<int>(w * 0.2f), static_cast<int>(h * 0.42f), static_cast<int>(w * 0.6f), 4, body);
-    c.fillCircle(w * 0.4f, h * 0.38f, w * 0.04f, kInk);
-    c.fillCircle(w * 0.6f, h * 0.38f, w * 0.04f, kInk);
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, w * 0.18, h * 0.48);
+    cairo_curve_to(cr, w * 0.18, h * 0.1, w * 0.82, h * 0.1, w * 0.82, h * 0.48);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, h * 0.15, 0, h * 0.5);
+    addStop(g, 0, {230, 210, 255, 240});
+    addStop(g, 1, {150, 100, 240, 240});
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    c.fillCircle(w * 0.4, h * 0.36, w * 0.035, kInk);
+    c.fillCircle(w * 0.6, h * 0.36, w * 0.035, kInk);
 }
 
-void drawBulletShape(Canvas& c, const std::string& kind, float cx, float cy, float w, float h, Colour col, int cell) {
-    const float r = std::min(w, h) * 0.42f;
-    const Colour core = mix(col, kWhite, 0.7f);
+// ---- bullets ----
+
+// A bullet: a soft halo, a coloured rim and a light core, so every kind reads
+// on dark and light ground alike.
+void drawBulletShape(Canvas& c, const std::string& kind, double cx, double cy, double w, double h, Colour col, int cell) {
+    cairo_t* cr = c.cr();
+    const double r = std::min(w, h) * 0.42;
+    const Colour core = mix(col, kWhite, 0.82f);
+    const Colour dark = mix(col, kInk, 0.55f);
+    auto ringed = [&](auto path, double scaleCore) {
+        // Dark hairline, rim colour, light core of the same shape.
+        cairo_save(cr);
+        path(1.0);
+        cairo_set_line_width(cr, std::max(1.0, r * 0.12));
+        setColour(cr, withAlpha(dark, 230));
+        cairo_stroke_preserve(cr);
+        setColour(cr, col);
+        cairo_fill(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, scaleCore, scaleCore);
+        cairo_translate(cr, -cx, -cy);
+        path(1.0);
+        setColour(cr, core);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    };
+    auto ellipse = [&](double rx, double ry) {
+        return [=](double) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, rx, ry);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+        };
+    };
+    auto polygon = [&](int sides, double rr, double turn) {
+        return [=](double) {
+            for (int i = 0; i < sides; ++i) {
+                const double a = turn + i * 2 * kPi / sides;
+                if (i == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+                else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+            }
+            cairo_close_path(cr);
+        };
+    };
+    auto starShape = [&](int points, double rr, double inner) {
+        return [=](double) { style::starPath(cr, cx, cy, rr, points, inner, 0); };
+    };
+    if (kind != "HideBack" && kind != "HideFront" && kind != "collision" && kind != "Lock")
+        style::glow(c, cx, cy, std::min(w, h) * 0.5, withAlpha(col, 110));
     if (kind == "Mega" || kind == "Big" || kind == "Normal" || kind == "Dust" || kind == "Ammo") {
-        c.fillCircle(cx, cy, r, col);
-        c.fillCircle(cx, cy, r * 0.55f, core);
+        ringed(ellipse(r * 0.92, r * 0.92), 0.58);
     } else if (kind == "BigStar" || kind == "MiniStar") {
-        star(c, cx, cy, r, 5, 0.45f, 0, col);
-        star(c, cx, cy, r * 0.5f, 5, 0.45f, 0, core);
+        ringed(starShape(5, r, 0.48), 0.5);
     } else if (kind == "Poiful" || kind == "Rice" || kind == "Petal" || kind == "RainDust") {
-        c.fillEllipse(cx, cy, w * 0.3f, h * 0.42f, col);
-        c.fillEllipse(cx, cy, w * 0.15f, h * 0.25f, core);
+        ringed(ellipse(w * 0.26, h * 0.42), 0.55);
     } else if (kind == "Bfly") {
-        c.fillEllipse(cx - r * 0.5f, cy, r * 0.5f, r * 0.8f, col);
-        c.fillEllipse(cx + r * 0.5f, cy, r * 0.5f, r * 0.8f, col);
-        c.line(cx, cy - r * 0.6f, cx, cy + r * 0.6f, r * 0.15f, core);
+        for (double s : {-1.0, 1.0}) {
+            cairo_save(cr);
+            cairo_translate(cr, s * r * 0.45, 0);
+            ringed(ellipse(r * 0.45, r * 0.75), 0.5);
+            cairo_restore(cr);
+        }
     } else if (kind == "Ghost") {
-        c.fillCircle(cx, cy - h * 0.15f, w * 0.4f, col);
-        c.fillPolygon({cx - w * 0.4f, cy - h * 0.15f, cx + w * 0.4f, cy - h * 0.15f, cx, cy + h * 0.45f}, col);
-        c.fillCircle(cx, cy - h * 0.15f, w * 0.2f, core);
+        ringed([&](double) {
+            cairo_arc(cr, cx, cy - h * 0.1, w * 0.36, kPi, 2 * kPi);
+            cairo_line_to(cr, cx + w * 0.36, cy + h * 0.2);
+            cairo_line_to(cr, cx + w * 0.12, cy + h * 0.42);
+            cairo_line_to(cr, cx, cy + h * 0.25);
+            cairo_line_to(cr, cx - w * 0.12, cy + h * 0.42);
+            cairo_line_to(cr, cx - w * 0.36, cy + h * 0.2);
+            cairo_close_path(cr);
+        }, 0.55);
     } else if (kind == "Knife") {
-        c.fillPolygon({cx, cy - h * 0.46f, cx + w * 0.3f, cy + h * 0.2f, cx - w * 0.3f, cy + h * 0.2f}, col);
-        c.fillRect(static_cast<int>(cx - w * 0.12f), static_cast<int>(cy + h * 0.2f), static_cast<int>(w * 0.24f),
-                   static_cast<int>(h * 0.25f), core);
+        ringed([&](double) {
+            cairo_move_to(cr, cx, cy - h * 0.46);
+            cairo_line_to(cr, cx + w * 0.22, cy + h * 0.1);
+            cairo_line_to(cr, cx + w * 0.1, cy + h * 0.44);
+            cairo_line_to(cr, cx - w * 0.1, cy + h * 0.44);
+            cairo_line_to(cr, cx - w * 0.22, cy + h * 0.1);
+            cairo_close_path(cr);
+        }, 0.55);
     } else if (kind == "Ice" || kind == "Crystal") {
-        regular(c, cx, cy, r, kind == "Ice" ? 4 : 6, kPi / 2, col);
-        regular(c, cx, cy, r * 0.5f, kind == "Ice" ? 4 : 6, kPi / 2, core);
+        ringed(polygon(kind == "Ice" ? 4 : 6, r, -kPi / 2), 0.5);
     } else if (kind == "Bone") {
-        c.line(cx - r * 0.6f, cy + r * 0.6f, cx + r * 0.6f, cy - r * 0.6f, r * 0.35f, core);
-        for (float s : {-1.0f, 1.0f}) c.fillCircle(cx + s * r * 0.65f, cy - s * r * 0.65f, r * 0.3f, col);
+        c.line(cx - r * 0.6, cy + r * 0.6, cx + r * 0.6, cy - r * 0.6, r * 0.45, dark);
+        c.line(cx - r * 0.6, cy + r * 0.6, cx + r * 0.6, cy - r * 0.6, r * 0.3, core);
+        for (double s : {-1.0, 1.0}) {
+            c.fillCircle(cx + s * r * 0.65, cy - s * r * 0.65, r * 0.34, dark);
+            c.fillCircle(cx + s * r * 0.65, cy - s * r * 0.65, r * 0.28, col);
+            c.fillCircle(cx + s * r * 0.65, cy - s * r * 0.65, r * 0.15, core);
+        }
     } else if (kind == "Overlap" || kind == "Scaly") {
-        c.fillCircle(cx - r * 0.3f, cy, r * 0.7f, col);
-        c.fillCircle(cx + r * 0.3f, cy, r * 0.7f, mix(col, core, 0.5f));
+        ringed(ellipse(r * 0.7, r * 0.9), 0.55);
+        c.ring(cx, cy, r * 0.95, r * 0.12, withAlpha(col, 200));
     } else if (kind == "Triangle") {
-        regular(c, cx, cy, r, 3, -kPi / 2, col);
-        regular(c, cx, cy, r * 0.45f, 3, -kPi / 2, core);
+        ringed(polygon(3, r, -kPi / 2), 0.45);
     } else if (kind == "Tramp") {
-        c.fillRect(static_cast<int>(cx - r * 0.7f), static_cast<int>(cy - r), static_cast<int>(r * 1.4f),
-                   static_cast<int>(r * 2), kWhite);
-        star(c, cx, cy, r * 0.5f, 4, 0.4f, 0, col);
-    } else if (kind == "Clock") {
-        c.fillRect(static_cast<int>(cx - w * 0.2f), 0, static_cast<int>(w * 0.4f), static_cast<int>(h), col);
-        c.fillCircle(cx, h * 0.15f, w * 0.4f, core);
-        c.line(cx, h * 0.15f, cx, h * 0.05f, 3, kInk);
-        c.line(cx, h * 0.15f, cx + w * 0.2f, h * 0.15f, 3, kInk);
+        cairo_save(cr);
+        style::roundRect(cr, cx - r * 0.7, cy - r * 0.95, r * 1.4, r * 1.9, r * 0.2);
+        setColour(cr, style::kPaper);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, std::max(1.0, r * 0.1));
+        setColour(cr, dark);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        style::starPath(cr, cx, cy, r * 0.5, 4, 0.4, 0);
+        setColour(cr, col);
+        cairo_fill(cr);
     } else if (kind == "lazerNormal" || kind == "lazerRice") {
-        c.fillEllipse(cx, cy, w * 0.4f, h * 0.48f, col);
-        c.fillEllipse(cx, cy, w * 0.18f, h * 0.4f, core);
+        // A laser segment: a long bright beam with a coloured edge.
+        ringed(ellipse(w * (kind == "lazerRice" ? 0.32 : 0.42), h * 0.48), 0.5);
+    } else if (kind == "Clock") {
+        style::roundRect(cr, cx - w * 0.2, h * 0.25, w * 0.4, h * 0.72, w * 0.1);
+        setColour(cr, col);
+        cairo_fill(cr);
+        c.fillRect(cx - w * 0.07, h * 0.27, w * 0.14, h * 0.68, core);
+        c.fillCircle(cx, h * 0.14, w * 0.4, dark);
+        c.fillCircle(cx, h * 0.14, w * 0.34, core);
+        c.line(cx, h * 0.14, cx, h * 0.06, 3, kInk);
+        c.line(cx, h * 0.14, cx + w * 0.18, h * 0.14, 3, kInk);
     } else if (kind == "stop_sign") {
-        regular(c, cx, cy, r, 8, kPi / 8, {220, 30, 30, 255});
-        c.label(cx, cy, "STOP", Canvas::fitScale("STOP", static_cast<int>(r * 1.6f), 4), kWhite);
+        polygon(8, r, kPi / 8)(1);
+        setColour(cr, {220, 40, 40, 255});
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, r * 0.1);
+        setColour(cr, kWhite);
+        cairo_stroke(cr);
+        c.fillRect(cx - r * 0.55, cy - r * 0.14, r * 1.1, r * 0.28, kWhite);
     } else if (kind == "no_return_sign") {
-        c.ring(cx, cy, r, r * 0.2f, {220, 30, 30, 255});
-        c.line(cx - r * 0.7f, cy - r * 0.7f, cx + r * 0.7f, cy + r * 0.7f, r * 0.2f, {220, 30, 30, 255});
+        c.fillCircle(cx, cy, r, {250, 250, 250, 235});
+        c.ring(cx, cy, r, r * 0.2, {220, 40, 40, 255});
+        c.line(cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6, r * 0.2, {220, 40, 40, 255});
     } else if (kind == "LifeUp" || kind == "Apple") {
-        const Colour red{230, 40, 60, 255};
-        c.fillCircle(cx - r * 0.45f, cy - r * 0.2f, r * 0.55f, red);
-        c.fillCircle(cx + r * 0.45f, cy - r * 0.2f, r * 0.55f, red);
-        c.fillPolygon({cx - r, cy - r * 0.05f, cx + r, cy - r * 0.05f, cx, cy + r}, red);
-        if (kind == "Apple") c.line(cx, cy - r * 0.7f, cx + r * 0.2f, cy - r, r * 0.1f, {80, 160, 60, 255});
-        else c.label(cx, cy, "1UP", 3, kWhite);
+        const Colour red{235, 50, 70, 255};
+        if (kind == "Apple") {
+            style::sphere(c, cx, cy + r * 0.1, r * 0.8, red);
+            c.line(cx, cy - r * 0.6, cx + r * 0.15, cy - r * 0.95, r * 0.1, {110, 70, 40, 255});
+            c.fillEllipse(cx + r * 0.35, cy - r * 0.8, r * 0.25, r * 0.12, {90, 180, 70, 255});
+        } else {
+            cairo_move_to(cr, cx, cy + r * 0.9);
+            cairo_curve_to(cr, cx - r * 1.3, cy - r * 0.1, cx - r * 0.6, cy - r * 1.1, cx, cy - r * 0.45);
+            cairo_curve_to(cr, cx + r * 0.6, cy - r * 1.1, cx + r * 1.3, cy - r * 0.1, cx, cy + r * 0.9);
+            cairo_close_path(cr);
+            setColour(cr, red);
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, r * 0.08);
+            setColour(cr, kWhite);
+            cairo_stroke(cr);
+            c.text(cx, cy - r * 0.1, "1UP", r * 0.55, kWhite, {120, 0, 20, 255}, r * 0.05);
+        }
     } else if (kind == "Lock") {
-        c.ring(cx, cy - r * 0.3f, r * 0.45f, r * 0.12f, {200, 200, 210, 255});
-        c.fillRect(static_cast<int>(cx - r * 0.6f), static_cast<int>(cy - r * 0.1f), static_cast<int>(r * 1.2f),
-                   static_cast<int>(r * 0.9f), {230, 190, 60, 255});
+        // A lock-on sight: four brackets and a cross.
+        const Colour red{255, 80, 90, 230};
+        for (int i = 0; i < 4; ++i) {
+            const double sx = i % 2 ? 1 : -1, sy = i / 2 ? 1 : -1;
+            c.line(cx + sx * r, cy + sy * r, cx + sx * r * 0.6, cy + sy * r, r * 0.06, red);
+            c.line(cx + sx * r, cy + sy * r, cx + sx * r, cy + sy * r * 0.6, r * 0.06, red);
+        }
+        c.ring(cx, cy, r * 0.5, r * 0.03, red);
     } else if (kind == "TurnLazer") {
-        arrow(c, cx - r * 0.6f, cy, r * 1.2f, static_cast<float>(cell) * kPi / 5.5f, r * 0.15f, col);
+        // Bend-laser tiles, drawn along the trail: cell 10 its white core, cell 9 its glow,
+        // the others its colour.
+        if (cell == 10) c.fillCircle(cx, cy, r, kWhite);
+        else if (cell == 9) style::glow(c, cx, cy, std::min(w, h) * 0.5, {255, 255, 255, 200});
+        else ringed(ellipse(r * 0.9, r * 0.9), 0.6);
     } else if (kind == "StartEffect") {
-        star(c, cx, cy, r, 8, 0.3f, 0, {255, 255, 200, 220});
-    } else {  // HideBack, HideFront and anything else: a framed square
-        c.frameRect(static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(2 * r), static_cast<int>(2 * r),
-                    std::max(2, static_cast<int>(r / 5)), col);
+        style::glow(c, cx, cy, r, {255, 255, 230, 230});
+        style::starPath(cr, cx, cy, r, 8, 0.3, 0);
+        setColour(cr, {255, 255, 220, 220});
+        cairo_fill(cr);
+    } else if (kind == "collision") {
+        c.fillCircle(cx, cy, r, {255, 255, 255, 255});
+    } else {  // HideBack, HideFront: a soft veil disc
+        c.fillCircle(cx, cy, r, withAlpha(col, 140));
+        c.ring(cx, cy, r, std::max(2.0, r / 5), withAlpha(core, 200));
     }
 }
 
-// A framed panel with its name: menus, windows, icons and everything else.
-// Texts shown in place of a file name where the picture is itself a text.
-std::string captionOf(const std::string& name) {
-    if (name == "text_running") return "NOW LOADING...";
-    if (name == "text_stopped") return "LOADED";
-    return name;
-}
-
-void drawPanel(Canvas& c, const std::string& path, bool translucent) {
-    const Colour fill = folderColour(path + stem(path), translucent ? 0.35f : 0.75f);
-    Colour body = fill;
-    body.a = translucent ? 170 : 255;
-    const int border = std::max(2, std::min(c.width(), c.height()) / 24);
-    c.fillRect(0, 0, c.width(), c.height(), body);
-    c.frameRect(0, 0, c.width(), c.height(), border, mix(fill, kWhite, 0.6f));
-    const std::string name = captionOf(stem(path));
-    const int scale = Canvas::fitScale(name, c.width() - 4 * border, std::max(1, c.height() / 12));
-    c.label(static_cast<float>(c.width()) / 2.0f, static_cast<float>(c.height()) / 2.0f, name, scale, kWhite);
-}
-
-// A novel text window: a translucent panel with a plate where the speaker's
-// name goes (style 1 puts it right of centre) and a small caption in a corner,
-// so the lines of text have the middle to themselves.
-void drawTextWindow(Canvas& c, const std::string& path) {
-    const int style = numberIn(stem(path));
-    const Colour fill = folderColour(path + stem(path), 0.35f);
-    c.fillRect(0, 0, c.width(), c.height(), {fill.r, fill.g, fill.b, 170});
-    c.frameRect(0, 0, c.width(), c.height(), 6, mix(fill, kWhite, 0.6f));
-    const int nameX = style == 1 ? 920 : 300;  // the name is drawn from x 940 or 320, y 10
-    c.fillRect(nameX, 4, 360, 48, mix(fill, kInk, 0.5f));
-    c.frameRect(nameX, 4, 360, 48, 3, mix(fill, kWhite, 0.6f));
-    c.label(static_cast<float>(c.width() - 40), static_cast<float>(c.height() - 24), stem(path), 2, kWhite);
-}
-
-void drawIcon(Canvas& c, const std::string& path) {
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    const Colour col = folderColour(path + stem(path));
-    c.fillCircle(w / 2, h / 2, std::min(w, h) * 0.46f, col);
-    c.ring(w / 2, h / 2, std::min(w, h) * 0.46f, std::max(2.0f, w / 16), mix(col, kWhite, 0.6f));
-    const std::string name = stem(path).substr(0, 4);
-    c.label(w / 2, h / 2, name, Canvas::fitScale(name, c.width() - 6, 4), kWhite);
-}
-
-void drawBar(Canvas& c, const std::string& path) {
-    const Colour col = has(path, "damage") ? Colour{240, 200, 60, 255} : folderColour(path + stem(path));
-    for (int x = 0; x < c.width(); ++x)
-        c.fillRect(x, 0, 1, c.height(), mix(col, kWhite, 0.4f * static_cast<float>(x) / static_cast<float>(c.width())));
-    if (has(path, "box")) {
-        c.fillRect(0, 0, c.width(), c.height(), {0, 0, 0, 0});
-        c.frameRect(0, 0, c.width(), c.height(), 3, kWhite);
+// A player shot: a slim bright bolt or its own emblem.
+void drawPlayerShot(Canvas& c, const std::string& name) {
+    const double w = c.width(), h = c.height();
+    cairo_t* cr = c.cr();
+    const Colour col = has(name, "Needle") ? Colour{120, 230, 255, 255}
+                       : has(name, "Missile") ? Colour{255, 160, 60, 255}
+                       : has(name, "AreaEncountY") ? Colour{255, 220, 80, 255}
+                       : has(name, "AreaEncountB") ? Colour{90, 150, 255, 255}
+                                                   : nameColour(name, 0.55f, 1.0f);
+    const Colour core = mix(col, kWhite, 0.8f);
+    if (name == "LazThunder") {
+        cairo_move_to(cr, w * 0.5, 0);
+        for (int i = 1; i <= 8; ++i) cairo_line_to(cr, w * (i % 2 ? 0.25 : 0.75), h * i / 8.0);
+        cairo_set_line_width(cr, w * 0.22);
+        setColour(cr, withAlpha(col, 200));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, w * 0.08);
+        setColour(cr, core);
+        cairo_stroke(cr);
+    } else if (name == "SonicBoom") {
+        for (int i = 0; i < 3; ++i) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, w * (0.35 + 0.12 * i), h / 2, h * 0.42, -kPi / 2.6, kPi / 2.6);
+            cairo_set_line_width(cr, 6 - i);
+            setColour(cr, i ? col : core);
+            cairo_stroke(cr);
+        }
+    } else if (name == "MagicBook") {
+        style::roundRect(cr, w * 0.18, h * 0.2, w * 0.64, h * 0.6, 4);
+        setColour(cr, {120, 60, 170, 255});
+        cairo_fill(cr);
+        c.fillRect(w * 0.48, h * 0.2, w * 0.04, h * 0.6, kGold);
+        style::starPath(cr, w * 0.34, h / 2, w * 0.1, 5, 0.45, 0);
+        setColour(cr, kGold);
+        cairo_fill(cr);
+    } else if (name == "LunaRing" || name == "GuardPoint" || has(name, "AreaEncount")) {
+        style::glow(c, w / 2, h / 2, w / 2, withAlpha(col, 120));
+        c.ring(w / 2, h / 2, w * 0.44, w * 0.06, col);
+        c.ring(w / 2, h / 2, w * 0.3, w * 0.025, core);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * kPi / 4;
+            style::starPath(cr, w / 2 + std::cos(a) * w * 0.37, h / 2 + std::sin(a) * h * 0.37, w * 0.04, 4, 0.4, 0);
+            setColour(cr, core);
+            cairo_fill(cr);
+        }
+    } else {
+        style::glow(c, w / 2, h / 2, std::max(w, h) / 2, withAlpha(col, 120));
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_scale(cr, w * 0.28, h * 0.46);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        setColour(cr, col);
+        cairo_fill(cr);
+        c.fillEllipse(w / 2, h / 2, w * 0.14, h * 0.36, core);
     }
 }
+
+// ---- the frame over the play ----
+
+// The 2D and 3D frames: clear over the play area 360..1560 x 110..970; in 2D
+// the sides are dark panels for the counters, in 3D only a thin border and
+// corner ornaments.
+void drawStatusFrame(Canvas& c, bool twoD) {
+    cairo_t* cr = c.cr();
+    const double W = c.width(), H = c.height();
+    const double fx = 360, fy = 110, fw = 1200, fh = 860;
+    if (twoD) {
+        // Everything outside the field, with a soft edge towards it.
+        cairo_rectangle(cr, 0, 0, W, H);
+        cairo_rectangle(cr, fx + fw, fy, -fw, fh);  // counter-clockwise: a hole
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, H);
+        addStop(g, 0, {30, 28, 60, 255});
+        addStop(g, 1, {14, 14, 30, 255});
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        // A faint lattice in the side panels.
+        for (double side : {0.0, fx + fw}) {
+            cairo_save(cr);
+            cairo_rectangle(cr, side, 0, 360, H);
+            cairo_clip(cr);
+            for (double k = -H; k < 360 + H; k += 48) {
+                cairo_move_to(cr, side + k, 0);
+                cairo_line_to(cr, side + k + H, H);
+                cairo_move_to(cr, side + k + H, 0);
+                cairo_line_to(cr, side + k, H);
+            }
+            cairo_set_line_width(cr, 1);
+            setColour(cr, {120, 110, 180, 28});
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+        // The field's frame: a gold line and a dark bevel outside it.
+        cairo_rectangle(cr, fx - 7, fy - 7, fw + 14, fh + 14);
+        cairo_set_line_width(cr, 6);
+        setColour(cr, {10, 10, 22, 255});
+        cairo_stroke(cr);
+        cairo_rectangle(cr, fx - 2.5, fy - 2.5, fw + 5, fh + 5);
+        cairo_set_line_width(cr, 3);
+        setColour(cr, kGold);
+        cairo_stroke(cr);
+        for (double x : {fx - 16, fx + fw + 16})
+            for (double y : {fy - 16, fy + fh + 16}) style::diamond(c, x, y, 9, {120, 80, 200, 255});
+        // Side rules under the counters.
+        for (double side : {0.0, fx + fw}) {
+            c.line(side + 40, 110, side + 320, 110, 2, withAlpha(kGold, 140));
+            c.line(side + 40, 970, side + 320, 970, 2, withAlpha(kGold, 140));
+        }
+    } else {
+        // A thin border round the screen with corner flourishes; the rest clear.
+        cairo_rectangle(cr, 6, 6, W - 12, H - 12);
+        cairo_set_line_width(cr, 3);
+        setColour(cr, withAlpha(kGold, 200));
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 1.5, 1.5, W - 3, H - 3);
+        setColour(cr, {10, 10, 22, 220});
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        for (double x : {0.0, W})
+            for (double y : {0.0, H}) {
+                const double sx = x ? -1 : 1, sy = y ? -1 : 1;
+                cairo_move_to(cr, x + sx * 6, y + sy * 90);
+                cairo_curve_to(cr, x + sx * 30, y + sy * 40, x + sx * 40, y + sy * 30, x + sx * 90, y + sy * 6);
+                cairo_set_line_width(cr, 3);
+                setColour(cr, kGold);
+                cairo_stroke(cr);
+                style::diamond(c, x + sx * 28, y + sy * 28, 10, {120, 80, 200, 255});
+            }
+    }
+}
+
+// ---- screens ----
+
+// The calm backdrop of the title and of the configuration, help, score and
+// save-slot screens, which write white text over it.
+void drawScreen(Canvas& c) {
+    style::nightBackdrop(c, 0, 0, c.width(), c.height(), 7);
+    // A darker veil in the middle, where the texts go.
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* g = cairo_pattern_create_radial(960, 560, 100, 960, 560, 900);
+    addStop(g, 0, {8, 8, 20, 120});
+    addStop(g, 1, {8, 8, 20, 0});
+    cairo_rectangle(cr, 0, 0, c.width(), c.height());
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    c.fillCircle(1600, 190, 70, {250, 240, 210, 255});
+    style::glow(c, 1600, 190, 220, {250, 240, 210, 60});
+}
+
+// The title's scene, drawn centred on the screen: the moonlit camp's two heroines
+// to the left and the right, the middle left to the logo and the menu.
+void drawTitleChara(Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, (c.width() - 1920) / 2.0, (c.height() - 1080) / 2.0);
+    style::glow(c, 560, 900, 210, {255, 170, 90, 70});
+    style::glow(c, 1380, 900, 210, {120, 160, 255, 70});
+    Pose pose;
+    pose.facing = 300;
+    drawFigure(c, figureOf("Mira"), 560, 1060, 520, pose);
+    pose.facing = 240;
+    drawFigure(c, figureOf("Azuma"), 1380, 1060, 500, pose);
+    cairo_restore(cr);
+}
+
+// The game's name, in the upper middle of a picture drawn centred on the
+// screen, so nothing opaque reaches the menu rows from y 560 down.
+void drawTitleLogo(Canvas& c) {
+    const double w = c.width();
+    const double cy = 120;  // the name's middle, 170 above the screen's centre
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    // Nothing below 300 (the screen's y 550), where the menu's first row begins.
+    cairo_rectangle(cr, 0, 0, w, 300);
+    cairo_clip(cr);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, cy);
+    cairo_scale(cr, 4.0, 1.0);
+    style::glow(c, 0, 0, 110, {120, 90, 220, 80});
+    cairo_restore(cr);
+    c.text(w / 2 + 5, cy + 6, "Karuveni Nadoro", 132, {0, 0, 0, 140});
+    c.text(w / 2, cy, "Karuveni Nadoro", 132, {255, 244, 214, 255}, {70, 40, 110, 255}, 6);
+    c.line(w / 2 - 420, cy + 92, w / 2 + 420, cy + 92, 3, kGold);
+    style::diamond(c, w / 2, cy + 92, 12, {120, 80, 200, 255});
+    cairo_restore(cr);
+}
+
+// ---- menus laid over the frozen game ----
+
+// Panels of a menu picture in screen places: 'c' a light card for dark text,
+// 'b' a dark panel for white text, 'o' a hole a list drawn before shows through.
+struct MenuArea {
+    int x, y, w, h;
+    char kind;
+};
+
+std::vector<MenuArea> menuAreasOf(const std::string& name) {
+    if (name == "player_status_menu") return {{1000, 590, 820, 410, 'c'}, {1000, 150, 820, 420, 'b'}};
+    if (name == "weapon_inventory_menu")
+        return {{150, 146, 760, 775, 'b'}, {900, 200, 960, 380, 'b'}, {920, 610, 900, 300, 'c'}, {250, 925, 900, 130, 'b'}};
+    if (name == "item_inventory_menu") return {{150, 146, 800, 775, 'b'}, {920, 200, 900, 390, 'b'}, {920, 610, 900, 240, 'c'}};
+    if (name == "meta_menu" || name == "meta_only_menu") return {{460, 200, 1000, 620, 'b'}};
+    if (name == "game_over") return {{560, 790, 800, 180, 'b'}};
+    if (name == "level_up_display")
+        return {{560, 240, 800, 600, 'b'}, {608, 620, 704, 160, 'o'}, {560, 850, 800, 130, 'b'}};
+    if (name == "item_shop") return {{900, 146, 920, 795, 'b'}, {180, 130, 740, 480, 'b'}, {200, 630, 700, 320, 'c'}};
+    if (name == "save_back") return {{440, 30, 1040, 1020, 'b'}};
+    if (name == "mira" || name == "mira_lv1" || name == "azuma") return {{560, 170, 380, 830, 'b'}};
+    return {};
+}
+
+// The screen rectangle a centred picture must cover to hold the areas (equal
+// margins cut from opposite sides), with room for the shadows.
+void centredBounds(const std::vector<MenuArea>& areas, int& w, int& h) {
+    int halfW = 0, halfH = 0;
+    for (const MenuArea& a : areas) {
+        halfW = std::max({halfW, 960 - a.x + 24, a.x + a.w - 960 + 24});
+        halfH = std::max({halfH, 540 - a.y + 24, a.y + a.h - 540 + 24});
+    }
+    w = std::min(1920, 2 * halfW);
+    h = std::min(1080, 2 * halfH);
+}
+
+void drawMenuScreen(Canvas& c, const std::string& name) {
+    const auto areas = menuAreasOf(name);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, (c.width() - 1920) / 2.0, (c.height() - 1080) / 2.0);
+    for (const MenuArea& a : areas) {
+        if (a.kind == 'b') style::panel(c, a.x, a.y, a.w, a.h, 246);
+        if (a.kind == 'c') style::card(c, a.x, a.y, a.w, a.h);
+    }
+    // Holes: cut back to clear.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const MenuArea& a : areas)
+        if (a.kind == 'o') {
+            cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+            cairo_fill(cr);
+        }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (const MenuArea& a : areas)
+        if (a.kind == 'o') {
+            cairo_rectangle(cr, a.x - 1, a.y - 1, a.w + 2, a.h + 2);
+            cairo_set_line_width(cr, 2);
+            setColour(cr, withAlpha(kGold, 160));
+            cairo_stroke(cr);
+        }
+    if (name == "mira" || name == "mira_lv1" || name == "azuma") {
+        // The character stands in its panel, lit from behind.
+        cairo_rectangle(cr, 570, 180, 360, 810);
+        cairo_clip(cr);
+        style::glow(c, 750, 560, 300, withAlpha(figureOf(name).accent, 80));
+        Pose pose;
+        pose.facing = 300;
+        drawFigure(c, figureOf(name), 750, 970, 620, pose);
+    }
+    cairo_restore(cr);
+}
+
+// ---- HUD pieces ----
 
 // The boss health rings, one size so they lie on each other: the box a dark
 // track with light edges, the damage and health rings filled over it.
 void drawBossRing(Canvas& c, const std::string& path) {
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    const float r = std::min(w, h) * 0.42f, thick = std::min(w, h) * 0.09f;
+    const double w = c.width(), h = c.height();
+    const double r = std::min(w, h) * 0.42, thick = std::min(w, h) * 0.09;
     if (has(path, "hp_box")) {
-        c.ring(w / 2, h / 2, r, thick + 6, {230, 230, 240, 255});
-        c.ring(w / 2, h / 2, r, thick, {40, 40, 50, 230});
+        c.ring(w / 2, h / 2, r + 3, thick + 6, withAlpha(kGold, 230));
+        c.ring(w / 2, h / 2, r, thick, {30, 26, 44, 220});
     } else if (has(path, "damage")) {
-        c.ring(w / 2, h / 2, r, thick, {250, 190, 40, 255});
+        c.ring(w / 2, h / 2, r, thick, {250, 190, 60, 255});
     } else {
-        c.ring(w / 2, h / 2, r, thick, {220, 40, 70, 255});
+        c.ring(w / 2, h / 2, r, thick, {235, 50, 80, 255});
+        c.ring(w / 2, h / 2, r - thick * 0.3, thick * 0.25, {255, 150, 170, 200});
     }
 }
 
-// A heart centred in the picture.
-void heart(Canvas& c, float cx, float cy, float r, Colour col) {
-    c.fillCircle(cx - r * 0.45f, cy - r * 0.2f, r * 0.55f, col);
-    c.fillCircle(cx + r * 0.45f, cy - r * 0.2f, r * 0.55f, col);
-    c.fillPolygon({cx - r * 0.98f, cy - r * 0.05f, cx + r * 0.98f, cy - r * 0.05f, cx, cy + r}, col);
+void heartPath(cairo_t* cr, double cx, double cy, double r) {
+    cairo_move_to(cr, cx, cy + r * 0.9);
+    cairo_curve_to(cr, cx - r * 1.35, cy - r * 0.05, cx - r * 0.65, cy - r * 1.15, cx, cy - r * 0.45);
+    cairo_curve_to(cr, cx + r * 0.65, cy - r * 1.15, cx + r * 1.35, cy - r * 0.05, cx, cy + r * 0.9);
+    cairo_close_path(cr);
 }
 
 // Life pictures: frames are heart outlines, hearts are filled; picture n of a
 // numbered set shows n + 1 quarters (clockwise from twelve o'clock), the rest faint.
 void drawLifeHeart(Canvas& c, const std::string& path) {
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const double w = c.width(), h = c.height();
+    cairo_t* cr = c.cr();
     const bool frame = has(path, "edge");
     const Colour col = has(path, "life_edge") ? Colour{255, 240, 240, 255}
                        : has(path, "add_edge")  ? Colour{250, 170, 190, 255}
-                       : has(path, "ex_icon")   ? Colour{250, 200, 40, 255}
-                                                : Colour{230, 30, 70, 255};
+                       : has(path, "ex_icon")   ? Colour{250, 200, 50, 255}
+                                                : Colour{235, 40, 80, 255};
     const int quarters = has(path, "life_edge") ? 4 : numberIn(stem(path)) + 1;
-    Canvas shape(c.width(), c.height());
-    const float r = std::min(w, h) * 0.44f;
-    heart(shape, w / 2, h / 2, r, col);
-    if (frame) heart(shape, w / 2, h / 2, r * 0.72f, {0, 0, 0, 0});
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            const uint8_t* p = &shape.pixels()[(static_cast<size_t>(y) * c.width() + x) * 4];
-            if (!p[3]) continue;
-            float a = std::atan2(static_cast<float>(x) + 0.5f - w / 2, h / 2 - static_cast<float>(y) - 0.5f);
-            if (a < 0) a += 2 * kPi;
-            const bool shown = static_cast<int>(a / (kPi / 2)) < quarters;
-            c.set(x, y, {p[0], p[1], p[2], static_cast<uint8_t>(shown ? p[3] : 60)});
+    const double r = std::min(w, h) * 0.44;
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_save(cr);
+        // Pass 0 the faint whole, pass 1 the shown quarters.
+        if (pass == 1) {
+            cairo_move_to(cr, w / 2, h / 2);
+            cairo_arc(cr, w / 2, h / 2, w, -kPi / 2, -kPi / 2 + quarters * kPi / 2);
+            cairo_close_path(cr);
+            cairo_clip(cr);
         }
+        heartPath(cr, w / 2, h / 2 + r * 0.05, r);
+        if (frame) {
+            cairo_set_line_width(cr, r * 0.22);
+            setColour(cr, pass ? col : withAlpha(col, 60));
+            cairo_stroke(cr);
+        } else {
+            cairo_pattern_t* g = cairo_pattern_create_radial(w * 0.4, h * 0.35, 1, w / 2, h / 2, r * 1.2);
+            addStop(g, 0, mix(col, kWhite, 0.6f));
+            addStop(g, 0.5, col);
+            addStop(g, 1, mix(col, kInk, 0.4f));
+            if (pass) cairo_set_source(cr, g);
+            else setColour(cr, withAlpha(col, 60));
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
+        cairo_restore(cr);
+    }
 }
 
 // Bomb gauge parts, all centred on one point: an edge ring, the cooldown ring
 // inside it, the character icons in the middle and the ready plate.
 void drawBomPart(Canvas& c, const std::string& path) {
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const double w = c.width(), h = c.height();
     if (has(path, "edge")) {
-        c.ring(w / 2, h / 2, w * 0.46f, w * 0.05f, {230, 230, 245, 255});
+        c.ring(w / 2, h / 2, w * 0.47, w * 0.06, {20, 20, 36, 200});
+        c.ring(w / 2, h / 2, w * 0.46, w * 0.02, kGold);
+        c.ring(w / 2, h / 2, w * 0.41, w * 0.012, withAlpha(kGold, 160));
     } else if (has(path, "gage")) {
-        c.ring(w / 2, h / 2, w * 0.43f, w * 0.11f, {60, 200, 250, 255});
+        c.ring(w / 2, h / 2, w * 0.43, w * 0.1, {70, 200, 250, 255});
+        c.ring(w / 2, h / 2, w * 0.4, w * 0.03, {200, 245, 255, 220});
     } else if (has(path, "max_state")) {
-        c.fillRect(0, 0, c.width(), c.height(), {250, 120, 30, 230});
-        c.frameRect(0, 0, c.width(), c.height(), 3, kWhite);
-        c.label(w / 2, h / 2, "READY", Canvas::fitScale("READY", c.width() - 12, 5), kWhite);
+        cairo_t* cr = c.cr();
+        style::roundRect(cr, 2, 2, w - 4, h - 4, h / 2 - 2);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+        addStop(g, 0, {255, 170, 60, 245});
+        addStop(g, 1, {220, 80, 30, 245});
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        cairo_set_line_width(cr, 2.5);
+        setColour(cr, {255, 240, 200, 255});
+        cairo_stroke(cr);
+        c.text(w / 2, h / 2, "READY", c.fitText("READY", w - 20, h * 0.62), kWhite, {120, 40, 0, 255}, 2);
     } else {
-        const Colour col = has(path, "azuma") ? Colour{90, 120, 230, 255} : Colour{200, 90, 220, 255};
-        const std::string name = stem(path);
-        c.fillCircle(w / 2, h / 2, w * 0.44f, col);
-        c.label(w / 2, h / 2, name, Canvas::fitScale(name, c.width() - 24, 5), kWhite);
+        const std::string who = stem(path);
+        const Figure f = figureOf(who);
+        style::sphere(c, w / 2, h / 2, w * 0.44, mix(f.outfit, kInk, 0.2f));
+        // The character's face in the middle of the gauge.
+        cairo_t* cr = c.cr();
+        cairo_save(cr);
+        cairo_arc(cr, w / 2, h / 2, w * 0.42, 0, 2 * kPi);
+        cairo_clip(cr);
+        drawFigure(c, f, w / 2, h * 1.5, h * 1.45, Pose{});
+        cairo_restore(cr);
+        c.ring(w / 2, h / 2, w * 0.44, w * 0.03, kGold);
+    }
+}
+
+// A horizontal gauge with a gloss; the box is an empty frame.
+void drawBar(Canvas& c, const std::string& path) {
+    const double w = c.width(), h = c.height();
+    cairo_t* cr = c.cr();
+    if (has(path, "box") || has(path, "back")) {
+        style::roundRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+        setColour(cr, {20, 18, 36, has(path, "back") ? uint8_t(220) : uint8_t(160)});
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 2);
+        setColour(cr, kGold);
+        cairo_stroke(cr);
+        return;
+    }
+    const Colour col = has(path, "damage") ? Colour{250, 200, 70, 255}
+                       : has(path, "front") ? Colour{120, 200, 250, 255}
+                                            : Colour{235, 60, 90, 255};
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    addStop(g, 0, mix(col, kWhite, 0.5f));
+    addStop(g, 0.5, col);
+    addStop(g, 1, mix(col, kInk, 0.3f));
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// ---- icons, items, effects ----
+
+// A round emblem: a lit disc in the name's colour with a symbol picked by name.
+void drawEmblem(Canvas& c, const std::string& name, Colour col) {
+    const double w = c.width(), h = c.height(), r = std::min(w, h) * 0.44;
+    cairo_t* cr = c.cr();
+    style::sphere(c, w / 2, h / 2, r, col);
+    c.ring(w / 2, h / 2, r, std::max(1.5, r * 0.1), mix(col, kWhite, 0.55f));
+    const Colour mark{255, 255, 255, 235};
+    if (has(name, "heart") || has(name, "life") || has(name, "heal")) {
+        heartPath(cr, w / 2, h / 2 + r * 0.05, r * 0.5);
+        setColour(cr, mark);
+        cairo_fill(cr);
+    } else if (has(name, "exp") || has(name, "crystal") || has(name, "point")) {
+        style::starPath(cr, w / 2, h / 2, r * 0.6, 4, 0.4, 0);
+        setColour(cr, mark);
+        cairo_fill(cr);
+    } else if (has(name, "strength") || has(name, "attack") || has(name, "shoot")) {
+        c.fillPolygon({float(w / 2), float(h / 2 - r * 0.6), float(w / 2 + r * 0.45), float(h / 2 + r * 0.1),
+                       float(w / 2 + r * 0.15), float(h / 2 + r * 0.1), float(w / 2 + r * 0.15), float(h / 2 + r * 0.55),
+                       float(w / 2 - r * 0.15), float(h / 2 + r * 0.55), float(w / 2 - r * 0.15), float(h / 2 + r * 0.1),
+                       float(w / 2 - r * 0.45), float(h / 2 + r * 0.1)},
+                      mark);
+    } else if (has(name, "protect") || has(name, "guard")) {
+        cairo_move_to(cr, w / 2, h / 2 - r * 0.55);
+        cairo_line_to(cr, w / 2 + r * 0.45, h / 2 - r * 0.35);
+        cairo_curve_to(cr, w / 2 + r * 0.45, h / 2 + r * 0.2, w / 2 + r * 0.2, h / 2 + r * 0.45, w / 2, h / 2 + r * 0.6);
+        cairo_curve_to(cr, w / 2 - r * 0.2, h / 2 + r * 0.45, w / 2 - r * 0.45, h / 2 + r * 0.2, w / 2 - r * 0.45,
+                       h / 2 - r * 0.35);
+        cairo_close_path(cr);
+        setColour(cr, mark);
+        cairo_fill(cr);
+        if (has(name, "thunder")) {
+            c.fillPolygon({float(w / 2 + r * 0.1), float(h / 2 - r * 0.4), float(w / 2 - r * 0.15), float(h / 2 + r * 0.05),
+                           float(w / 2 + r * 0.02), float(h / 2 + r * 0.05), float(w / 2 - r * 0.1), float(h / 2 + r * 0.45),
+                           float(w / 2 + r * 0.2), float(h / 2 - r * 0.05), float(w / 2 + r * 0.02), float(h / 2 - r * 0.05)},
+                          {240, 190, 40, 255});
+        }
+    } else if (has(name, "cooldown") || has(name, "reset")) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, w / 2, h / 2, r * 0.45, -kPi * 0.4, kPi * 1.4);
+        cairo_set_line_width(cr, r * 0.16);
+        setColour(cr, mark);
+        cairo_stroke(cr);
+        c.line(w / 2, h / 2, w / 2, h / 2 - r * 0.3, r * 0.1, mark);
+    } else if (has(name, "nothing") || has(name, "none")) {
+        c.fillCircle(w / 2, h / 2, r * 0.18, withAlpha(mark, 160));
+    } else {
+        style::starPath(cr, w / 2, h / 2, r * 0.55, 5, 0.45, 0);
+        setColour(cr, mark);
+        cairo_fill(cr);
+    }
+}
+
+// An item: a potion bottle, a doll of its boss, a crystal, chips or a drink.
+void drawItem(Canvas& c, const std::string& path) {
+    const std::string name = stem(path), folder = parentName(path);
+    const double w = c.width(), h = c.height();
+    cairo_t* cr = c.cr();
+    if (folder == "potion") {
+        const Colour col = nameColour(name, 0.65f, 0.95f);
+        style::glow(c, w / 2, h * 0.6, w * 0.5, withAlpha(col, 90));
+        cairo_move_to(cr, w * 0.42, h * 0.14);
+        cairo_line_to(cr, w * 0.58, h * 0.14);
+        cairo_line_to(cr, w * 0.58, h * 0.36);
+        cairo_curve_to(cr, w * 0.85, h * 0.45, w * 0.85, h * 0.9, w * 0.5, h * 0.92);
+        cairo_curve_to(cr, w * 0.15, h * 0.9, w * 0.15, h * 0.45, w * 0.42, h * 0.36);
+        cairo_close_path(cr);
+        setColour(cr, {230, 240, 255, 200});
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 2);
+        setColour(cr, kInk);
+        cairo_stroke(cr);
+        style::sphere(c, w / 2, h * 0.66, w * 0.25, col);
+        c.fillRect(w * 0.4, h * 0.06, w * 0.2, h * 0.1, {150, 100, 60, 255});
+        return;
+    }
+    if (folder != "Item") {  // a boss's doll, one per difficulty
+        const Figure f = figureOf(folder == "huyou" ? "huyou" : folder);
+        style::glow(c, w / 2, h / 2, w / 2, withAlpha(f.accent, 100));
+        drawFigure(c, f, w / 2, h * 0.95, h * 0.85, Pose{});
+        const int level = has(name, "_vh") ? 4 : has(name, "_h") ? 3 : has(name, "_n") ? 2 : has(name, "_e") ? 1 : 5;
+        for (int i = 0; i < std::min(level, 4); ++i) {
+            style::starPath(cr, w * 0.15 + i * w * 0.1, h * 0.12, w * 0.06, 5, 0.45, 0);
+            setColour(cr, level == 5 ? Colour{255, 120, 200, 255} : kGold);
+            cairo_fill(cr);
+        }
+        return;
+    }
+    if (has(name, "crystal")) {
+        const double s = has(name, "big") ? 0.45 : 0.32;
+        style::glow(c, w / 2, h / 2, w / 2, {120, 220, 255, 120});
+        c.fillPolygon({float(w / 2), float(h / 2 - h * s), float(w / 2 + w * s * 0.6), float(h / 2), float(w / 2),
+                       float(h / 2 + h * s), float(w / 2 - w * s * 0.6), float(h / 2)},
+                      {90, 200, 250, 255});
+        c.fillPolygon({float(w / 2), float(h / 2 - h * s), float(w / 2 + w * s * 0.2), float(h / 2), float(w / 2),
+                       float(h / 2 + h * s), float(w / 2 - w * s * 0.6), float(h / 2)},
+                      {210, 245, 255, 255});
+    } else if (name == "point") {
+        style::glow(c, w / 2, h / 2, w / 2, {255, 220, 100, 120});
+        style::roundRect(cr, w * 0.22, h * 0.22, w * 0.56, h * 0.56, w * 0.1);
+        setColour(cr, {60, 110, 240, 255});
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 2);
+        setColour(cr, kWhite);
+        cairo_stroke(cr);
+        c.text(w / 2, h / 2, "P", h * 0.42, kWhite);
+    } else if (name == "health_drink") {
+        style::roundRect(cr, w * 0.3, h * 0.15, w * 0.4, h * 0.75, w * 0.08);
+        setColour(cr, {240, 90, 70, 255});
+        cairo_fill(cr);
+        c.fillRect(w * 0.3, h * 0.4, w * 0.4, h * 0.2, {250, 240, 220, 255});
+        heartPath(cr, w / 2, h / 2, w * 0.08);
+        setColour(cr, {240, 60, 80, 255});
+        cairo_fill(cr);
+    } else if (name == "lucky_chips") {
+        for (int i = 0; i < 3; ++i) {
+            style::sphere(c, w * (0.35 + 0.15 * i), h * (0.6 - 0.1 * (i % 2)), w * 0.2, {240, 190, 60, 255});
+            c.ring(w * (0.35 + 0.15 * i), h * (0.6 - 0.1 * (i % 2)), w * 0.2, 2, {150, 100, 20, 255});
+        }
+    } else if (name == "doll") {
+        drawFigure(c, figureOf("npc_0"), w / 2, h * 0.95, h * 0.85, Pose{});
+    } else {
+        drawEmblem(c, name, nameColour(name, 0.6f, 0.9f));
+    }
+}
+
+// Effect cells and single effect pictures: bursts, sparks and rings.
+void drawBurst(Canvas& c, double t, Colour col, unsigned seed) {
+    const double w = c.width(), h = c.height(), r = std::min(w, h) * 0.48;
+    cairo_t* cr = c.cr();
+    style::glow(c, w / 2, h / 2, r * (0.4 + 0.6 * t), withAlpha(col, static_cast<uint8_t>(220 * (1 - t * 0.6))));
+    c.ring(w / 2, h / 2, r * (0.3 + 0.7 * t), std::max(1.5, r * 0.12 * (1 - t)), withAlpha(mix(col, kWhite, 0.5f), static_cast<uint8_t>(255 * (1 - t))));
+    for (int i = 0; i < 8; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double a = i * kPi / 4 + (seed % 100) / 300.0;
+        const double r0 = r * (0.15 + 0.5 * t), r1 = r * (0.35 + 0.6 * t);
+        cairo_move_to(cr, w / 2 + std::cos(a) * r0, h / 2 + std::sin(a) * r0);
+        cairo_line_to(cr, w / 2 + std::cos(a) * r1, h / 2 + std::sin(a) * r1);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, std::max(1.5, r * 0.07 * (1 - t * 0.5)));
+    setColour(cr, withAlpha(mix(col, kWhite, 0.7f), static_cast<uint8_t>(255 * (1 - t * 0.7))));
+    cairo_stroke(cr);
+}
+
+void drawEffect(Canvas& c, const std::string& path) {
+    const std::string name = stem(path);
+    const double w = c.width(), h = c.height();
+    const int cell = numberIn(name);
+    cairo_t* cr = c.cr();
+    if (has(path, "/Thunder/")) {
+        cairo_move_to(cr, w * 0.55, 0);
+        for (int i = 1; i <= 6; ++i) cairo_line_to(cr, w * (i % 2 ? 0.3 + 0.05 * cell : 0.7 - 0.05 * cell), h * i / 6.0);
+        cairo_set_line_width(cr, w * 0.16);
+        setColour(cr, {150, 180, 255, 180});
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, w * 0.05);
+        setColour(cr, {250, 250, 255, 255});
+        cairo_stroke(cr);
+    } else if (has(path, "/Fire/")) {
+        Pose p;
+        p.phase = cell / 3.0;
+        drawFigure(c, figureOf("fire_ghost"), w / 2, h * 0.98, h * 0.9, p);
+    } else if (has(path, "/StatusUp/")) {
+        for (int i = 0; i < 4; ++i) {
+            const double x = w * (0.2 + 0.2 * i), y = h * (0.9 - std::fmod(cell * 0.18 + i * 0.27, 0.8));
+            c.fillPolygon({float(x), float(y - 12), float(x + 8), float(y), float(x + 3), float(y), float(x + 3), float(y + 10),
+                           float(x - 3), float(y + 10), float(x - 3), float(y), float(x - 8), float(y)},
+                          {255, 200, 80, 220});
+        }
+    } else {
+        const Colour col = has(path, "death") ? Colour{255, 120, 60, 255}
+                           : has(path, "Player") ? Colour{120, 200, 255, 255}
+                           : has(path, "HitCounter") ? Colour{255, 230, 90, 255}
+                                                     : nameColour(name + parentName(path), 0.55f, 1.0f);
+        drawBurst(c, std::min(1.0, 0.2 + cell * 0.18), col, hashOf(path));
     }
 }
 
 // The bomb pictures: Mira's dial, magic circles and needles, Azuma's cut-in
 // band and closing wave. The dial is opaque (the bomb draws it unblended).
 void drawPlayerBom(Canvas& c, const std::string& path) {
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const double w = c.width(), h = c.height();
     const std::string name = stem(path);
-    const Colour gold{240, 200, 80, 255}, violet{170, 90, 240, 255};
+    cairo_t* cr = c.cr();
+    const Colour violet{170, 100, 250, 255};
     if (name == "dial") {
-        c.fillCircle(w / 2, h / 2, w * 0.47f, {40, 20, 70, 255});
-        c.ring(w / 2, h / 2, w * 0.45f, w * 0.03f, gold);
+        style::sphere(c, w / 2, h / 2, w * 0.47, {60, 30, 110, 255});
+        c.ring(w / 2, h / 2, w * 0.45, w * 0.03, kGold);
         for (int i = 0; i < 12; ++i) {
-            const float a = static_cast<float>(i) * kPi / 6;
-            c.line(w / 2 + std::cos(a) * w * 0.34f, h / 2 + std::sin(a) * h * 0.34f, w / 2 + std::cos(a) * w * 0.42f,
-                   h / 2 + std::sin(a) * h * 0.42f, i % 3 ? 4.0f : 10.0f, gold);
+            const double a = i * kPi / 6;
+            c.line(w / 2 + std::cos(a) * w * 0.34, h / 2 + std::sin(a) * h * 0.34, w / 2 + std::cos(a) * w * 0.42,
+                   h / 2 + std::sin(a) * h * 0.42, i % 3 ? 4.0 : 10.0, kGold);
         }
-        c.fillCircle(w / 2, h / 2, w * 0.05f, gold);
-    } else if (name == "magiclock") {
-        c.ring(w / 2, h / 2, w * 0.46f, w * 0.02f, violet);
-        c.ring(w / 2, h / 2, w * 0.36f, w * 0.015f, violet);
-        // Two triangles in outline, so the dial shows through the middle.
-        for (int t = 0; t < 2; ++t)
-            for (int i = 0; i < 3; ++i) {
-                const float a = -kPi / 2 + static_cast<float>(t) * kPi + static_cast<float>(i) * 2 * kPi / 3;
-                const float b = a + 2 * kPi / 3;
-                c.line(w / 2 + std::cos(a) * w * 0.36f, h / 2 + std::sin(a) * h * 0.36f,
-                       w / 2 + std::cos(b) * w * 0.36f, h / 2 + std::sin(b) * h * 0.36f, 5.0f, violet);
+        c.fillCircle(w / 2, h / 2, w * 0.05, kGold);
+    } else if (name == "magiclock" || name == "magic_text") {
+        style::glow(c, w / 2, h / 2, w / 2, withAlpha(violet, 70));
+        c.ring(w / 2, h / 2, w * 0.46, w * 0.015, violet);
+        c.ring(w / 2, h / 2, w * 0.4, w * 0.01, withAlpha(kGold, 220));
+        if (name == "magiclock") {
+            for (int t = 0; t < 2; ++t) {
+                style::starPath(cr, w / 2, h / 2, w * 0.38, 3, 0.5, t * kPi);
+                cairo_set_line_width(cr, 4);
+                setColour(cr, violet);
+                cairo_stroke(cr);
             }
-    } else if (name == "magic_text") {
-        c.ring(w / 2, h / 2, w * 0.42f, w * 0.05f, {120, 60, 200, 200});
-        for (int i = 0; i < 24; ++i) {
-            const float a = static_cast<float>(i) * kPi / 12;
-            c.fillCircle(w / 2 + std::cos(a) * w * 0.42f, h / 2 + std::sin(a) * h * 0.42f, w * 0.012f, gold);
+        } else {
+            for (int i = 0; i < 24; ++i) {
+                const double a = i * kPi / 12;
+                style::starPath(cr, w / 2 + std::cos(a) * w * 0.43, h / 2 + std::sin(a) * h * 0.43, w * 0.018, 4, 0.4, a);
+                setColour(cr, kGold);
+                cairo_fill(cr);
+            }
         }
     } else if (has(name, "needle")) {
-        c.fillPolygon({w / 2, 0, w * 0.9f, h / 2, w / 2, h, w * 0.1f, h / 2}, gold);
+        style::glow(c, w / 2, h / 2, w / 2, withAlpha(kGold, 120));
+        c.fillPolygon({float(w / 2), 0, float(w * 0.82), float(h / 2), float(w / 2), float(h), float(w * 0.18), float(h / 2)},
+                      kGold);
+        c.fillPolygon({float(w / 2), float(h * 0.05), float(w * 0.62), float(h / 2), float(w / 2), float(h * 0.95),
+                       float(w * 0.38), float(h / 2)},
+                      {255, 250, 220, 255});
     } else if (name == "cut_in") {
-        c.fillRect(0, c.height() / 6, c.width(), c.height() * 2 / 3, {30, 50, 140, 220});
-        c.label(w / 2, h / 2, "AZUMA", Canvas::fitScale("AZUMA", c.width() / 3, 16), kWhite);
-    } else if (name == "close_wave") {
-        c.ring(w / 2, h / 2, w * 0.44f, w * 0.06f, {120, 200, 255, 255});
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
+        addStop(g, 0, {30, 50, 140, 0});
+        addStop(g, 0.2, {30, 50, 140, 220});
+        addStop(g, 0.8, {30, 50, 140, 220});
+        addStop(g, 1, {30, 50, 140, 0});
+        cairo_rectangle(cr, 0, h / 6, w, h * 2 / 3);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        c.line(0, h / 6, w, h / 6, 3, kGold);
+        c.line(0, h * 5 / 6, w, h * 5 / 6, 3, kGold);
+        Pose p;
+        p.facing = 0;
+        p.arms = 0.6;
+        drawFigure(c, figureOf("Azuma"), w * 0.3, h * 1.4, h * 1.5, p);
+    } else if (name == "close_wave" || name == "damage_area" || name == "punch_hand") {
+        style::glow(c, w / 2, h / 2, w / 2, {140, 210, 255, 150});
+        c.ring(w / 2, h / 2, w * 0.44, w * 0.05, {150, 220, 255, 255});
+        c.ring(w / 2, h / 2, w * 0.34, w * 0.02, {230, 250, 255, 220});
     } else {
-        drawIcon(c, path);
+        drawBurst(c, 0.5, violet, hashOf(path));
     }
 }
+
+// ---- the novel ----
 
 // A novel character: the body with its face at the picture centre, so the
 // face parts (drawn centred on the same point) sit on the face.
 void drawNovelBody(Canvas& c, const std::string& path) {
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    const Colour col = folderColour(parentName(path) + "x", 0.85f);
-    c.fillEllipse(w / 2, h * 0.85f, w * 0.42f, h * 0.3f, col);                      // shoulders and body
-    c.fillEllipse(w / 2, h * 0.44f, w * 0.36f, h * 0.2f, mix(col, kInk, 0.4f));      // hair
-    c.fillEllipse(w / 2, h * 0.5f, w * 0.3f, h * 0.16f, {250, 225, 200, 255});      // face
-    const std::string name = parentName(path);
-    c.label(w / 2, h * 0.93f, name, Canvas::fitScale(name, c.width() - 8, 4), kWhite);
+    const double w = c.width(), h = c.height();
+    const Figure f = figureOf(parentName(path));
+    cairo_t* cr = c.cr();
+    // Long hair behind.
+    style::roundRect(cr, w * 0.16, h * 0.36, w * 0.68, f.hairStyle == 1 ? h * 0.5 : h * 0.26, w * 0.2);
+    setColour(cr, mix(f.hair, kInk, 0.2f));
+    cairo_fill(cr);
+    // Shoulders and dress.
+    cairo_move_to(cr, w * 0.05, h);
+    cairo_curve_to(cr, w * 0.08, h * 0.72, w * 0.3, h * 0.66, w / 2, h * 0.66);
+    cairo_curve_to(cr, w * 0.7, h * 0.66, w * 0.92, h * 0.72, w * 0.95, h);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, h * 0.66, 0, h);
+    addStop(g, 0, mix(f.outfit, kWhite, 0.2f));
+    addStop(g, 1, mix(f.outfit, kInk, 0.3f));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, kInk);
+    cairo_stroke(cr);
+    c.fillRect(w * 0.44, h * 0.6, w * 0.12, h * 0.08, {250, 222, 200, 255});
+    c.line(w * 0.38, h * 0.7, w * 0.62, h * 0.7, 6, f.accent);
+    // Face and hair cap.
+    c.fillEllipse(w / 2, h / 2, w * 0.3, h * 0.16, {252, 226, 206, 255});
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w * 0.33, h * 0.19);
+    cairo_arc(cr, 0, -0.15, 1, kPi * 1.02, kPi * 1.98);
+    cairo_restore(cr);
+    cairo_curve_to(cr, w * 0.7, h * 0.4, w * 0.55, h * 0.43, w * 0.5, h * 0.41);
+    cairo_curve_to(cr, w * 0.42, h * 0.44, w * 0.3, h * 0.42, w * 0.17, h * 0.48);
+    cairo_close_path(cr);
+    setColour(cr, f.hair);
+    cairo_fill(cr);
+    if (f.headwear == 2) {
+        cairo_move_to(cr, w * 0.1, h * 0.36);
+        cairo_line_to(cr, w * 0.9, h * 0.36);
+        cairo_line_to(cr, w * 0.62, h * 0.3);
+        cairo_line_to(cr, w * 0.6, h * 0.08);
+        cairo_line_to(cr, w * 0.38, h * 0.3);
+        cairo_close_path(cr);
+        setColour(cr, mix(f.outfit, kInk, 0.35f));
+        cairo_fill(cr);
+    }
 }
 
+// Face parts are drawn centred on the body's centre, which is the middle of
+// the face: each picture only as large as its part needs round that point.
 void drawFacePart(Canvas& c, const std::string& path) {
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0;
     const int i = numberIn(stem(path));
     const std::string part = parentName(path);
+    const Figure f = figureOf(parentName(path, 3));
+    const Colour line{70, 40, 40, 255};
     if (part == "eye") {
-        for (float s : {-1.0f, 1.0f}) {
-            const float x = w / 2 + s * w * 0.2f, y = h * 0.45f;
+        for (double s : {-1.0, 1.0}) {
+            const double x = cx + s * 40, y = cy - 8;
             if (i == 1) {
-                c.line(x - w * 0.08f, y, x + w * 0.08f, y, 4, kInk);  // closed
+                c.line(x - 15, y, x + 15, y, 4, line);  // closed
+            } else if (i == 3) {
+                cairo_t* cr = c.cr();
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x, y + 6, 14, kPi * 1.15, kPi * 1.85);  // smiling
+                cairo_set_line_width(cr, 4);
+                setColour(cr, line);
+                cairo_stroke(cr);
             } else {
-                c.fillEllipse(x, y, w * 0.07f, h * (i == 4 ? 0.05f : 0.1f), kInk);
-                c.fillCircle(x + w * 0.02f, y - h * 0.03f, w * 0.02f, kWhite);
-                if (i >= 2) c.fillEllipse(x, y + h * 0.04f, w * 0.06f, h * 0.03f, hsv(40.0f * static_cast<float>(i), 0.8f, 0.9f));
+                const double ry = i == 4 ? 10 : 17;
+                c.fillEllipse(x, y, 15, ry, kWhite);
+                c.fillEllipse(x, y + 1.5, 12, ry - 2.5, mix(f.accent, kInk, 0.4f));
+                c.fillCircle(x + 4, y - ry * 0.4, 4, kWhite);
+                c.line(x - 16, y - ry - 2, x + 16, y - ry - 4, 3, line);
             }
         }
     } else if (part == "mouth") {
-        const float y = h * 0.78f;
-        if (i % 2 == 1) c.fillEllipse(w / 2, y, w * 0.06f, h * 0.06f, {170, 40, 60, 255});  // open
-        else c.line(w / 2 - w * (0.05f + 0.02f * static_cast<float>(i)), y, w / 2 + w * 0.07f, y - 2.0f * static_cast<float>(i), 4, {150, 40, 50, 255});
+        const double y = cy + 48;
+        if (i % 2 == 1) c.fillEllipse(cx, y, 10, 8, {180, 60, 70, 255});  // open
+        else c.line(cx - 8 - 2 * i, y, cx + 10, y - 1.5 * i, 3, {150, 60, 60, 255});
     } else {  // eyebrow
-        for (float s : {-1.0f, 1.0f}) {
-            const float x = w / 2 + s * w * 0.2f, tilt = (static_cast<float>(i) - 1.5f) * 4 * s;
-            c.line(x - w * 0.08f, h * 0.3f + tilt, x + w * 0.08f, h * 0.3f - tilt, 4, {90, 60, 40, 255});
+        for (double s : {-1.0, 1.0}) {
+            const double x = cx + s * 40, tilt = (i - 1.5) * 4 * s;
+            c.line(x - 14, cy - 38 + tilt, x + 14, cy - 38 - tilt, 3, mix(f.hair, kInk, 0.5f));
         }
+    }
+}
+
+void drawFacialEffect(Canvas& c, const std::string& name) {
+    const double w = c.width(), h = c.height();
+    cairo_t* cr = c.cr();
+    if (has(name, "sweat")) {
+        cairo_move_to(cr, w / 2, h * 0.15);
+        cairo_curve_to(cr, w * 0.75, h * 0.55, w * 0.7, h * 0.85, w / 2, h * 0.85);
+        cairo_curve_to(cr, w * 0.3, h * 0.85, w * 0.25, h * 0.55, w / 2, h * 0.15);
+        setColour(cr, {150, 210, 255, 230});
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 2);
+        setColour(cr, {40, 90, 160, 255});
+        cairo_stroke(cr);
+    } else if (has(name, "angry")) {
+        for (int i = 0; i < 4; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, w / 2, h / 2);
+            cairo_rotate(cr, i * kPi / 2);
+            cairo_move_to(cr, w * 0.08, w * 0.08);
+            cairo_curve_to(cr, w * 0.1, w * 0.3, w * 0.3, w * 0.1, w * 0.36, w * 0.36);
+            cairo_restore(cr);
+        }
+        cairo_set_line_width(cr, 6);
+        setColour(cr, {230, 40, 50, 255});
+        cairo_stroke(cr);
+    } else if (has(name, "black")) {
+        for (int i = 0; i < 5; ++i) c.line(w * (0.2 + 0.15 * i), h * 0.1, w * (0.2 + 0.15 * i), h * 0.6, 3, {60, 60, 90, 200});
+    } else if (has(name, "happy")) {
+        for (int i = 0; i < 3; ++i) {
+            style::starPath(cr, w * (0.25 + 0.25 * i), h * (0.4 + 0.15 * ((i + numberIn(name)) % 2)), w * 0.12, 4, 0.35, 0);
+            setColour(cr, {255, 220, 90, 255});
+            cairo_fill(cr);
+        }
+    } else {  // accents: a flash mark
+        for (int i = 0; i < 3; ++i) c.line(w * 0.5, h * 0.5, w * (0.2 + 0.3 * i), h * 0.1, 5, {255, 240, 120, 255});
+    }
+}
+
+// A novel text window: a dark panel with a plate where the speaker's name goes
+// (style 1 puts it right of centre), so the lines of text have the middle to themselves.
+void drawTextWindow(Canvas& c, const std::string& path) {
+    const int kind = numberIn(stem(path));
+    const Colour tint = kind == 2 ? Colour{50, 30, 60, 255} : style::kNight;
+    style::panel(c, 6, 30, c.width() - 12, c.height() - 36, 215, tint);
+    const int nameX = kind == 1 ? 920 : 300;  // the name is drawn from x 940 or 320, y 10
+    style::panel(c, nameX, 2, 360, 52, 240, mix(tint, {120, 80, 200, 255}, 0.4f));
+}
+
+void drawObjectPicture(Canvas& c, const std::string& name) {
+    const double w = c.width(), h = c.height();
+    style::panel(c, 8, 8, w - 16, h - 16, 240, {40, 44, 70, 255});
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, 24, 24, w - 48, h - 48);
+    cairo_clip(cr);
+    if (has(name, "_info")) {
+        style::nightBackdrop(c, 24, 24, w - 48, h - 48, hashOf(name));
+        drawFigure(c, figureOf(name.substr(0, name.find("_info"))), w / 2, h - 30, h * 0.8, Pose{});
+    } else if (has(name, "weapon") || has(name, "syche")) {
+        style::glow(c, w / 2, h / 2, w * 0.4, {200, 120, 255, 120});
+        c.line(w * 0.3, h * 0.85, w * 0.65, h * 0.2, 10, {120, 80, 60, 255});
+        cairo_move_to(cr, w * 0.65, h * 0.2);
+        cairo_curve_to(cr, w * 0.85, h * 0.2, w * 0.85, h * 0.45, w * 0.75, h * 0.5);
+        cairo_curve_to(cr, w * 0.78, h * 0.35, w * 0.72, h * 0.28, w * 0.6, h * 0.28);
+        cairo_close_path(cr);
+        setColour(cr, has(name, "red") ? Colour{230, 60, 70, 255} : Colour{200, 210, 240, 255});
+        cairo_fill(cr);
+    } else if (name == "calling") {
+        style::nightBackdrop(c, 24, 24, w - 48, h - 48, 5);
+        for (int i = 1; i <= 3; ++i) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, w / 2, h / 2, 30.0 * i, -kPi / 4, kPi / 4);
+            cairo_set_line_width(cr, 5);
+            setColour(cr, {255, 230, 150, 230});
+            cairo_stroke(cr);
+        }
+    } else {  // the ending's picture: the heroines under the moon
+        style::nightBackdrop(c, 24, 24, w - 48, h - 48, 11);
+        c.fillCircle(w * 0.75, h * 0.3, 30, {250, 240, 210, 255});
+        Pose p;
+        p.facing = 90;
+        drawFigure(c, figureOf("Mira"), w * 0.4, h - 30, h * 0.55, p);
+        drawFigure(c, figureOf("Azuma"), w * 0.58, h - 30, h * 0.55, p);
+    }
+    cairo_restore(cr);
+}
+
+// ---- plates, titles and the rest ----
+
+// A plate with a word on it, where the game shows the word as a picture.
+void drawWordPlate(Canvas& c, const std::string& word, Colour tint) {
+    const double w = c.width(), h = c.height();
+    style::panel(c, 3, 3, w - 6, h - 6, 235, tint);
+    c.text(w / 2, h / 2, word, c.fitText(word, w - 28, h * 0.56), kWhite, {10, 10, 20, 255}, std::max(1.0, h / 30));
+}
+
+std::string wordOf(const std::string& path) {
+    const std::string name = stem(path);
+    if (name == "text_running") return "NOW LOADING...";
+    if (name == "text_stopped") return "COMPLETE";
+    if (name == "save_title") return "セーブ";
+    if (name == "read_title") return "ロード";
+    if (name == "easy") return "EASY";
+    if (name == "normal") return "NORMAL";
+    if (name == "hard") return "HARD";
+    if (name == "unknown") return "???";
+    if (name == "talk") return "TALK";
+    return "";
+}
+
+// A weapon: its blade or tool drawn across the picture (the picture is its
+// melee hit area, so the size stays).
+void drawWeapon(Canvas& c, const std::string& name) {
+    const double w = c.width(), h = c.height();
+    const Colour col = nameColour(name, 0.5f, 0.95f);
+    style::glow(c, w / 2, h / 2, w * 0.6, withAlpha(col, 60));
+    c.line(w / 2, h * 0.95, w / 2, h * 0.6, w * 0.12, {110, 70, 50, 255});
+    c.line(w * 0.25, h * 0.6, w * 0.75, h * 0.6, w * 0.1, kGold);
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, w * 0.38, h * 0.58);
+    cairo_line_to(cr, w * 0.5, h * 0.04);
+    cairo_line_to(cr, w * 0.62, h * 0.58);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(w * 0.38, 0, w * 0.62, 0);
+    addStop(g, 0, mix(col, kWhite, 0.7f));
+    addStop(g, 1, col);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 2);
+    setColour(cr, kInk);
+    cairo_stroke(cr);
+}
+
+// A help page: a framed scene of the thing it explains.
+void drawHelp(Canvas& c, const std::string& name) {
+    const double w = c.width(), h = c.height();
+    style::panel(c, 6, 6, w - 12, h - 12, 245);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, 22, 22, w - 44, h - 44);
+    cairo_clip(cr);
+    style::nightBackdrop(c, 22, 22, w - 44, h - 44, hashOf(name));
+    Pose p;
+    p.facing = 300;
+    drawFigure(c, figureOf("Mira"), w * 0.3, h * 0.85, h * 0.55, p);
+    if (name == "npc" || name == "save" || name == "difficulty") {
+        p.facing = 240;
+        drawFigure(c, figureOf(name == "save" ? "SavePoint" : name == "difficulty" ? "DifficultyKirikaeru" : "JD_Store"),
+                   w * 0.68, h * 0.85, h * 0.5, p);
+    } else if (name == "life" || name == "level_up") {
+        for (int i = 0; i < 3; ++i) {
+            heartPath(cr, w * (0.55 + 0.1 * i), h * 0.4, 22);
+            setColour(cr, {235, 40, 80, 255});
+            cairo_fill(cr);
+        }
+    } else {
+        for (int i = 0; i < 6; ++i) style::glow(c, w * (0.5 + 0.07 * i), h * (0.3 + 0.08 * (i % 3)), 16, cellColour(i));
+        drawFigure(c, figureOf("tosorun"), w * 0.75, h * 0.8, h * 0.35, Pose{});
+    }
+    cairo_restore(cr);
+}
+
+// A map of the land for the atlas page: islands on a dark sea.
+void drawAtlas(Canvas& c, int index) {
+    const double w = c.width(), h = c.height();
+    style::panel(c, 4, 4, w - 8, h - 8, 250, {30, 50, 80, 255});
+    uint32_t seed = 1000u + static_cast<uint32_t>(index);
+    cairo_t* cr = c.cr();
+    for (int i = 0; i < 5; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double x = w * (0.15 + (seed % 70) / 100.0), y = h * (0.2 + ((seed >> 8) % 60) / 100.0);
+        const double r = 40 + (seed >> 16) % 80;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1.4, 1);
+        cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+        cairo_restore(cr);
+        setColour(cr, {120, 150, 90, 255});
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 3);
+        setColour(cr, {230, 220, 170, 255});
+        cairo_stroke(cr);
     }
 }
 
@@ -575,130 +1363,240 @@ void drawNoise(Canvas& c) {
 
 // The soft dark oval the characters stand on in 3D.
 void drawShadow(Canvas& c) {
-    const float cx = static_cast<float>(c.width()) / 2.0f, cy = static_cast<float>(c.height()) / 2.0f;
-    for (int i = 0; i < 4; ++i) {
-        const float k = 1.0f - 0.2f * static_cast<float>(i);
-        c.fillEllipse(cx, cy, cx * k, cy * k, {0, 0, 0, static_cast<uint8_t>(70 + 40 * i)});
-    }
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0;
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, cx, cy);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    addStop(g, 0, {0, 0, 0, 190});
+    addStop(g, 0.6, {0, 0, 0, 130});
+    addStop(g, 1, {0, 0, 0, 0});
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
 }
 
-// An area-change ground: a ring with an arrow towards the named side.
+// An area-change ground: a glowing ring with an arrow towards the named side.
 void drawAreaChange(Canvas& c, const std::string& name) {
-    const float cx = static_cast<float>(c.width()) / 2.0f, cy = static_cast<float>(c.height()) / 2.0f, r = std::min(cx, cy);
-    const float angle = has(name, "_up") ? kPi / 2 : has(name, "_down") ? -kPi / 2 : has(name, "_left") ? kPi : 0.0f;
-    c.fillCircle(cx, cy, r * 0.95f, {40, 120, 200, 140});
-    c.ring(cx, cy, r * 0.9f, r * 0.08f, {220, 240, 255, 255});
-    arrow(c, cx - std::cos(angle) * r * 0.5f, cy + std::sin(angle) * r * 0.5f, r * 1.1f, angle, r * 0.12f,
-          {255, 255, 255, 255});
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = std::min(cx, cy);
+    const double angle = has(name, "_up") ? -kPi / 2 : has(name, "_down") ? kPi / 2 : has(name, "_left") ? kPi : 0.0;
+    style::glow(c, cx, cy, r, {90, 180, 255, 170});
+    c.ring(cx, cy, r * 0.9, r * 0.08, {220, 240, 255, 255});
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, r * 0.6, 0);
+    cairo_line_to(cr, 0, -r * 0.45);
+    cairo_line_to(cr, 0, -r * 0.18);
+    cairo_line_to(cr, -r * 0.5, -r * 0.18);
+    cairo_line_to(cr, -r * 0.5, r * 0.18);
+    cairo_line_to(cr, 0, r * 0.18);
+    cairo_line_to(cr, 0, r * 0.45);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    setColour(cr, kWhite);
+    cairo_fill(cr);
 }
 
-
-// A menu screen laid over the frozen game: a dim veil, light cards where the
-// black labels go, darker bands under the white rows, and holes where a list
-// or carousel drawn before the picture must show through.
-struct MenuArea {
-    int x, y, w, h;
-    char kind;  // 'c' light card, 'b' dark band, 'o' open
-};
-
-std::vector<MenuArea> menuAreasOf(const std::string& name) {
-    if (name == "player_status_menu") return {{1000, 590, 820, 410, 'c'}};
-    if (name == "weapon_inventory_menu")
-        return {{150, 146, 760, 775, 'b'}, {900, 200, 960, 380, 'b'}, {920, 610, 900, 300, 'c'}, {250, 925, 900, 130, 'b'}};
-    if (name == "item_inventory_menu") return {{150, 146, 800, 775, 'b'}, {920, 610, 900, 240, 'c'}};
-    if (name == "meta_menu" || name == "meta_only_menu") return {{460, 200, 1000, 620, 'b'}};
-    if (name == "game_over") return {{560, 790, 800, 180, 'b'}};
-    if (name == "level_up_display")
-        return {{560, 240, 800, 600, 'b'}, {608, 620, 704, 160, 'o'}, {560, 850, 800, 130, 'b'}};
-    if (name == "item_shop") return {{960, 146, 860, 795, 'b'}, {200, 620, 700, 330, 'c'}, {200, 300, 700, 300, 'b'}};
-    return {};
+// A cut-in: the boss's portrait on a slanted band, for the name written beside it.
+void drawCutIn(Canvas& c, int index) {
+    static const char* kBosses[] = {"shizuku", "momono", "matsuba", "miyako", "azuma", "huyou", "yobun", "Mira"};
+    const double w = c.width(), h = c.height();
+    const Figure f = figureOf(kBosses[index % 8]);
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, w * 0.15, h * 0.12);
+    cairo_line_to(cr, w * 0.95, h * 0.04);
+    cairo_line_to(cr, w * 0.85, h * 0.9);
+    cairo_line_to(cr, w * 0.05, h * 0.96);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    addStop(g, 0, withAlpha(mix(f.outfit, kInk, 0.4f), 0));
+    addStop(g, 0.25, withAlpha(mix(f.outfit, kInk, 0.4f), 190));
+    addStop(g, 0.75, withAlpha(mix(f.outfit, kInk, 0.5f), 190));
+    addStop(g, 1, withAlpha(mix(f.outfit, kInk, 0.5f), 0));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Head and shoulders, fading out at the bottom.
+    Canvas figure(c.width(), c.height());
+    Pose p;
+    p.facing = 250;
+    drawFigure(figure, f, w * 0.5, h * 1.25, h * 1.0, p);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * 0.6, 0, h * 0.92);
+    addStop(fade, 0, {0, 0, 0, 255});
+    addStop(fade, 1, {0, 0, 0, 0});
+    cairo_set_source_surface(cr, cairo_get_target(figure.cr()), 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
 }
 
-bool inHole(const std::vector<MenuArea>& areas, int x, int y) {
-    for (const MenuArea& a : areas)
-        if (a.kind == 'o' && x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return true;
-    return false;
+// The band behind the cut-in's name (the game writes the name from its left).
+void drawNameBand(Canvas& c) {
+    const double w = c.width(), h = c.height();
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
+    addStop(g, 0, {20, 10, 30, 0});
+    addStop(g, 0.1, {20, 10, 30, 210});
+    addStop(g, 0.8, {20, 10, 30, 210});
+    addStop(g, 1, {20, 10, 30, 0});
+    cairo_rectangle(cr, 0, h * 0.15, w, h * 0.7);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    c.line(w * 0.05, h * 0.15, w * 0.95, h * 0.15, 2, kGold);
+    c.line(w * 0.05, h * 0.85, w * 0.95, h * 0.85, 2, kGold);
 }
 
-// A rectangle of the screen that leaves the holes alone.
-void fillOutsideHoles(Canvas& c, const std::vector<MenuArea>& areas, int x0, int y0, int w, int h, Colour col) {
-    for (int y = std::max(0, y0); y < std::min(c.height(), y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(c.width(), x0 + w); ++x)
-            if (!inHole(areas, x, y)) c.set(x, y, col);
-}
-
-void drawMenuScreen(Canvas& c, const std::string& path) {
+void drawMisc(Canvas& c, const std::string& path) {
     const std::string name = stem(path);
-    const auto areas = menuAreasOf(name);
-    fillOutsideHoles(c, areas, 0, 0, c.width(), c.height(), {16, 20, 40, 150});
-    const Colour accent = folderColour(path + name);
-    for (const MenuArea& a : areas) {
-        if (a.kind == 'o') continue;
-        fillOutsideHoles(c, areas, a.x, a.y, a.w, a.h, a.kind == 'c' ? Colour{236, 232, 218, 245} : Colour{10, 12, 30, 170});
-        c.frameRect(a.x, a.y, a.w, a.h, 4, mix(accent, kWhite, 0.5f));
+    const double w = c.width(), h = c.height();
+    cairo_t* cr = c.cr();
+    if (has(path, "/DifficultyMenu/select")) {
+        style::starPath(cr, w / 2, h / 2, w * 0.42, 5, 0.45, 0);
+        setColour(cr, kGold);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 2);
+        setColour(cr, kInk);
+        cairo_stroke(cr);
+    } else if (has(path, "/DifficultyMenu/")) {
+        // The game writes the difficulty's name and description on it.
+        static const std::map<std::string, Colour> tints = {
+            {"easy", {40, 90, 70, 255}}, {"normal", {40, 60, 110, 255}}, {"hard", {110, 50, 40, 255}},
+            {"very_hard", {90, 30, 90, 255}}};
+        const auto it = tints.find(name);
+        style::panel(c, 6, 6, w - 12, h - 12, 235, it == tints.end() ? style::kNight : it->second);
+    } else if (has(path, "auto_save")) {
+        style::panel(c, 3, 3, w - 6, h - 6, 230);  // the game writes its notice on it
+    } else if (has(path, "save_card")) {
+        style::card(c, 10, 10, w - 20, h - 20);
+        style::diamond(c, w - 60, h / 2, 14, {120, 80, 200, 255});
+    } else if (has(path, "/BossBullet/")) {
+        if (name == "bullet_life") {
+            style::starPath(cr, w / 2, h / 2, h * 0.4, 5, 0.45, 0);
+            setColour(cr, {250, 120, 160, 255});
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 2);
+            setColour(cr, kWhite);
+            cairo_stroke(cr);
+        } else {
+            style::panel(c, 2, 2, w - 4, h - 4, 220);
+        }
+    } else if (has(path, "PlayerHitbox/middle")) {
+        c.fillCircle(w / 2, h / 2, w * 0.42, {255, 60, 80, 255});
+        c.fillCircle(w / 2, h / 2, w * 0.26, kWhite);
+    } else if (has(path, "PlayerHitbox/edge") || has(path, "/Player/hitbox")) {
+        c.ring(w / 2, h / 2, w * 0.46, w * 0.06, {255, 255, 255, 220});
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * kPi / 2;
+            c.line(w / 2 + std::cos(a) * w * 0.3, h / 2 + std::sin(a) * h * 0.3, w / 2 + std::cos(a) * w * 0.46,
+                   h / 2 + std::sin(a) * h * 0.46, 3, {255, 120, 140, 255});
+        }
+    } else if (has(path, "/Player/barrier")) {
+        style::glow(c, w / 2, h / 2, w / 2, {120, 200, 255, 110});
+        c.ring(w / 2, h / 2, w * 0.46, w * 0.03, {200, 240, 255, 230});
+    } else if (has(path, "shoot_angle")) {
+        cairo_move_to(cr, w / 2, h / 2);
+        cairo_arc(cr, w / 2, h / 2, w * 0.46, -kPi / 2 - 0.4, -kPi / 2 + 0.4);
+        cairo_close_path(cr);
+        setColour(cr, {255, 230, 120, 110});
+        cairo_fill(cr);
+        c.line(w / 2, h / 2, w / 2, h * 0.06, 3, {255, 240, 180, 230});
+    } else if (has(path, "/PlayerInfomation/") || has(path, "player_level_status")) {
+        // Buttons and the level plate: light, for the game's dark writing.
+        style::card(c, 6, 6, w - 12, h - 12);
+        if (has(path, "change_up") || has(path, "change_down")) {
+            const double y = has(path, "change_up") ? h * 0.35 : h * 0.65, d = has(path, "change_up") ? -1 : 1;
+            c.fillPolygon({float(w - 40), float(y + d * 14), float(w - 24), float(y - d * 10), float(w - 56), float(y - d * 10)},
+                          {180, 120, 40, 255});
+        }
+        if (has(path, "select")) c.frameRect(4, 4, w - 8, h - 8, 4, {250, 170, 40, 255});
+    } else if (has(path, "Atlas/pin")) {
+        c.fillCircle(w / 2, h * 0.38, w * 0.3, {230, 50, 60, 255});
+        c.fillPolygon({float(w * 0.3), float(h * 0.45), float(w * 0.7), float(h * 0.45), float(w / 2), float(h * 0.95)},
+                      {230, 50, 60, 255});
+        c.fillCircle(w / 2, h * 0.36, w * 0.12, kWhite);
+    } else if (has(path, "turn_symbol")) {
+        c.fillPolygon({float(w * 0.2), float(h * 0.3), float(w * 0.8), float(h * 0.3), float(w / 2), float(h * 0.8)}, kGold);
+    } else if (has(path, "SystemMessageBox")) {
+        style::panel(c, 6, 6, w - 12, h - 12, 230);
+    } else if (has(path, "/Particle/") || has(path, "/Events/")) {
+        drawEffect(c, path);
+    } else {
+        drawEmblem(c, name, nameColour(path, 0.55f, 0.85f));
     }
-    c.frameRect(24, 24, c.width() - 48, c.height() - 48, 8, accent);
-    const std::string caption = captionOf(name);
-    c.label(static_cast<float>(c.width()) / 2.0f, 80.0f, caption, Canvas::fitScale(caption, 900, 6), kWhite);
-}
-
-// A playable character on the status page: the figure stands left of the
-// status card; the rest of the screen stays clear.
-void drawStatusCharacter(Canvas& c, const std::string& path) {
-    const Colour col = folderColour(path + stem(path), 0.9f);
-    c.fillRect(500, 150, 460, 860, mix(col, {0, 0, 0, 0}, 0.75f));
-    c.frameRect(500, 150, 460, 860, 6, col);
-    figure(c, 730, 560, 720, col, 0.1f);
-    const std::string name = stem(path);
-    c.label(730, 980, name, Canvas::fitScale(name, 420, 5), kWhite);
-}
-
-// A flat plate with a rim (buttons, tags, the level badge): the game writes on it.
-void drawPlate(Canvas& c, const std::string& path) {
-    const Colour col = folderColour(path + stem(path), 0.95f);
-    c.fillRect(0, 0, c.width(), c.height(), mix(col, kWhite, 0.55f));
-    c.frameRect(0, 0, c.width(), c.height(), std::max(3, c.height() / 16), col);
-    if (has(path, "change_up")) arrow(c, static_cast<float>(c.width()) - 30, 60, 30, kPi / 2, 6, col);
-    if (has(path, "change_down")) arrow(c, static_cast<float>(c.width()) - 30, 36, 30, -kPi / 2, 6, col);
 }
 
 }  // namespace
 
 Canvas samplePicture(const std::string& path) {
+    const std::string name = stem(path);
+    if (has(path, "/ScoreBoard/panel_")) {
+        Canvas c(1920, 1080);
+        drawStatusFrame(c, has(name, "2d"));
+        return c;
+    }
+    const auto areas = menuAreasOf(name);
+    if (!areas.empty() && (has(path, "/InGameMenu/") || has(path, "/LevelUpDisplay/") || has(path, "/ShopPanel/") ||
+                           has(path, "/SaveMenu/"))) {
+        int w = 0, h = 0;
+        centredBounds(areas, w, h);
+        Canvas c(w, h);
+        drawMenuScreen(c, name);
+        return c;
+    }
     const Size s = sizeOf(path);
     Canvas c(s.w, s.h);
-    const std::string name = stem(path);
+    const std::string word = wordOf(path);
     if (has(path, "/get_up_animation/")) drawGetUp(c, numberIn(name));
     else if (has(path, "/Loading/mirakurage")) drawJellyfish(c, has(name, "stop"));
     else if (has(path, "/anim_") && has(path, "/CharacterMotions/")) drawMotionCell(c, path);
+    else if (has(path, "/LayerScreen/screen.png")) drawScreen(c);
+    else if (has(path, "/Title/chara")) drawTitleChara(c);
+    else if (has(path, "/Title/logo")) drawTitleLogo(c);
+    else if (has(path, "/LayerScreen/Help/")) drawHelp(c, name);
     else if (has(path, "/face/")) drawFacePart(c, path);
     else if (name == "body") drawNovelBody(c, path);
+    else if (has(path, "/FacialEffect/")) drawFacialEffect(c, name);
     else if (has(path, "/Novel/TextWindow/") && s.w == 1600) drawTextWindow(c, path);
+    else if (has(path, "/Novel/ObjectPicture/")) drawObjectPicture(c, name);
     else if (has(path, "/ScoreBoard/Enemy/Boss/")) drawBossRing(c, path);
     else if (has(path, "/ScoreBoard/Life/")) drawLifeHeart(c, path);
     else if (has(path, "/ScoreBoard/Bom/")) drawBomPart(c, path);
-    else if (has(path, "/PlayerBom/") && !has(path, "/level_1/") && !has(path, "damage_area")) drawPlayerBom(c, path);
+    else if (has(path, "/ScoreBoard/CutIn/bullet_name")) drawNameBand(c);
+    else if (has(path, "/ScoreBoard/CutIn/")) drawCutIn(c, numberIn(name));
+    else if (has(path, "/PlayerBom/")) drawPlayerBom(c, path);
     else if (has(path, "paper_tex")) drawPaper(c);
     else if (has(path, "noise_tex")) drawNoise(c);
     else if (has(path, "/Minion/shadow")) drawShadow(c);
     else if (has(path, "/Events/area_change_")) drawAreaChange(c, name);
-    else if (has(path, "/PlayerInfomation/") && s.w == 1920) drawStatusCharacter(c, path);
-    else if (has(path, "/PlayerInfomation/") || has(path, "player_level_status")) drawPlate(c, path);
-    else if ((has(path, "/InGameMenu/") || has(path, "/LevelUpDisplay/") || has(path, "/ShopPanel/")) && s.w == 1920)
-        drawMenuScreen(c, path);
-    else if (has(path, "/Particle/") || has(path, "/Item/") || has(path, "/Events/") || has(path, "/AbnormalIcon/") ||
-             has(path, "/BonusIcon/") || has(path, "/Life/") || has(path, "/CharacterIcon/") || has(path, "/player_shot/") ||
-             has(path, "/FacialEffect/") || s.w <= 64)
-        drawIcon(c, path);
-    else if (has(path, "hp_") || has(path, "SkipGauge") || has(path, "gage")) drawBar(c, path);
+    else if (has(path, "/Weapons/")) drawWeapon(c, name);
+    else if (has(path, "/Item/")) drawItem(c, path);
+    else if (has(path, "/Atlas/") && !has(path, "pin")) drawAtlas(c, numberIn(name));
+    else if (has(path, "/player_shot/")) drawPlayerShot(c, name);
+    else if (!word.empty()) {
+        const Colour tint = name == "easy" ? Colour{40, 130, 90, 255}
+                            : name == "normal" ? Colour{50, 80, 160, 255}
+                            : name == "hard" ? Colour{170, 60, 50, 255}
+                            : name == "unknown" ? Colour{110, 50, 130, 255}
+                                                : style::kNight;
+        drawWordPlate(c, word, tint);
+    } else if (has(path, "hp_") || has(path, "SkipGauge") || has(path, "gage")) drawBar(c, path);
+    else if (has(path, "/AbnormalIcon/") || has(path, "/BonusIcon/")) drawEmblem(c, name, nameColour(name, 0.55f, 0.8f));
     else if (has(path, "/Background/black_around")) {
-        c.fillRect(0, 0, c.width(), c.height(), {0, 0, 0, 255});
-        c.fillRect(c.width() / 6, c.height() / 8, c.width() * 2 / 3, c.height() * 3 / 4, {0, 0, 0, 0});
-    } else {
-        const bool translucent = has(path, "panel_") || has(path, "TextWindow") || has(path, "screen.png") ||
-                                 has(path, "save_back") || has(path, "Background");
-        drawPanel(c, path, translucent);
-    }
+        // Black round the boss's frame, clear inside it.
+        cairo_t* cr = c.cr();
+        cairo_rectangle(cr, 0, 0, c.width(), c.height());
+        cairo_rectangle(cr, c.width() * 5 / 6.0, c.height() / 8.0, -c.width() * 2 / 3.0, c.height() * 3 / 4.0);
+        setColour(cr, {0, 0, 0, 255});
+        cairo_fill(cr);
+    } else if (has(path, "/Background/")) {
+        style::nightBackdrop(c, 0, 0, c.width(), c.height(), hashOf(name));
+        c.fade(0.85);
+    } else drawMisc(c, path);
     return c;
 }
 
@@ -707,25 +1605,25 @@ Canvas sampleSheet(const std::string& path, int count, int across, int down, int
     std::string kind = stem(path);
     if (has(path, "/lazer/") && kind != "Clock") kind = "lazer" + kind;
     const bool digits = has(path, "OriginalNumber");
+    cairo_t* cr = c.cr();
     for (int i = 0; i < count; ++i) {
         const int x0 = (i % across) * w, y0 = (i / across) * h;
-        Canvas cell(w, h);
+        cairo_save(cr);
+        cairo_rectangle(cr, x0, y0, w, h);
+        cairo_clip(cr);
+        cairo_translate(cr, x0, y0);
         if (digits) {
-            cell.label(static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f, std::to_string(i),
-                       Canvas::fitScale("0", w - 4, h / 8), {255, 240, 200, 255});
+            c.text(w / 2.0, h / 2.0, std::to_string(i), h * 0.9, {255, 244, 214, 255}, {60, 30, 80, 255}, 2);
         } else if (has(path, "/Bullet/")) {
-            drawBulletShape(cell, kind, static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f,
-                            static_cast<float>(w), static_cast<float>(h), cellColour(i), i);
-        } else {  // particle sheets: a burst that grows over the cells
-            const float t = static_cast<float>(i + 1) / static_cast<float>(count);
-            star(cell, static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f,
-                 static_cast<float>(std::min(w, h)) * 0.45f * t, 6, 0.5f, t, hsv(30.0f + 20.0f * t, 0.8f, 1.0f, 230));
+            drawBulletShape(c, kind, w / 2.0, h / 2.0, w, h, cellColour(i), i);
+        } else {  // effect sheets: a burst that grows and fades over the cells
+            Canvas cell(w, h);
+            drawBurst(cell, (i + 1.0) / count, has(path, "clear") ? Colour{200, 230, 255, 255} : Colour{255, 170, 70, 255},
+                      hashOf(path));
+            cairo_set_source_surface(cr, cairo_get_target(cell.cr()), 0, 0);
+            cairo_paint(cr);
         }
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const uint8_t* p = &cell.pixels()[(static_cast<size_t>(y) * w + x) * 4];
-                if (p[3]) c.set(x0 + x, y0 + y, {p[0], p[1], p[2], p[3]});
-            }
+        cairo_restore(cr);
     }
     return c;
 }

@@ -9,6 +9,7 @@
 
 namespace tools {
 
+
 namespace {
 
 using namespace mv1w;
@@ -101,32 +102,110 @@ Material material(const std::string& name, int texture) {
     return mat;
 }
 
-// Texture pictures: a labelled grid for floors, bricks for walls, hills for distant views.
-Canvas floorTexture(const std::string& name, float hue) {
-    Canvas c(256, 256, hsv(hue, 0.35f, 0.55f));
-    for (int i = 0; i < 256; i += 32) {
-        c.fillRect(i, 0, 2, 256, hsv(hue, 0.3f, 0.75f));
-        c.fillRect(0, i, 256, 2, hsv(hue, 0.3f, 0.75f));
+// Texture pictures: tiled ground materials, stone or timber walls, hills for distant views.
+enum class Ground { Grass, Stone, Planks, Earth };
+
+Ground groundOf(const std::string& stage) {
+    for (const char* s : {"Camp", "Bamboo", "Arashi"})
+        if (stage.find(s) != std::string::npos) return Ground::Grass;
+    for (const char* s : {"Bridge", "Togetsukyo"})
+        if (stage.find(s) != std::string::npos) return Ground::Planks;
+    for (const char* s : {"Kiyomizu", "Pagoda", "Fushimi", "area"})
+        if (stage.find(s) != std::string::npos) return Ground::Stone;
+    return Ground::Earth;
+}
+
+// Speckles of lighter and darker ground, the same every run.
+void speckle(Canvas& c, Colour base, int count, float spread, uint32_t seed) {
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double x = (seed >> 8) % static_cast<uint32_t>(c.width());
+        seed = seed * 1664525u + 1013904223u;
+        const double y = (seed >> 8) % static_cast<uint32_t>(c.height());
+        const float t = static_cast<float>((seed >> 4) % 100) / 100.0f;
+        c.fillCircle(x, y, 1.0 + t * 2.5, mix(base, t > 0.5f ? Colour{255, 255, 255, 255} : Colour{0, 0, 0, 255}, spread * (t - 0.5f) * 2 * (t > 0.5f ? 1 : -1)));
     }
-    c.label(128, 128, name, Canvas::fitScale(name, 240, 3), {255, 255, 255, 255});
+}
+
+// The floor texture repeats across the stage, so each material tiles seamlessly.
+Canvas floorTexture(const std::string& stage) {
+    Canvas c(256, 256);
+    cairo_t* cr = c.cr();
+    switch (groundOf(stage)) {
+        case Ground::Grass: {
+            const Colour base{58, 96, 54, 255};
+            c.fillRect(0, 0, 256, 256, base);
+            speckle(c, base, 500, 0.25f, 11);
+            uint32_t seed = 5;
+            for (int i = 0; i < 260; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                const double x = (seed >> 8) % 256, y = (seed >> 16) % 256;
+                c.line(x, y, x + ((seed >> 4) % 7) - 3.0, y - 6 - (seed % 5), 1.5, {96, 140, 70, 200});
+            }
+            break;
+        }
+        case Ground::Stone: {
+            c.fillRect(0, 0, 256, 256, {70, 70, 82, 255});
+            for (int row = 0; row < 4; ++row)
+                for (int col = 0; col < 3; ++col) {
+                    const double x = col * 86 + (row % 2) * 43 - 43, y = row * 64;
+                    for (double dx : {0.0, 256.0}) {
+                        cairo_rectangle(cr, x + dx + 3, y + 3, 80, 58);
+                        setColour(cr, hsv(230, 0.08f, 0.42f + 0.05f * static_cast<float>((row * 3 + col) % 3)));
+                        cairo_fill(cr);
+                    }
+                }
+            speckle(c, {110, 110, 120, 255}, 300, 0.2f, 17);
+            break;
+        }
+        case Ground::Planks: {
+            for (int i = 0; i < 8; ++i) {
+                c.fillRect(0, i * 32, 256, 32, hsv(28, 0.5f, 0.36f + 0.04f * static_cast<float>(i % 3)));
+                c.fillRect(0, i * 32, 256, 2, {40, 26, 18, 255});
+                for (int k = 0; k < 3; ++k) c.line(0, i * 32 + 8 + k * 8, 256, i * 32 + 9 + k * 8, 1, {70, 46, 30, 120});
+                c.fillCircle((i * 97) % 256, i * 32 + 16, 2.5, {40, 30, 24, 255});
+            }
+            break;
+        }
+        case Ground::Earth: {
+            const Colour base{104, 82, 60, 255};
+            c.fillRect(0, 0, 256, 256, base);
+            speckle(c, base, 700, 0.3f, 23);
+            break;
+        }
+    }
     return c;
 }
 
 Canvas wallTexture(float hue) {
-    Canvas c(256, 128, hsv(hue + 20, 0.45f, 0.5f));
-    for (int row = 0; row < 8; ++row) {
-        c.fillRect(0, row * 16, 256, 2, hsv(hue, 0.2f, 0.3f));
-        for (int x = (row % 2) * 16; x < 256; x += 32) c.fillRect(x, row * 16, 2, 16, hsv(hue, 0.2f, 0.3f));
-    }
+    Canvas c(256, 128, hsv(hue, 0.12f, 0.36f));
+    for (int row = 0; row < 4; ++row)
+        for (int x = -64 + (row % 2) * 32; x < 256; x += 64) {
+            cairo_t* cr = c.cr();
+            cairo_rectangle(cr, x + 2, row * 32 + 2, 60, 28);
+            setColour(cr, hsv(hue, 0.1f, 0.44f + 0.04f * static_cast<float>((x / 64 + row) % 3)));
+            cairo_fill(cr);
+        }
     return c;
 }
 
 Canvas hillTexture(float hue) {
-    Canvas c(512, 128, hsv(210, 0.35f, 0.9f));
-    for (int x = 0; x < 512; ++x) {
-        const float y = 70 + 25 * std::sin(static_cast<float>(x) * 0.037f) + 12 * std::sin(static_cast<float>(x) * 0.11f);
-        c.fillRect(x, static_cast<int>(y), 1, 128 - static_cast<int>(y), hsv(hue + 90, 0.45f, 0.45f));
-    }
+    Canvas c(512, 128);
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 128);
+    addStop(g, 0, {20, 24, 56, 255});
+    addStop(g, 1, {60, 56, 100, 255});
+    cairo_rectangle(cr, 0, 0, 512, 128);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_move_to(cr, 0, 128);
+    for (int x = 0; x <= 512; x += 4)
+        cairo_line_to(cr, x, 70 + 25 * std::sin(x * 0.0368) + 12 * std::sin(x * 0.11));
+    cairo_line_to(cr, 512, 128);
+    cairo_close_path(cr);
+    setColour(cr, hsv(hue + 90, 0.35f, 0.3f));
+    cairo_fill(cr);
     return c;
 }
 
@@ -170,7 +249,7 @@ bool writeSampleModel(const std::string& root, const std::string& modelPath, std
     } else if (isDistantOnly(file)) {
         part("hills", texture("_hills", hillTexture(hue)), wallMesh(kDistantSize, kDistantHeight, 6, 0));
     } else {
-        const int floor = collision ? -1 : texture("_floor", floorTexture(stem, hue));
+        const int floor = collision ? -1 : texture("_floor", floorTexture(file));
         const int wall = collision ? -1 : texture("_wall", wallTexture(hue));
         part("floor", floor, floorMesh(kStageSize, 8, 16, 0));
         part("wall", wall, wallMesh(kStageSize, kWallHeight, 16, 0));

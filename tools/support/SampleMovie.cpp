@@ -7,6 +7,7 @@
 
 namespace tools {
 
+
 namespace {
 
 constexpr const char* kCredits[] = {"KARUVENI NADORO", "", "MIRA", "AZUMA", "SHIZUKU", "MIYAKO", "",
@@ -20,10 +21,10 @@ void paintCredits(float t, std::vector<uint8_t>& rgba) {
     Canvas c(kSampleMovieWidth / kScale, kSampleMovieHeight / kScale, hsv(230 + 40 * t, 0.5f, 0.25f));
     c.fillCircle(380, 60 + 150 * t, 35, hsv(40 - 30 * t, 0.8f, 1.0f));
     c.fillRect(kSampleMovieCornerX / kScale, kSampleMovieCornerY / kScale, 100, 30, {230, 180, 40, 255});
-    c.label(60, 25, "ENDING", 2, {60, 30, 10, 255});
+    c.text(60, 25, "ENDING", 18, {60, 30, 10, 255});
     float y = 250 - 200 * t;
     for (const char* line : kCredits) {
-        c.label(240, y, line, 2, {230, 230, 255, 255});
+        c.text(240, y, line, 16, {230, 230, 255, 255}, {20, 20, 40, 255}, 1);
         y += 22;
     }
     rgba = c.pixels();

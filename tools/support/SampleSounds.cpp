@@ -33,25 +33,46 @@ std::vector<float> effect(uint32_t seed) {
     return out;
 }
 
-// A tune: eight notes a second from a pentatonic scale over a bass note, so
-// every track sounds different and the loop point can be heard.
+// A tune: a pentatonic melody over a walking bass, with a kick on every beat
+// and a hi-hat between, in a key and pattern of its own; the bars fit the loop
+// exactly, so the loop point keeps the beat.
 std::vector<float> tune(uint32_t seed) {
     static const float kScale[] = {0, 2, 4, 7, 9, 12, 14, 16};
+    static const float kBassSteps[] = {0, 7, 5, 3};  // root, fifth, fourth, minor third
     const float root = 196.0f * std::pow(2.0f, static_cast<float>(seed % 7) / 12.0f);
-    const int noteLength = kSampleMusicRate / 8;
+    const int steps = 24;  // eighth notes in the three seconds
+    const int noteLength = kSampleMusicLength / steps;
     std::vector<float> out(static_cast<size_t>(kSampleMusicLength));
     uint32_t r = seed;
     float semitone = 0;
+    bool rest = false;
+    uint32_t noise = seed | 1;
     for (int i = 0; i < kSampleMusicLength; ++i) {
+        const int step = i / noteLength;
         if (i % noteLength == 0) {
             r = r * 1664525u + 1013904223u;
             semitone = kScale[(r >> 16) % 8];
+            rest = (r >> 8) % 5 == 0;
         }
         const float t = static_cast<float>(i) / static_cast<float>(kSampleMusicRate);
         const float inNote = static_cast<float>(i % noteLength) / static_cast<float>(noteLength);
-        const float lead = std::sin(2 * kPi * root * std::pow(2.0f, semitone / 12.0f) * t) * (1 - inNote) * 0.3f;
-        const float bass = std::sin(2 * kPi * root / 2 * t) * 0.15f;
-        out[static_cast<size_t>(i)] = lead + bass;
+        const float noteT = inNote * static_cast<float>(noteLength) / static_cast<float>(kSampleMusicRate);
+        const float envelope = std::min(1.0f, inNote * 40) * (1 - inNote);
+        const float pitch = root * std::pow(2.0f, semitone / 12.0f);
+        const float lead = rest ? 0.0f
+                                : (std::sin(2 * kPi * pitch * t) + 0.3f * std::sin(4 * kPi * pitch * t)) * envelope * 0.2f;
+        const float bassPitch = root / 2 * std::pow(2.0f, kBassSteps[(step / 6 + seed / 7) % 4] / 12.0f);
+        const float bass = std::sin(2 * kPi * bassPitch * t) * 0.16f * std::min(1.0f, inNote * 20);
+        // Kick on the beats (every second eighth), hi-hat on the off-beats.
+        float drum = 0;
+        noise = noise * 1664525u + 1013904223u;
+        if (step % 2 == 0) {
+            const float f = 50.0f + 90.0f * std::exp(-noteT * 30);
+            drum = std::sin(2 * kPi * f * noteT) * std::exp(-noteT * 12) * 0.35f;
+        } else if ((seed >> 3) % 2 || step % 4 == 3) {
+            drum = (static_cast<float>(noise >> 8) / 8388608.0f - 1.0f) * std::exp(-noteT * 60) * 0.08f;
+        }
+        out[static_cast<size_t>(i)] = lead + bass + drum;
     }
     return out;
 }

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +152,53 @@ pid_t playInChild(const scenario::ScenarioOptions& options, const std::filesyste
     ::_exit(rc);
 }
 
+// Relative luminance of an sRGB pixel, and the contrast ratio of two luminances.
+double luminance(const uint8_t* p) {
+    auto linear = [](uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+}
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// In the boss fight's screenshots, each kind of bullet on screen stands out from the
+// ground round it: the brightest pixel at its middle against the median of a ring
+// beyond its glow, at least 3:1 for most bullets of the kind (some overlap others).
+// Returns the kinds seen.
+std::set<std::string> expectBulletsStandOut(const std::filesystem::path& shots, int frame) {
+    const kwtest::Image picture = kwtest::readPng(shots / ("frame_" + std::to_string(frame) + ".png"));
+    const Json places = Json::parse(readFile(shots / ("frame_" + std::to_string(frame) + ".bullets.json")));
+    std::set<std::string> kinds;
+    EXPECT_EQ(picture.width, 1920);
+    if (picture.width != 1920) return kinds;
+    for (const auto& [kind, list] : places.items()) {
+        std::vector<double> ratios;
+        for (const Json& at : list) {
+            const int x = static_cast<int>(at[0].get<double>()), y = static_cast<int>(at[1].get<double>());
+            if (x < 400 || x >= 1520 || y < 150 || y >= 930) continue;  // in the field, ring and all
+            double core = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) core = std::max(core, luminance(picture.at(x + dx, y + dy)));
+            std::vector<double> ring;
+            for (int dy = -36; dy <= 36; ++dy)
+                for (int dx = -36; dx <= 36; ++dx)
+                    if (const int d2 = dx * dx + dy * dy; d2 >= 28 * 28 && d2 <= 36 * 36)
+                        ring.push_back(luminance(picture.at(x + dx, y + dy)));
+            std::nth_element(ring.begin(), ring.begin() + ring.size() / 2, ring.end());
+            ratios.push_back(contrast(core, ring[ring.size() / 2]));
+        }
+        if (ratios.empty()) continue;
+        kinds.insert(kind);
+        std::sort(ratios.begin(), ratios.end());
+        const double median = ratios[ratios.size() / 2];
+        std::printf("frame %d, %s: %zu on screen, contrast median %.1f, least %.1f\n", frame, kind.c_str(),
+                    ratios.size(), median, ratios.front());
+        EXPECT_GE(median, 3.0) << "frame " << frame << ", " << kind;
+    }
+    return kinds;
+}
+
 class PlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -195,7 +244,7 @@ TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveA
     const auto archive = dir_.path() / "kw_58.dat";
     const std::vector<std::string> modes = {"folder", "archive"};
     std::vector<pid_t> children;
-    const std::vector<std::set<int>> shots = {{450, 3200}, {5410, 6700}};
+    const std::vector<std::set<int>> shots = {{450, 3040, 3200}, {5410, 6700}};
     for (std::size_t i = 0; i < modes.size(); ++i)
         children.push_back(playInChild(optionsFor(modes[i], i == 0 ? folder : archive, shots[i]),
                                        dir_.path() / (modes[i] + ".jsonl")));
@@ -220,6 +269,10 @@ TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveA
                 << mode << " " << shot;
     }
     EXPECT_TRUE(traces[0] == traces[1]) << "the two runs differ";
+    // Shots and lasers fly in the second attack, bend lasers in the third.
+    std::set<std::string> kinds = expectBulletsStandOut(dir_.path() / "folder-shots", 3040);
+    kinds.merge(expectBulletsStandOut(dir_.path() / "folder-shots", 3200));
+    EXPECT_EQ(kinds, (std::set<std::string>{"shot", "laser", "bend"}));
 }
 
 }  // namespace
