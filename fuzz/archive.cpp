@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Log.h"
+#include "FuzzLog.h"
 #include "Formats/Archive/DXAArchive.h"
 #include "Formats/Archive/DXACodePage.h"
 #include "Formats/Archive/DXANames.h"
@@ -33,8 +33,10 @@ void readTree(DXAArchive& a, const std::string& folder, int depth) {
         if (--g_budget < 0) return;
         DXAStream stream;
         if (DXAStreamOpen(stream, a, folder + name, false) != 0) continue;
+        // A file's first kilobytes: every decoder path is reached there, and a file that
+        // decodes to megabytes would spend the run on it.
         uint8_t buf[4096];
-        while (DXAStreamRead(stream, buf, sizeof buf) > 0) {
+        for (int chunk = 0; chunk < 4 && DXAStreamRead(stream, buf, sizeof buf) > 0; ++chunk) {
         }
         DXAStreamSeek(stream, 3, 0);
         DXAStreamRead(stream, buf, 7);
@@ -45,21 +47,21 @@ void readTree(DXAArchive& a, const std::string& folder, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (kwlog::setSink(nullptr), true);
-    (void)quiet;
+    const QuietLog quiet;
     std::vector<uint8_t> image(data, data + size);
+    DXAArchive a;
+    if (DXAOpenArchiveMemory(a, image.data(), image.size(), true, false, nullptr, nullptr) != 0) return 0;
     for (int pass = 0; pass < 2; ++pass) {
-        DXAArchive a;
-        if (DXAOpenArchiveMemory(a, image.data(), image.size(), true, false, nullptr, nullptr) != 0) return 0;
         // Second pass: names in the header's code page, as an archive file is read.
         if (pass == 1) a.codePage = DXAAcceptCodePage(a.header.codePage);
-        g_budget = 200;
+        g_budget = 64;
         readTree(a, "", 0);
         DXAFileEntry e;
         DXAFindFileEntry(a, "IMAGE\\..\\A.PNG", &e, nullptr);
         DXAChangeDirectory(a, "\\IMAGE\\GUI", true, nullptr);
         DXAChangeDirectory(a, "..", false, nullptr);
-        DXACloseArchive(a);
+        DXAChangeDirectory(a, "\\", true, nullptr);
     }
+    DXACloseArchive(a);
     return 0;
 }

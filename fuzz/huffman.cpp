@@ -3,16 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/Log.h"
+#include "FuzzLog.h"
 #include "Formats/Archive/DXAHuffman.h"
 
-// Inputs that declare outputs of megabytes would spend every run allocating and
-// clearing them; the decoder's paths are all reached well below this size.
-constexpr int64_t kMaxDecoded = 1 << 16;
+// Inputs that declare large outputs would spend every run decoding them; the decoder's
+// paths are all reached well below this size (an archive's header block decodes to less).
+constexpr int64_t kMaxDecoded = 1 << 12;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (kwlog::setSink(nullptr), true);
-    (void)quiet;
+    const QuietLog quiet;
     const int64_t n = DXAHuffmanDecode(data, size);
     if (n < 0 || n > kMaxDecoded) return 0;
     std::vector<uint8_t> out(size_t(n) + 1);

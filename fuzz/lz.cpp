@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/Log.h"
+#include "FuzzLog.h"
 #include "Formats/Archive/DXALz.h"
 
 // Inputs that declare outputs of megabytes would spend every run allocating and
@@ -11,8 +11,7 @@
 constexpr int32_t kMaxDecoded = 1 << 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (kwlog::setSink(nullptr), true);
-    (void)quiet;
+    const QuietLog quiet;
     const int32_t n = DXALzDecode(data, size);
     if (n < 0 || n > kMaxDecoded) return 0;
     std::vector<uint8_t> out(size_t(n) + 1);

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "FuzzLog.h"
 #include "Formats/MV1/MV1Reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QuietLog quiet;
     mv1::FileData out;
     std::string error;
     mv1::readModelFile(data, size, {}, out, error);

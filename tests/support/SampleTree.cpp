@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -105,6 +107,19 @@ void linkSampleTree(const std::map<std::string, kwtest::Image>& replacedPictures
         std::filesystem::remove(dir / file.filename());
         kwtest::writePng(dir / file.filename(), picture);
     }
+}
+
+void replaceSampleFile(const std::string& relative, const std::string& bytes) {
+    std::filesystem::path dir = "resource";
+    makeReal(dir);
+    const std::filesystem::path file(relative);
+    for (const auto& part : file.parent_path()) {
+        dir /= part;
+        if (!std::filesystem::exists(dir)) std::filesystem::create_directory(dir);
+        makeReal(dir);
+    }
+    std::filesystem::remove(dir / file.filename());
+    std::ofstream(dir / file.filename(), std::ios::binary) << bytes;
 }
 
 void linkSampleArchive() {

@@ -16,6 +16,9 @@ void linkSampleTree();
 // ("image/GUI/ScoreBoard/Bom/gage.png"). Only the folders on the way to a
 // replaced file are real; everything else links into the shared tree.
 void linkSampleTree(const std::map<std::string, kwtest::Image>& replacedPictures);
+// After linkSampleTree: puts a file of its own at a path under resource/ ("Script/a.lua"),
+// the folders on the way made real as above.
+void replaceSampleFile(const std::string& relative, const std::string& bytes);
 // Makes ./kw_58.dat in the current folder point at the tree packed as an archive.
 void linkSampleArchive();
 

@@ -65,10 +65,11 @@ BossBulletScript::BossBulletScript(ScriptWrapper* wrapper, component::ObjectActi
 
 void BossBulletScript::loadScript(const std::string& path) {
     const int kind = static_cast<int>(ScriptKind::BossBullet);
+    path_ = path;
     const int index = ScriptSourceCache::load(path, kind);
     if (index < 0 || wrapper_ == nullptr) return;
     wrapper_->registerFunction("BossBulletFunc", &BossBulletScript::bossBulletFunc);
-    wrapper_->doString(constantsText() + ScriptSourceCache::text(index, kind));
+    wrapper_->doFile(constantsText(), ScriptSourceCache::text(index, kind), path);
     processRef_ = wrapper_->refGlobal("Bullet_process");
     shotTransRef_ = wrapper_->refGlobal("Bullet_shotTrans");
     laserTransRef_ = wrapper_->refGlobal("Bullet_laserTrans");
@@ -80,19 +81,19 @@ void BossBulletScript::callInit() {
 }
 
 void BossBulletScript::process(int count) {
-    if (wrapper_) wrapper_->callRef({count}, processRef_);
+    if (wrapper_) wrapper_->callRef({count}, processRef_, path_, "Bullet_process");
 }
 
 void BossBulletScript::shotTrans(int index) {
-    if (wrapper_ && shotTransRef_ != -1) wrapper_->callRef({index}, shotTransRef_);
+    if (wrapper_ && shotTransRef_ != -1) wrapper_->callRef({index}, shotTransRef_, path_, "Bullet_shotTrans");
 }
 
 void BossBulletScript::laserTrans(int index) {
-    if (wrapper_ && laserTransRef_ != -1) wrapper_->callRef({index}, laserTransRef_);
+    if (wrapper_ && laserTransRef_ != -1) wrapper_->callRef({index}, laserTransRef_, path_, "Bullet_laserTrans");
 }
 
 void BossBulletScript::minionTrans(int index) {
-    if (wrapper_ && minionTransRef_ != -1) wrapper_->callRef({index}, minionTransRef_);
+    if (wrapper_ && minionTransRef_ != -1) wrapper_->callRef({index}, minionTransRef_, path_, "Bullet_minionTrans");
 }
 
 int BossBulletScript::bossBulletFunc(lua_State* state) {

@@ -57,6 +57,7 @@ public:
 private:
     static int bossBulletFunc(lua_State* state);
 
+    std::string path_;  // the attack file, for error texts
     int processRef_ = -1;
     // Trans functions a file does not define are skipped, never called.
     int shotTransRef_ = -1;

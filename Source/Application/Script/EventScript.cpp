@@ -119,7 +119,7 @@ void EventScript::loadScript(const std::string& path) {
     const int index = ScriptSourceCache::load(path, ScriptKind::Talk);
     if (index < 0 || wrapper_ == nullptr) return;
     wrapper_->registerFunction("EventFunc", &EventScript::EventFunc);
-    wrapper_->doString(constantsText() + ScriptSourceCache::text(index, static_cast<int>(ScriptKind::Talk)));
+    wrapper_->doFile(constantsText(), ScriptSourceCache::text(index, static_cast<int>(ScriptKind::Talk)), path);
     sceneRef_ = wrapper_->refGlobal("EventScene");
     running_ = true;
     sceneOpen_ = true;
@@ -135,7 +135,7 @@ void EventScript::loadScript(const std::string& path) {
 
 void EventScript::update() {
     if (!running_ || wrapper_ == nullptr) return;
-    wrapper_->callRef({}, sceneRef_);
+    wrapper_->callRef({}, sceneRef_, path_, "EventScene");
     wrapper_->collectError("EventScript->\n");
 }
 

@@ -136,6 +136,7 @@ private:
     static Vec3 eventPosition();
 
     Vec3 position_;
+    std::string path_;  // the event file, for error texts
     int sceneRef_ = -1;
 
     static ScriptWrapper* wrapper_;

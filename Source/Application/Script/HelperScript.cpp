@@ -199,7 +199,7 @@ void HelperScript::includeFile(lua_State* state, int kind) {
     }
     // A copy: the included file may load further files and grow the cache.
     const std::string text = ScriptSourceCache::text(index, kind);
-    aflDoFile(state, text, path);
+    aflDoFile(state, text, "@" + path);  // "@": Lua names the file in its messages
 }
 
 void HelperScript::aflDoFile(lua_State* state, const std::string& text, const std::string& chunkName) {

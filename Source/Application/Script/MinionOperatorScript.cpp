@@ -10,10 +10,11 @@ ScriptWrapper* MinionOperatorScript::wrapper_ = nullptr;
 MinionOperatorScript::MinionOperatorScript(ScriptWrapper* wrapper) { wrapper_ = wrapper; }
 
 void MinionOperatorScript::loadScript(const std::string& path) {
+    path_ = path;
     const int index = ScriptSourceCache::load(path, ScriptKind::MinionOperator);
     if (index < 0) return;
     const std::string text = ScriptSourceCache::text(index, static_cast<int>(ScriptKind::MinionOperator));
-    wrapper_->doString(text);
+    wrapper_->doFile({}, text, path);
     moverRef_ = wrapper_->refGlobal("MinionMover");
     bulletRef_ = wrapper_->refGlobal("MinionBullet");
     launchedShotRef_ = wrapper_->refGlobal("LaunchedShot");
@@ -21,15 +22,17 @@ void MinionOperatorScript::loadScript(const std::string& path) {
 }
 
 void MinionOperatorScript::process(int stage, int index) {
-    wrapper_->callRef({stage, index}, moverRef_);
-    wrapper_->callRef({stage, index}, bulletRef_);
+    wrapper_->callRef({stage, index}, moverRef_, path_, "MinionMover");
+    wrapper_->callRef({stage, index}, bulletRef_, path_, "MinionBullet");
     wrapper_->collectError("MinionOperator->\n");
 }
 
-void MinionOperatorScript::launchedShot(int stage, int index) { wrapper_->callRef({stage, index}, launchedShotRef_); }
+void MinionOperatorScript::launchedShot(int stage, int index) {
+    wrapper_->callRef({stage, index}, launchedShotRef_, path_, "LaunchedShot");
+}
 
 void MinionOperatorScript::launchedLaser(int stage, int index) {
-    wrapper_->callRef({stage, index}, launchedLaserRef_);
+    wrapper_->callRef({stage, index}, launchedLaserRef_, path_, "LaunchedLaser");
 }
 
 }  // namespace script

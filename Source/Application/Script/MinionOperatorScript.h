@@ -18,6 +18,7 @@ public:
     void launchedLaser(int stage, int index);
 
 private:
+    std::string path_;  // the operator file, for error texts
     int moverRef_ = 0;
     int bulletRef_ = 0;
     int launchedShotRef_ = 0;

@@ -22,6 +22,7 @@ public:
     void setCount(int count) { count_ = count; }
 
 private:
+    std::string path_;  // the pattern file, for error texts
     int processRef_ = 0;
     int slowProcessRef_ = 0;
     int transRef_ = 0;

@@ -1,6 +1,8 @@
 #include "Application/Script/ScriptPreprocessor.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -161,7 +163,7 @@ void runLineRules(std::string& text, Rules rules) {
 }
 
 // The count of a minion macro: leading blanks, an optional sign, digits; 0 when there are none.
-long long readCount(const std::string& text) {
+long long readCount(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
     bool negative = false;
@@ -184,12 +186,21 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
         if (s == std::string::npos) return;
         std::size_t t = text.find(']', s);
         if (t == std::string::npos) t = text.size();
-        const long long n = readCount(text.substr(m + head.size(), s - m - head.size()));
-        const std::string stage = text.substr(s + stageMark.size(), t - s - stageMark.size());
+        // Read in place: a count or stage text may be most of the script.
+        const long long n = readCount(std::string_view(text).substr(m + head.size(), s - m - head.size()));
+        const std::size_t stageSize = t - s - stageMark.size();
         const int entries = n < 0 ? 0 : static_cast<int>(std::min<long long>(n, ScriptPreprocessor::kMaxMinionEntries - 1) + 1);
-        const std::string expansion = makeEntries(stage, entries);
         std::size_t lineEnd = text.find('\n', s);
         if (lineEnd == std::string::npos) lineEnd = text.size();
+        // An expansion that would take the script past its size limit is left as written
+        // (Lua then reports the line): each entry holds the stage text up to three times.
+        const std::size_t estimate = std::size_t(entries) * (3 * stageSize + 160);
+        if (text.size() + estimate > ScriptPreprocessor::kMaxExpandedBytes) {
+            from = lineEnd;
+            continue;
+        }
+        const std::string stage = text.substr(s + stageMark.size(), stageSize);
+        const std::string expansion = makeEntries(stage, entries);
         text.replace(m, lineEnd - m, expansion);
         // Go on after the expansion, so a stage text that holds the head cannot repeat forever.
         from = m + expansion.size();

@@ -47,6 +47,9 @@ public:
 
     // A minion table expands to at most this many entries; larger counts are cut there.
     static constexpr int kMaxMinionEntries = 1000;
+    // Minion tables expand only while the text stays within this size (a real operator file
+    // expands to a few hundred kilobytes).
+    static constexpr std::size_t kMaxExpandedBytes = std::size_t(2) << 20;
 
 private:
     // The boss attack rules that match within a line, in their order.

@@ -74,6 +74,8 @@ struct Guard {
     long long lastSpent = 0;
     int depth = 0;            // calls from the game, nested through bound functions
     int batchHandler = 0;     // stack index of an open batch's traceback handler, 0 without
+    bool limitStop = false;   // the current call from the game was stopped by a limit
+    int stoppedFunctions = 0; // functions ever marked stopped: only then are calls looked up
     std::string traceback;    // of the last error that reached a call from the game
 };
 
@@ -96,7 +98,10 @@ void* limitedAlloc(void* data, void* block, std::size_t oldSize, std::size_t new
         countStateBytes(old, 0);
         return nullptr;
     }
-    if (newSize > old && guard->used - old + newSize > guard->hardCap) return nullptr;
+    if (newSize > old && guard->used - old + newSize > guard->hardCap) {
+        guard->limitStop = true;
+        return nullptr;
+    }
     void* moved = std::realloc(block, newSize);
     if (moved) {
         guard->used = guard->used - old + newSize;
@@ -153,11 +158,13 @@ void countHook(lua_State* state, lua_Debug*) {
         lua_settop(state, -2);
         std::snprintf(why, sizeof why, "script stopped: over %lld instructions in one call (an endless loop?)",
                       guard->limits.instructions);
+        guard->limitStop = true;
         stopScript(state, why);
     }
     if (step != kHookStep) lua_sethook(state, &countHook, LUA_MASKCOUNT, kHookStep);
     if (guard->used > guard->limits.memoryBytes) {
         std::snprintf(why, sizeof why, "script stopped: over %zu MB of script memory", guard->limits.memoryBytes >> 20);
+        guard->limitStop = true;
         stopScript(state, why);
     }
 }
@@ -178,6 +185,7 @@ public:
     explicit GuardedCall(lua_State* state) : state_(state), guard_(guardOf(state)) {
         if (!guard_ || guard_->depth++ > 0) return;
         guard_->spent = 0;
+        guard_->limitStop = false;
         guard_->traceback.clear();
         lua_sethook(state_, &countHook, LUA_MASKCOUNT, kHookStep);
     }
@@ -220,10 +228,36 @@ private:
 int batchedCall(lua_State* state, Guard& guard, int arguments) {
     guard.depth = 1;
     guard.spent = 0;
+    guard.limitStop = false;
     const int status = lua_pcallk(state, arguments, 0, guard.batchHandler, 0, nullptr);
     guard.depth = 0;
     GuardedCall::ended(state, guard);
     return status;
+}
+
+// The registry key of the table of stopped functions: function -> its error text, weak keys.
+const char kStoppedKey = 0;
+
+// Protected (the table grows, the text is copied in): marks the function at 1 stopped with
+// the error text, a std::string behind the light userdata at 2.
+int markStoppedFunction(lua_State* state) {
+    const auto* error = static_cast<const std::string*>(lua_touserdata(state, 2));
+    lua_rawgetp(state, LUA_REGISTRYINDEX, &kStoppedKey);
+    lua_pushvalue(state, 1);
+    lua_pushlstring(state, error->data(), error->size());
+    lua_rawset(state, -3);
+    return 0;
+}
+
+// Protected: makes the table of stopped functions.
+int makeStoppedTable(lua_State* state) {
+    lua_createtable(state, 0, 4);
+    lua_createtable(state, 0, 1);
+    lua_pushstring(state, "k");
+    lua_setfield(state, -2, "__mode");
+    lua_setmetatable(state, -2);
+    lua_rawsetp(state, LUA_REGISTRYINDEX, &kStoppedKey);
+    return 0;
 }
 
 void logLimitsOnce(const ScriptWrapper::Limits& limits) {
@@ -255,6 +289,8 @@ void ScriptWrapper::open(const Limits& limits) {
         lua_pushcclosure(state_, &overLimit, 0);
         lua_pcallk(state_, 1, 0, 0, 0, nullptr);
     }
+    lua_pushcclosure(state_, &makeStoppedTable, 0);
+    lua_pcallk(state_, 0, 0, 0, 0, nullptr);
     lua_settop(state_, 0);
     lua_sethook(state_, &countHook, LUA_MASKCOUNT, kHookStep);
     guard_ = guard;
@@ -300,6 +336,21 @@ void ScriptWrapper::doString(const std::string& text) {
     }
 }
 
+void ScriptWrapper::doFile(const std::string& prefix, const std::string& text, const std::string& path) {
+    if (!state_) return;
+    std::string chunk = prefix;
+    std::replace(chunk.begin(), chunk.end(), '\n', ' ');
+    chunk += text;
+    chunk.resize(std::strlen(chunk.c_str()));  // as a string chunk, it ends at its first zero byte
+    const std::string name = "@" + path;
+    GuardedCall call(state_);
+    if (luaL_loadbufferx(state_, chunk.data(), chunk.size(), name.c_str(), "t") != LUA_OK ||
+        call.call(0, LUA_MULTRET) != LUA_OK) {
+        recordTop();
+        writeErrorFile(chunk);
+    }
+}
+
 bool ScriptWrapper::loadBuffer(const std::string& buffer, const std::string& chunkName) {
     if (!state_) return true;
     return luaL_loadbufferx(state_, buffer.data(), buffer.size(), chunkName.c_str(), "t") != LUA_OK;
@@ -312,22 +363,57 @@ bool ScriptWrapper::pcall() {
 }
 
 // The function is on top, and the stack has room for the arguments (reserveCall).
-void ScriptWrapper::callFunctionOnTop(std::span<const int> args) {
-    for (int value : args) lua_pushnumber(state_, static_cast<lua_Number>(value));
+void ScriptWrapper::callFunctionOnTop(std::span<const int> args, const Callee& callee) {
     Guard* guard = static_cast<Guard*>(this->guard());
-    if (guard && guard->batchHandler && guard->depth == 0) {
-        // A call without results leaves the stack as it found it, unless it failed.
-        if (batchedCall(state_, *guard, static_cast<int>(args.size())) != LUA_OK) {
-            recordTop();
-            lua_settop(state_, guard->batchHandler);
-        }
-        return;
-    }
-    {
+    if (guard && guard->stoppedFunctions > 0 && skipStopped()) return;
+    for (int value : args) lua_pushnumber(state_, static_cast<lua_Number>(value));
+    int status = LUA_OK;
+    const bool batched = guard && guard->batchHandler && guard->depth == 0;
+    if (batched) {
+        status = batchedCall(state_, *guard, static_cast<int>(args.size()));
+    } else {
         GuardedCall call(state_);
-        if (call.call(static_cast<int>(args.size()), 0) != LUA_OK) recordTop();
+        status = call.call(static_cast<int>(args.size()), 0);
     }
-    lua_settop(state_, 0);
+    if (status != LUA_OK) {
+        std::string error = toString(-1) + "\n";
+        lua_settop(state_, batched ? guard->batchHandler : 0);
+        if (guard && (guard->limitStop || status == LUA_ERRMEM)) markStopped(callee, error);
+        addError(std::move(error));
+    }
+    // A call without results leaves a batch's stack as it found it.
+    if (!batched) lua_settop(state_, 0);
+}
+
+bool ScriptWrapper::skipStopped() {
+    lua_rawgetp(state_, LUA_REGISTRYINDEX, &kStoppedKey);
+    if (lua_type(state_, -1) != LUA_TTABLE) {
+        lua_settop(state_, -2);
+        return false;
+    }
+    lua_pushvalue(state_, -2);
+    if (lua_rawget(state_, -2) != LUA_TSTRING) {
+        lua_settop(state_, -3);
+        return false;
+    }
+    std::string error = toString(-1);
+    lua_settop(state_, callBase());
+    addError(std::move(error));
+    return true;
+}
+
+void ScriptWrapper::markStopped(const Callee& callee, const std::string& error) {
+    Guard* guard = static_cast<Guard*>(this->guard());
+    if (!lua_checkstack(state_, 4)) return;
+    const int base = lua_gettop(state_);
+    lua_pushcclosure(state_, &markStoppedFunction, 0);
+    const int type = callee.global ? lua_getglobal(state_, callee.global)
+                                   : lua_rawgeti(state_, LUA_REGISTRYINDEX, callee.ref);
+    if (type == LUA_TFUNCTION) {
+        lua_pushlightuserdata(state_, const_cast<std::string*>(&error));
+        if (lua_pcallk(state_, 2, 0, 0, 0, nullptr) == LUA_OK) ++guard->stoppedFunctions;
+    }
+    lua_settop(state_, base);
 }
 
 int ScriptWrapper::callBase() const {
@@ -370,17 +456,21 @@ void ScriptWrapper::callGlobal(const std::string& name, std::span<const int> arg
         lua_settop(state_, callBase());
         return;
     }
-    callFunctionOnTop(args);
+    callFunctionOnTop(args, Callee{LUA_NOREF, name.c_str()});
 }
 
-void ScriptWrapper::callRef(std::span<const int> args, int ref) {
-    if (!state_) return;
-    if (ref == LUA_REFNIL || ref == LUA_NOREF || !reserveCall(args) ||
-        lua_rawgeti(state_, LUA_REGISTRYINDEX, ref) == LUA_TNIL) {
+void ScriptWrapper::callRef(std::span<const int> args, int ref, const std::string& script, const char* function) {
+    if (!state_ || !reserveCall(args)) return;
+    const bool missing = ref == LUA_REFNIL || ref == LUA_NOREF;
+    if (missing || lua_rawgeti(state_, LUA_REGISTRYINDEX, ref) == LUA_TNIL) {
         lua_settop(state_, callBase());
+        // Lua's own message for calling nil, named when the caller says what it called.
+        std::string error = "attempt to call a nil value";
+        if (function) error = (script.empty() ? "" : script + ": ") + function + " is not defined (" + error + ")";
+        addError(error + "\n");
         return;
     }
-    callFunctionOnTop(args);
+    callFunctionOnTop(args, Callee{ref, nullptr});
 }
 
 int ScriptWrapper::refGlobal(const std::string& name) {

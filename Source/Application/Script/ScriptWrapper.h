@@ -72,20 +72,30 @@ public:
 
     // Loads and runs a chunk; load and run errors are recorded. Results or the error stay on the stack.
     void doString(const std::string& text);
+    // Runs `prefix` and then a script file's text as one chunk named after the file, so its
+    // errors read "<path>:<line>:" with the line in the file itself: the prefix (code, without
+    // comments or long strings) is joined onto one line before the file's first.
+    void doFile(const std::string& prefix, const std::string& text, const std::string& path);
     // Leaves the compiled chunk or the load error on top; true when loading failed. Records nothing.
     bool loadBuffer(const std::string& buffer, const std::string& chunkName);
     // Calls the value on top with no arguments, all results; true when the call failed. Records nothing.
     // Every protected call adds the Lua traceback to a text error.
     bool pcall();
     // Calls a global function; a global that is nil is skipped. The stack is empty afterwards.
+    // A stopped function stays stopped, as with callRef.
     void callGlobal(const std::string& name, std::span<const int> args);
     void callGlobal(const std::string& name, std::initializer_list<int> args = {}) {
         callGlobal(name, std::span<const int>(args.begin(), args.size()));
     }
-    // Calls the function under a registry reference; a nil or missing reference is skipped.
-    void callRef(std::span<const int> args, int ref);
-    void callRef(std::initializer_list<int> args, int ref) {
-        callRef(std::span<const int>(args.begin(), args.size()), ref);
+    // Calls the function under a registry reference. A reference that holds no function records
+    // an error that names the script's file and the function, when given.
+    // A function once stopped by the instruction budget or the memory cap stays stopped: later
+    // calls of it fail at once and count as repeats of its error. Loading its script again makes
+    // new functions, which run.
+    void callRef(std::span<const int> args, int ref, const std::string& script = {}, const char* function = nullptr);
+    void callRef(std::initializer_list<int> args, int ref, const std::string& script = {},
+                 const char* function = nullptr) {
+        callRef(std::span<const int>(args.begin(), args.size()), ref, script, function);
     }
     // A registry reference to the global's current value; -1 when it is nil.
     int refGlobal(const std::string& name);
@@ -167,7 +177,15 @@ private:
         return index > 0 ? index <= top : -index <= top;
     }
     bool reserveCall(std::span<const int> args) const;
-    void callFunctionOnTop(std::span<const int> args);
+    // How a call found its function, to find it again after a stop: a reference, else a global.
+    struct Callee {
+        int ref;
+        const char* global;
+    };
+    void callFunctionOnTop(std::span<const int> args, const Callee& callee);
+    // With the function on top: when it was stopped, counts its error and empties the call.
+    bool skipStopped();
+    void markStopped(const Callee& callee, const std::string& error);
     // Where the stack goes back to after a call from the game: the open batch's handler, or empty.
     int callBase() const;
 

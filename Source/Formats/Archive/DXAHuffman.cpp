@@ -88,23 +88,46 @@ void DXAHuffmanBuildTree(const uint16_t weights[256], DXAHuffmanTree& t) {
         t.child[i][0] = t.child[i][1] = -1;
         t.bit[i] = 0;
     }
-    for (int k = 256; k < 511; ++k) {
-        int first = -1, second = -1;
-        for (int i = 0; i < k; ++i) {
-            if (t.parent[i] != -1) continue;
-            if (first == -1 || t.weight[i] < t.weight[first]) {
-                second = first;
-                first = i;
-            } else if (second == -1 || t.weight[i] < t.weight[second]) {
-                second = i;
-            }
+    // Each step joins the two lightest free nodes, ties to the lower index: a min-heap on
+    // (weight, index) gives the same pairs as scanning every free node for them.
+    auto before = [&t](int16_t a, int16_t b) {
+        return t.weight[a] != t.weight[b] ? t.weight[a] < t.weight[b] : a < b;
+    };
+    int16_t heap[511];
+    int size = 0;
+    auto push = [&](int16_t node) {
+        int i = size++;
+        while (i > 0 && before(node, heap[(i - 1) / 2])) {
+            heap[i] = heap[(i - 1) / 2];
+            i = (i - 1) / 2;
         }
+        heap[i] = node;
+    };
+    auto pop = [&]() {
+        const int16_t top = heap[0];
+        const int16_t last = heap[--size];
+        int i = 0;
+        while (2 * i + 1 < size) {
+            int c = 2 * i + 1;
+            if (c + 1 < size && before(heap[c + 1], heap[c])) ++c;
+            if (!before(heap[c], last)) break;
+            heap[i] = heap[c];
+            i = c;
+        }
+        heap[i] = last;
+        return top;
+    };
+    for (int16_t i = 0; i < 256; ++i) push(i);
+    for (int16_t k = 256; k < 511; ++k) {
+        const int16_t first = pop();
+        const int16_t second = pop();
         t.weight[k] = t.weight[first] + t.weight[second];
-        t.child[k][0] = int16_t(first);
-        t.child[k][1] = int16_t(second);
+        t.child[k][0] = first;
+        t.child[k][1] = second;
         t.bit[first] = 0;
         t.bit[second] = 1;
-        t.parent[first] = t.parent[second] = int16_t(k);
+        t.parent[first] = t.parent[second] = k;
+        push(k);
     }
 }
 

@@ -45,6 +45,9 @@ int32_t DXALzDecode(const void* src, size_t srcSize, void* dest, size_t destSize
     const uint32_t streamSize = readU32(s + 4);
     if (streamSize < 9 || streamSize > srcSize) return fail("stream size out of range");
     if (decoded > INT32_MAX) return fail("decoded size out of range");
+    // No token makes more than 8195 bytes of 4 (a long match): a larger size cannot be
+    // reached, and would only make the caller allocate it.
+    if (uint64_t(decoded) > uint64_t(streamSize - 9) * 2049) return fail("decoded size larger than the stream can make");
     if (!dest) return int32_t(decoded);
     if (destSize < decoded) return fail("output buffer too small");
 

@@ -8,7 +8,12 @@
 namespace res {
 
 nlohmann::json parseJsonList(int* file, const std::string& path, bool* unreadable) {
-    const std::string text = LibHelper::readLines(*file);
+    nlohmann::json document = parseJsonText(LibHelper::readLines(*file), path, unreadable);
+    LibHelper::closeFile(file);
+    return document;
+}
+
+nlohmann::json parseJsonText(const std::string& text, const std::string& path, bool* unreadable) {
     nlohmann::json document;
     // A file of nothing but blanks is as empty as a missing one.
     if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
@@ -20,7 +25,6 @@ nlohmann::json parseJsonList(int* file, const std::string& path, bool* unreadabl
             if (unreadable) *unreadable = true;
         }
     }
-    LibHelper::closeFile(file);
     return document;
 }
 

@@ -12,6 +12,8 @@ namespace res {
 // null; a list that does not parse, or is not a JSON object, is reported and
 // gives null too, and sets *unreadable when given.
 nlohmann::json parseJsonList(int* file, const std::string& path, bool* unreadable = nullptr);
+// The parsing step alone: the document of a list's text, null when empty or not an object.
+nlohmann::json parseJsonText(const std::string& text, const std::string& path, bool* unreadable = nullptr);
 
 // Null, an empty object or an empty array: a user parses before reading.
 bool isEmptyDocument(const nlohmann::json& document);

@@ -77,12 +77,29 @@ public:
 
     static constexpr std::chrono::steady_clock::duration kNoLimit = std::chrono::hours(1);
 
+    void abandon(std::chrono::milliseconds limit) {
+        std::unique_lock<std::mutex> lock(m_);
+        stopping_ = true;
+        queued_.clear();
+        wake_.notify_all();
+        // A worker that calls this cannot wait for itself.
+        const int self = t_onWorker ? 1 : 0;
+        const bool left = finished_.wait_for(lock, limit, [&] { return running_ <= self; });
+        std::vector<std::thread> threads = std::move(threads_);
+        lock.unlock();
+        for (std::thread& t : threads) {
+            if (left && t.get_id() != std::this_thread::get_id()) t.join();
+            else t.detach();
+        }
+    }
+
 private:
     void startThreads() {
         std::lock_guard<std::mutex> lock(m_);
         if (!threads_.empty()) return;
         const unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
         for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { run(); });
+        running_ = static_cast<int>(n);
     }
 
     void run() {
@@ -93,7 +110,11 @@ private:
                 std::unique_lock<std::mutex> lock(m_);
                 wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
                 // At exit the queued jobs are dropped: what they would read may be gone.
-                if (stopping_) return;
+                if (stopping_) {
+                    --running_;
+                    finished_.notify_all();
+                    return;
+                }
                 job = std::move(queued_.front());
                 queued_.pop_front();
             }
@@ -113,6 +134,7 @@ private:
     std::deque<Job> done_;
     std::vector<std::thread> threads_;
     int pending_ = 0;
+    int running_ = 0;  // workers that have not left
     bool stopping_ = false;
 };
 
@@ -138,6 +160,8 @@ void submit(std::function<void()> work, std::function<void()> finish) {
 }
 
 int pendingCount() { return pool().poll(kFinishBudget); }
+
+void abandon(std::chrono::milliseconds limit) { pool().abandon(limit); }
 
 void drain() { pool().waitUntil(nullptr); }
 

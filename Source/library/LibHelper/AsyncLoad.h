@@ -24,6 +24,9 @@ void drain();
 // Runs finished jobs until `done` holds: waits for one result, not the whole load.
 void waitUntil(const std::function<bool()>& done);
 
+// At a fatal end (the window system gone): the workers are asked to stop, queued jobs are
+// dropped, and the workers are joined once they left, waiting up to `limit` for them.
+void abandon(std::chrono::milliseconds limit);
 // True on a loading thread.
 bool onWorker();
 

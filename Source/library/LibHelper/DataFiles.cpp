@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <utility>
 #include <mutex>
 #include <new>
 
@@ -82,7 +84,7 @@ bool archiveBroken() { return g_archiveBroken; }
 
 const std::string& archiveProblem() { return g_archiveProblem; }
 
-bool read(const std::string& path, std::vector<uint8_t>& out) {
+bool read(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes) {
     out.clear();
     if (path.empty()) return false;
     const uint32_t handle = DXADirOpenFile(path);
@@ -95,7 +97,13 @@ bool read(const std::string& path, std::vector<uint8_t>& out) {
     const int64_t size = DXADirTell(handle);
     DXADirSeek(handle, 0, 0);
     int64_t got = 0;
-    if (size > 0 && uint64_t(size) <= kMaxFileBytes) {
+    if (size > 0 && uint64_t(size) > std::min(maxBytes, kMaxFileBytes)) {
+        DXADirCloseFile(handle);
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "data file %s is too large (%lld bytes, at most %llu)",
+                      path.c_str(), (long long)size, (unsigned long long)std::min(maxBytes, kMaxFileBytes));
+        return false;
+    }
+    if (size > 0) {
         try {
             out.resize(size_t(size));
             got = DXADirRead(out.data(), 1, out.size(), handle);
@@ -266,15 +274,24 @@ bool convertText(const std::string& text, int fromCodePage, int toCodePage, std:
     const char* from = iconvName(fromCodePage);
     const char* to = iconvName(toCodePage);
     if (!from || !to) return false;
-    iconv_t cd = ::iconv_open(to, from);
+    // Opening a converter loads its tables: each thread keeps the ones it opened.
+    struct Converters {
+        std::map<std::pair<int, int>, iconv_t> open;
+        ~Converters() {
+            for (auto& entry : open) ::iconv_close(entry.second);
+        }
+    };
+    thread_local Converters converters;
+    iconv_t& cd = converters.open[{fromCodePage, toCodePage}];
+    if (cd == iconv_t(nullptr)) cd = ::iconv_open(to, from);
     if (cd == iconv_t(-1)) return false;
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial shift state
     std::string result(text.size() * 4 + 8, '\0');
     char* in = const_cast<char*>(text.data());
     size_t inLeft = text.size();
     char* o = result.data();
     size_t outLeft = result.size();
     const size_t r = ::iconv(cd, &in, &inLeft, &o, &outLeft);
-    ::iconv_close(cd);
     if (r == size_t(-1)) return false;
     result.resize(result.size() - outLeft);
     out = std::move(result);

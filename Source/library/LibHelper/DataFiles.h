@@ -21,8 +21,9 @@ bool archiveBroken();
 const std::string& archiveProblem();
 
 // Reads a whole data file given by its full path ("./resource/..." or "./kw_58/...").
-// Safe on any thread. A file that cannot be read whole gives false and a log line.
-bool read(const std::string& path, std::vector<uint8_t>& out);
+// Safe on any thread. A file that cannot be read whole, or is larger than `maxBytes`,
+// gives false and a log line; nothing is allocated for a file over the limit.
+bool read(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes = kMaxFileBytes);
 bool exists(const std::string& path);
 
 }  // namespace LibHelper::datafiles

@@ -16,6 +16,7 @@
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/Platform.h"
 #include "library/LibHelper/ShaderTable.h"
+#include "library/LibHelper/ShaderText.h"
 
 namespace LibHelper {
 
@@ -80,15 +81,6 @@ Entry* find(int handle) {
     return it == table().entries.end() ? nullptr : &it->second;
 }
 
-// The number a name ends in ("tex2" -> 2, "Params[0]" -> -1), or -1.
-int trailingNumber(std::string name) {
-    if (const size_t bracket = name.find('['); bracket != std::string::npos) name.erase(bracket);
-    size_t i = name.size();
-    while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) --i;
-    if (i == name.size() || name.size() - i > 3) return -1;
-    return std::stoi(name.substr(i));
-}
-
 bool isSampler(GLenum type) {
     switch (type) {
         case GL_SAMPLER_1D: case GL_SAMPLER_2D: case GL_SAMPLER_3D: case GL_SAMPLER_CUBE:
@@ -105,7 +97,7 @@ void bindByName(GLuint program) {
     for (GLint i = 0; i < blocks; ++i) {
         char name[256];
         glGetActiveUniformBlockName(program, static_cast<GLuint>(i), sizeof name, nullptr, name);
-        const int n = trailingNumber(name);
+        const int n = shaders::uniformSlot(name);
         if (n >= 0 && n < shaders::kFirstFreeBinding) glUniformBlockBinding(program, static_cast<GLuint>(i), n);
     }
     GLint uniforms = 0;
@@ -116,7 +108,7 @@ void bindByName(GLuint program) {
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
-        const int n = trailingNumber(name);
+        const int n = shaders::uniformSlot(name);
         if (isSampler(type) && n >= 0 && n < kStages) glUniform1i(glGetUniformLocation(program, name), n);
     }
     glUseProgram(0);
@@ -130,8 +122,13 @@ int loadShader(const std::string& path, Kind kind) {
             kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "shader %s: cannot read", path.c_str());
         return -1;
     }
-    const GLuint object = gl::compileShader(kind == Kind::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER,
-                                  std::string(bytes.begin(), bytes.end()), path);
+    std::string source, error;
+    if (!shaders::shaderSource(bytes, source, error)) {
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "shader %s: %s", path.c_str(), error.c_str());
+        return -1;
+    }
+    const GLuint object =
+        gl::compileShader(kind == Kind::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER, source, path);
     if (!object) return -1;
     const int handle = table().next++;
     table().entries[handle] = Entry{kind, object, {}};

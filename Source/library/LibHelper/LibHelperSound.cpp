@@ -349,7 +349,7 @@ int loadSound(const std::string& path) {
     async::submit(
         [job, full] {
             std::vector<uint8_t> bytes;
-            if (!datafiles::read(full, bytes)) {
+            if (!datafiles::read(full, bytes, sound::kMaxSoundBytes)) {
                 job->error = "cannot read";
                 return;
             }

@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -194,6 +195,35 @@ void writeStartupLog() {
     std::fclose(f);
 }
 
+// Xlib ends the process itself when its connection breaks, running the static destructors
+// while the loading and upload threads still run ("terminate called"). Instead the game says
+// so, stops and joins its threads, and ends at once: every save was written whole when made,
+// so nothing that was saved is lost. The handler never returns (Xlib would exit).
+int onDisplayLost(void*) {
+    static std::atomic<bool> ending{false};
+    if (ending.exchange(true)) {
+        while (true) ::pause();  // another thread lost it too: the first one ends the process
+    }
+    std::fputs("error: the connection to the window system was lost; the game ends (saved user data is kept)\n",
+               stderr);
+    uploader::abandon(std::chrono::seconds(2));
+    async::abandon(std::chrono::seconds(2));
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// SDL loads Xlib at run time: its handler is set through the library SDL loaded.
+void catchDisplayLoss() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+    void* x11 = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (x11 == nullptr) return;
+    using Handler = int (*)(void*);
+    using SetHandler = Handler (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(x11, "XSetIOErrorHandler"))) set(&onDisplayLost);
+    ::dlclose(x11);  // SDL holds its own reference
+}
+
 }  // namespace
 
 // ---- platform internals ----
@@ -336,6 +366,7 @@ int startLibrary() {
         SDL_Quit();
         return -1;
     }
+    catchDisplayLoss();
     uploader::start(s.window, s.context);
     input::startInput();
     sound::startMixer();
@@ -653,6 +684,21 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+namespace {
+
+// The rename lives in the folder's entries: synced too, so a power loss just after a save
+// cannot lose it. The file is already whole, so a failure is only reported.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "cannot sync the folder of %s: %s", path.c_str(),
+                      std::strerror(errno));
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
 bool writeWholeFile(const std::string& path, const std::string& bytes) {
     // Write beside, then rename into place: a failed write never loses the old file.
     const std::string tmp = path + ".tmp";
@@ -669,6 +715,7 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
         std::remove(tmp.c_str());
         return false;
     }
+    syncFolderOf(path);
     return true;
 }
 

@@ -14,6 +14,11 @@ namespace {
 constexpr png_uint_32 kMaxSide = 16384;
 constexpr size_t kMaxBytes = size_t{1} << 28;
 
+// Whether a file of `size` bytes can hold a picture of that many pixels: deflate makes at
+// most 1032 bytes of each byte, and a pixel takes at least one bit. A larger picture is
+// refused before its memory is allocated and cleared.
+bool canHold(size_t size, uint64_t width, uint64_t height) { return width * height <= uint64_t(size) * 8 * 1032; }
+
 struct Source {
     const uint8_t* data;
     size_t size, at;
@@ -79,6 +84,7 @@ Result readPlain(Source& source, const std::function<uint8_t*(int, int)>& place,
     }
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) png_error(png, "image size out of range");
     if (size_t(width) * height * 4 > kMaxBytes) png_error(png, "image too large");
+    if (!canHold(source.size, width, height)) png_error(png, "image larger than its data can hold");
     const bool transparent = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
@@ -117,6 +123,10 @@ bool readConverted(const uint8_t* data, size_t size, const std::function<uint8_t
     if (PNG_IMAGE_SIZE(image) > kMaxBytes) {
         png_image_free(&image);
         return fail("image too large");
+    }
+    if (!canHold(size, image.width, image.height)) {
+        png_image_free(&image);
+        return fail("image larger than its data can hold");
     }
     uint8_t* pixels = place(int(image.width), int(image.height));
     if (!pixels) {

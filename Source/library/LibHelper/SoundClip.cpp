@@ -7,20 +7,49 @@
 #include <charconv>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace LibHelper::sound {
 
 namespace {
-
-// Anything longer is not a sound effect this game would ship.
-constexpr uint32_t kMaxWavBytes = 256u << 20;
 
 bool startsWith(const std::vector<uint8_t>& b, size_t at, const char* text) {
     const size_t n = std::strlen(text);
     return b.size() >= at + n && std::memcmp(b.data() + at, text, n) == 0;
 }
 
+uint32_t readLe32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// Every chunk lies inside the file and the sound data is within the cap: SDL's loader
+// allocates what a chunk header claims before it reads.
+bool checkWavChunks(const std::vector<uint8_t>& b, std::string& error) {
+    bool data = false;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const std::string id(reinterpret_cast<const char*>(b.data() + at), 4);
+        const uint32_t size = readLe32(b.data() + at + 4);
+        const size_t left = b.size() - at - 8;
+        if (size > left) {
+            error = "WAV chunk \"" + id + "\" claims " + std::to_string(size) + " bytes, the file has " +
+                    std::to_string(left) + " after its header";
+            return false;
+        }
+        if (id == "data") {
+            if (size > kMaxSoundBytes) {
+                error = "WAV data larger than " + std::to_string(kMaxSoundBytes >> 20) + " MB";
+                return false;
+            }
+            data = true;
+        }
+        at += 8 + size_t(size) + (size & 1);
+    }
+    if (!data) error = "WAV without sound data";
+    return data;
+}
+
 std::shared_ptr<const Clip> decodeWav(const std::vector<uint8_t>& bytes, std::string& error) {
+    if (!checkWavChunks(bytes, error)) return nullptr;
     // SDL sets up its audio converters on first use without a lock, so two
     // workers decoding at once can see them half made: one WAV at a time.
     static std::mutex sdlAudio;
@@ -35,9 +64,13 @@ std::shared_ptr<const Clip> decodeWav(const std::vector<uint8_t>& bytes, std::st
     }
     std::shared_ptr<const Clip> result;
     SDL_AudioCVT cvt;
-    if (length > kMaxWavBytes || spec.freq <= 0 ||
+    if (length == 0 || data == nullptr) {
+        error = "empty WAV";
+    } else if (length > kMaxSoundBytes || spec.freq <= 0 ||
         SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec.freq) < 0) {
         error = "unsupported WAV format";
+    } else if (uint64_t(length) * uint64_t(std::max(cvt.len_mult, 1)) > uint64_t(2) * kMaxSoundBytes) {
+        error = "WAV too long once decoded";
     } else {
         std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
         std::memcpy(work.data(), data, length);
@@ -49,11 +82,14 @@ std::shared_ptr<const Clip> decodeWav(const std::vector<uint8_t>& bytes, std::st
             auto clip = std::make_shared<Clip>();
             clip->rate = spec.freq;
             clip->frames = cvt.len_cvt / 8;
-            clip->pcm.resize(static_cast<size_t>(clip->frames) * 2);
-            std::memcpy(clip->pcm.data(), work.data(), clip->pcm.size() * sizeof(float));
             clip->loopEnd = clip->frames;
-            if (clip->frames > 0) result = clip;
-            else error = "empty WAV";
+            if (clip->frames > 0) {
+                clip->pcm.resize(static_cast<size_t>(clip->frames) * 2);
+                std::memcpy(clip->pcm.data(), work.data(), clip->pcm.size() * sizeof(float));
+                result = clip;
+            } else {
+                error = "empty WAV";
+            }
         }
     }
     SDL_FreeWAV(data);
@@ -205,7 +241,7 @@ private:
 }  // namespace
 
 std::shared_ptr<const Clip> decodeClip(std::vector<uint8_t> bytes, std::string& error) {
-    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    if (bytes.size() > kMaxSoundBytes) {
         error = "file too large";
         return nullptr;
     }

@@ -28,7 +28,11 @@ public:
     virtual int read(float* stereo, int frames) = 0;
 };
 
+// The largest sound file the game reads, and the largest WAV data chunk it decodes.
+inline constexpr uint32_t kMaxSoundBytes = 256u << 20;
+
 // nullptr (and a reason) when the bytes are neither a usable WAV nor Ogg Vorbis file.
+// A WAV file's chunk sizes are checked against the bytes there before any decoder sees them.
 std::shared_ptr<const Clip> decodeClip(std::vector<uint8_t> bytes, std::string& error);
 std::unique_ptr<FrameReader> openReader(const std::shared_ptr<const Clip>& clip);
 

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,8 @@ struct Uploader {
     std::vector<SDL_GLContext> contexts;
     SDL_Window* window = nullptr;
     bool stopping = false;
+    bool abandoned = false;  // the window system is gone: no more GL calls
+    int running = 0;         // upload threads that have not left
 };
 
 Uploader& state() {
@@ -88,7 +91,7 @@ void run(SDL_GLContext context) {
         {
             std::unique_lock<std::mutex> lock(u.m);
             u.wake.wait(lock, [&] { return u.stopping || !u.queue.empty(); });
-            if (u.queue.empty()) break;  // stopping, and nothing left to do
+            if (u.queue.empty() || u.abandoned) break;  // stopping, and nothing left to do
             r = u.queue.front();
             u.queue.pop_front();
         }
@@ -99,7 +102,10 @@ void run(SDL_GLContext context) {
         }
         u.finished.notify_all();
     }
-    SDL_GL_MakeCurrent(u.window, nullptr);
+    std::lock_guard<std::mutex> lock(u.m);
+    if (!u.abandoned) SDL_GL_MakeCurrent(u.window, nullptr);
+    --u.running;
+    u.finished.notify_all();
 }
 
 }  // namespace
@@ -129,6 +135,7 @@ void start(SDL_Window* window, SDL_GLContext mainContext) {
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window, mainContext);
     for (SDL_GLContext c : u.contexts) u.threads.emplace_back(run, c);
+    u.running = static_cast<int>(u.threads.size());
 }
 
 void stop() {
@@ -143,6 +150,28 @@ void stop() {
     for (SDL_GLContext c : u.contexts) SDL_GL_DeleteContext(c);
     u.contexts.clear();
     u.window = nullptr;
+}
+
+void abandon(std::chrono::milliseconds limit) {
+    Uploader& u = state();
+    std::unique_lock<std::mutex> lock(u.m);
+    u.stopping = true;
+    u.abandoned = true;
+    for (Request* r : u.queue) r->done = true;
+    u.queue.clear();
+    u.wake.notify_all();
+    u.finished.notify_all();
+    const std::thread::id self = std::this_thread::get_id();
+    const int selfCount = static_cast<int>(
+        std::count_if(u.threads.begin(), u.threads.end(), [&](const std::thread& t) { return t.get_id() == self; }));
+    const bool left = u.finished.wait_for(lock, limit, [&] { return u.running <= selfCount; });
+    std::vector<std::thread> threads = std::move(u.threads);
+    u.threads.clear();
+    lock.unlock();
+    for (std::thread& t : threads) {
+        if (left && t.get_id() != self) t.join();
+        else t.detach();
+    }
 }
 
 bool upload(int width, int height, const uint8_t* rgba, Uploaded& out) {

@@ -4,6 +4,7 @@
 // screen never waits for the driver to take a big picture in.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 
 namespace LibHelper::uploader {
@@ -13,6 +14,10 @@ namespace LibHelper::uploader {
 void start(SDL_Window* window, SDL_GLContext mainContext);
 // Main thread: ends the upload threads and their contexts (before the main context goes).
 void stop();
+// At a fatal end (the window system gone), from any thread: waiting uploads end without a
+// texture, and the upload threads leave without another GL call; they are joined once they
+// left, waiting up to `limit` for them. Their contexts are left to the process's end.
+void abandon(std::chrono::milliseconds limit);
 
 // A texture made on an upload thread, ready once the main thread has adopted it.
 struct Uploaded {

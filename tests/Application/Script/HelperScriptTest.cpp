@@ -150,8 +150,8 @@ TEST_F(HelperScriptTest, BrokenIncludesAreReportedWithPathAndLine) {
         std::vector<std::string> expected;  // in the report
     };
     const Case cases[] = {
-        {"dofile_word('/Script/broken.lua')", {"script error: ", "/Script/broken.lua\"]:2:"}},
-        {"dofile_timeline('/Script/raise.lua')", {"/Script/raise.lua\"]:3: raised", "stack traceback:"}},
+        {"dofile_word('/Script/broken.lua')", {"script error: ", "/Script/broken.lua:2:"}},
+        {"dofile_timeline('/Script/raise.lua')", {"/Script/raise.lua:3: raised", "stack traceback:"}},
         {"\n dofile('/Script/none.lua')", {"]:2: cannot include \"/Script/none.lua\": ", "missing"}},
     };
     for (const Case& c : cases) {

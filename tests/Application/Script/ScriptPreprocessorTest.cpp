@@ -158,6 +158,16 @@ TEST(ScriptPreprocessor, HostileMinionCountsStayBounded) {
     std::string self = "@MinionScriptMovers(0)->Stage[@MinionScriptMovers(]";
     ScriptPreprocessor::preprocess(self, static_cast<int>(Minion));
     EXPECT_NE(self.find("Move@MinionScriptMovers(_0"), std::string::npos);
+
+    // Long stage texts in many tables would make hundreds of megabytes: tables expand while
+    // the text stays within its limit, and the rest stay as written.
+    const std::string row = "@MinionScriptMovers(999)->Stage[" + std::string(200, '7') + "]\n";
+    std::string many;
+    for (int i = 0; i < 20; ++i) many += row;
+    ScriptPreprocessor::preprocess(many, static_cast<int>(Minion));
+    EXPECT_LE(many.size(), ScriptPreprocessor::kMaxExpandedBytes);
+    EXPECT_NE(many.find("Move" + std::string(200, '7') + "_999(index)"), std::string::npos) << "the first expands";
+    EXPECT_NE(many.find(row), std::string::npos) << "a later one stays";
 }
 
 TEST(ScriptPreprocessor, ReplaceAllResumesPastPatternOrReplacement) {

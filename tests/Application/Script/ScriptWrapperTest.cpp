@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "Application/Script/ScriptWrapper.h"
 #include "Common/Log.h"
@@ -86,17 +87,39 @@ TEST_F(ScriptWrapperTest, CallsByNameAndReferencePassArgumentsAndEmptyTheStack) 
     EXPECT_EQ(lua_gettop(L()), 0);
 }
 
-TEST_F(ScriptWrapperTest, MissingFunctionsAreSkippedWithoutErrors) {
+// A call through a reference that holds no function records Lua's error for calling nil,
+// named with the script's file and the function when the caller gives them; repeats fold.
+// A global the script does not define is still skipped.
+TEST_F(ScriptWrapperTest, CallsThroughMissingReferencesRecordNamedErrors) {
     const int ref = lua.refGlobal("undefined");
     EXPECT_EQ(ref, -1);
     lua_pushnumber(L(), 1);
     for (int frame = 0; frame < 3; ++frame) {
-        lua.callRef({1, 2}, ref);
+        lua.callRef({1, 2}, ref, "/Script/BossBullet/Boss1/at1.lua", "Bullet_process");
         lua.callRef({}, LUA_NOREF);
         lua.callGlobal("undefined", {1});
     }
-    EXPECT_TRUE(lua.getErrors().empty());
+    const auto errors = lua.getErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0],
+              "/Script/BossBullet/Boss1/at1.lua: Bullet_process is not defined (attempt to call a nil value)\n");
+    EXPECT_EQ(errors[1], "attempt to call a nil value\n");
+    EXPECT_EQ(lua.getErrorRepeats(), (std::vector<int>{3, 3}));
     EXPECT_EQ(lua_gettop(L()), 0);
+}
+
+// A file's chunk is named after its path and its lines are the file's own, whatever
+// text runs before it in the same chunk.
+TEST_F(ScriptWrapperTest, FilesAreNamedByPathAndCountTheirOwnLines) {
+    const std::string prefix = "local FUNC_A = 1\nfunction helper()\n    return FUNC_A\nend\n";
+    lua.doFile(prefix, "a = helper()\n\nfunction f()\n    local x = nil\n    return x.y\nend\n", "/Script/t.lua");
+    EXPECT_EQ(global("a"), 1.0) << "the prefix's locals reach its functions";
+    lua.callGlobal("f");
+    lua.doFile(prefix, "x = 1\ny = = 2\n", "/Script/bad.lua");
+    const auto errors = lua.getErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(firstLine(errors[0]), "/Script/t.lua:5: attempt to index a nil value (local 'x')");
+    EXPECT_EQ(errors[1].rfind("/Script/bad.lua:2:", 0), 0u) << errors[1];
 }
 
 TEST_F(ScriptWrapperTest, StackReadsConvertAndOutOfRangeReadsAsNil) {
@@ -301,7 +324,7 @@ TEST_F(ScriptLimitsTest, RunawayCallsEndAsScriptErrorsWithTheirTraceback) {
 // is as it was once the batch ends.
 TEST_F(ScriptLimitsTest, CallsInABatchKeepTheirBudgetAndTracebacks) {
     lua.doString(
-        "count = 0 function mover(i) count = count + 1 if i == 3 then while true do end end "
+        "count = 0 function mover(i) count = count + 1 if i == 6 then while true do end end "
         "if i == 5 then error('bad bullet') end end "
         "function heavy() local s = 0 for i = 1, 400000 do s = s + i end heavyRuns = (heavyRuns or 0) + 1 end");
     lua.registerFunction("CallHeavy", [](lua_State* state) {
@@ -325,12 +348,14 @@ TEST_F(ScriptLimitsTest, CallsInABatchKeepTheirBudgetAndTracebacks) {
         lua.callGlobal("missing");
     }
     kwtest::takeLogText();
-    EXPECT_EQ(global("count"), 8.0);
+    // The mover runs for 0 to 6; stopped at 6, it is not run for 7.
+    EXPECT_EQ(global("count"), 7.0);
     EXPECT_EQ(global("heavyRuns"), 9.0);
     const auto errors = lua.getErrors();
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("instructions in one call"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("bad bullet"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[0].find("bad bullet"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("instructions in one call"), std::string::npos) << errors[1];
+    EXPECT_EQ(lua.getErrorRepeats(), (std::vector<int>{1, 2}));
     for (const std::string& error : errors) {
         EXPECT_NE(error.find("stack traceback:\n\t"), std::string::npos) << error;
         EXPECT_NE(error.find("in function 'mover'"), std::string::npos) << error;
@@ -351,6 +376,45 @@ TEST_F(ScriptLimitsTest, CallsInABatchKeepTheirBudgetAndTracebacks) {
         lua.close();
     }
     lua.open({kInstructions, kMemory});
+}
+
+// A function stopped by a limit is not run again: its later calls fail at once and count
+// on its error, so a frame after the stop costs nothing. Loading its script again makes a
+// new function, which runs.
+TEST_F(ScriptLimitsTest, StoppedFunctionsStayStoppedUntilTheirScriptLoadsAgain) {
+    const char* bodies[] = {
+        "while true do end",
+        "local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        lua.clearErrors();
+        const std::string script = std::string("runs = 0 function f(n) runs = runs + 1 ") + body + " end";
+        lua.doString(script);
+        const int ref = lua.refGlobal("f");
+        kwtest::takeLogText();
+        lua.callRef({0}, ref, "/Script/loop.lua", "f");
+        ASSERT_EQ(lua.getErrors().size(), 1u);
+        for (int frame = 1; frame <= 60; ++frame) {
+            lua.callRef({frame}, ref, "/Script/loop.lua", "f");
+            lua.callGlobal("f");
+        }
+        { ScriptWrapper::Batch pass(&lua); lua.callRef({61}, ref); }
+        EXPECT_TRUE(kwtest::takeLogText().find("script error") != std::string::npos) << "logged once, at the stop";
+        EXPECT_EQ(global("runs"), 1.0) << "never run again";
+        ASSERT_EQ(lua.getErrors().size(), 1u);
+        EXPECT_EQ(lua.getErrorRepeats()[0], 122);
+        EXPECT_EQ(lua.getTop(), 0);
+        EXPECT_LT(lua.usage().memoryBytes, kMemory);
+        // The script loads again: its new function runs (and is stopped again).
+        lua.doString(script);
+        lua.callRef({0}, lua.refGlobal("f"));
+        EXPECT_EQ(global("runs"), 1.0) << "reset by the load, then one run";
+        int calls = 0;
+        for (int repeats : lua.getErrorRepeats()) calls += repeats;
+        EXPECT_EQ(calls, 123);
+        expectStillRunning();
+    }
 }
 
 TEST_F(ScriptLimitsTest, MemoryBombsEndAsScriptErrors) {

@@ -53,9 +53,8 @@ TEST(LzDecode, ExamplesFromTheFormat) {
 }
 
 TEST(LzDecode, SizeOnlyReadsNothingPastTheHeader) {
-    Bytes s = stream(1234, 0, {});
-    s.resize(9);
-    s[4] = 9;  // stream size 9: no codes
+    // Four bytes of codes, not read, only counted: they could make up to 8195 bytes.
+    const Bytes s = stream(1234, 0, {0xEE, 0xEE, 0xEE, 0xEE});
     EXPECT_EQ(DXALzDecode(s.data(), s.size()), 1234);
 }
 
@@ -78,6 +77,8 @@ TEST(LzDecode, CorruptStreamsFailWithALogLine) {
         {"ends short", stream(5, 0x80, {1, 2})},
         {"length byte missing", stream(8, 0x80, {1, 0x80, 4})},
         {"distance missing", stream(8, 0x80, {1, 0x80, 1, 0})},
+        // No token makes more than 8195 bytes of 4: 5 bytes of codes make at most 10245.
+        {"more than the codes can make", stream(10246, 0x80, {5, 0x80, 4, 0xFF, 0})},
     };
     for (const Case& c : cases) {
         int logged = 0;

@@ -203,7 +203,7 @@ bool outsideView(const mv1::Float3& lo, const mv1::Float3& hi) {
 
 void installModelHost() {
     mv1::ModelHost host;
-    host.readFile = datafiles::read;
+    host.readFile = [](const std::string& path, std::vector<uint8_t>& out) { return datafiles::read(path, out); };
     host.decodePng = decodePng;
     host.asyncEnabled = async::enabled;
     host.submit = async::submit;

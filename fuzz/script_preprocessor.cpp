@@ -1,0 +1,22 @@
+// A script file as the source cache reads it: uid encoding, then the rules of one
+// script kind, picked by the first byte.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzLog.h"
+#include "Application/Script/ScriptPreprocessor.h"
+#include "Application/Script/ScriptSourceCache.h"
+#include "Application/Utility/Uuids.h"
+
+// Script files are a few kilobytes; larger inputs only repeat the same rules longer.
+constexpr size_t kMaxInput = 4096;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QuietLog quiet;
+    if (size == 0 || size > kMaxInput) return 0;
+    const int kind = data[0] % script::kScriptKindCount;
+    std::string text = app::encodeUuids(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    script::ScriptPreprocessor::preprocess(text, kind);
+    return 0;
+}
