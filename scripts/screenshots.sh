@@ -4,6 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build/release}
+cmake --build "$build" --target kw_scenario  # play.sh builds only the game and its data tools
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 # frame:name pairs; the frames follow tests/tools/scenario/fixtures/playthrough.keys.

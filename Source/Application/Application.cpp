@@ -7,6 +7,7 @@
 #include "Application/Scene/SceneController.h"
 #include "Application/WindowChanger.h"
 #include "Common/DebugSwitch.h"
+#include "Common/Log.h"
 #include "Resource/Data/EventData.h"
 #include "Resource/Data/WeaponData.h"
 #include "Resource/Images/BackgroundImage.h"
@@ -164,8 +165,22 @@ void Application::end() {
     LibHelper::endLibrary();
 }
 
+namespace {
+
+// A data root that cannot be opened at all ends the start as a failed library start
+// does, but says why on the screen too, since a player started from a window sees no terminal.
+int failedStart(const std::string& why) {
+    kwlog::writef(kwlog::Level::Error, kwlog::Area::Game, "the game cannot start: %s", why.c_str());
+    LibHelper::showStartFailure({"Karuveni Nadoro cannot start:", "", why + ".", "",
+                                 "Press a key or close the window to end."});
+    return -1;
+}
+
+}  // namespace
+
 int runGame() {
     auto application = std::make_unique<Application>();
+    if (const std::string why = LibHelper::dataRootError(); !why.empty()) return failedStart(why);
     if (application->init() == -1) return -1;
     application->run();
     LibHelper::waitKey();

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -138,6 +139,7 @@ TEST(ApplicationDeathTest, ExitCodes) {
     EXPECT_EXIT(
         {
             kwtest::ScratchDir dir;
+            std::filesystem::create_directory("resource");  // an empty data tree: nothing loads
             closeWindowSoon();
             std::exit(app::runGame());
         },

@@ -34,7 +34,7 @@ int waitFor(pid_t pid, std::chrono::seconds limit) {
 
 }  // namespace
 
-// The game program as a player starts it (here without data, so it closes quickly: a close
+// The game program as a player starts it (here with an empty data tree, so it closes quickly: a close
 // during the start-up load waits for the load to drain). A close from outside ends it
 // cleanly with 0, also in the sanitizer build, where the leak check decides the exit code: the
 // game carries its own suppressions for the system libraries, so the test run's are left out.
@@ -46,6 +46,7 @@ TEST(GameProgram, ACleanCloseExitsWithZero) {
     ASSERT_TRUE(std::filesystem::exists(program)) << program;
 
     kwtest::ScratchDir dir;
+    std::filesystem::create_directory("resource");  // an empty data tree: nothing loads
     std::vector<std::string> variables;
     // Nor the test run's stand-in D-Bus address: without one, as on a player's Xvfb, D-Bus
     // sets itself up and keeps memory to the end.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -148,8 +149,8 @@ TEST(UserData, PlaySlotSavedIsVisibleAtOnceAndReadBack) {
 }
 
 // A file that does not parse, or has the wrong shape, gives the defaults and
-// is kept beside as <name>.bad.
-TEST(UserData, DamagedFileGivesDefaultsAndIsKept) {
+// is moved aside to <name>.bad.
+TEST(UserData, DamagedFileGivesDefaultsAndIsMovedAside) {
     struct Case {
         const char* name;
         std::string text;
@@ -184,22 +185,58 @@ TEST(UserData, DamagedFileGivesDefaultsAndIsKept) {
             EXPECT_TRUE(play->isDamaged(1));
         }
         EXPECT_EQ(readFile(badFileOf(c.name)), bytes);
+        EXPECT_FALSE(std::filesystem::exists(fileOf(c.name)));
     }
 }
 
-TEST(UserData, DamagedFileWhoseCopyCannotBeWrittenSaysSo) {
+// Warned once: the start after is quiet. A copy kept from before stays; the new one is numbered.
+TEST(UserData, ADamagedFileIsMovedAsideOnceAndEarlierCopiesStay) {
+    kwtest::ScratchDir dir;
+    const std::string first = stored("{\"bgm_vol\": 40"), second = stored("[1, 2]");
+    dir.write(fileOf("config").string(), first);
+    kwtest::takeLogText();
+    EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
+    std::string log = kwtest::takeLogText();
+    EXPECT_NE(log.find("user data \"config\" is damaged; using defaults, moved to ./userdata/config.bad"),
+              std::string::npos) << log;
+    EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
+    EXPECT_EQ(kwtest::takeLogText(), "");
+
+    dir.write(fileOf("config").string(), second);
+    loaded<res::ConfigData>();
+    log = kwtest::takeLogText();
+    EXPECT_NE(log.find("moved to ./userdata/config.1.bad"), std::string::npos) << log;
+    EXPECT_EQ(readFile(badFileOf("config")), first);
+    EXPECT_EQ(readFile("userdata/config.1.bad"), second);
+}
+
+// In a folder the game cannot write, the file stays, and each start says so. The check runs
+// in a child that gives up root, which would write anyway.
+TEST(UserDataDeathTest, ADamagedFileInAReadOnlyFolderStaysAndWarnsEachTime) {
+    using std::filesystem::perms;
     kwtest::ScratchDir dir;
     const std::string bytes = stored("{\"bgm_vol\": 40");
     dir.write(fileOf("config").string(), bytes);
-    // A folder with something in it where the copy goes: the copy cannot be renamed into place
-    // (a read-only folder would do too, but the tests may run as root).
-    std::filesystem::create_directories(badFileOf("config") / "inside");
-    kwtest::takeLogText();
-    EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
-    const std::string log = kwtest::takeLogText();
-    EXPECT_EQ(log.find("kept as"), std::string::npos) << log;
-    EXPECT_NE(log.find("config.bad could not be written"), std::string::npos) << log;
-    EXPECT_EQ(readFile(fileOf("config")), bytes);  // the damaged file itself stays
+    const perms write = perms::owner_write | perms::group_write | perms::others_write;
+    std::filesystem::permissions("userdata", write, std::filesystem::perm_options::remove);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::exit(3);
+            kwtest::takeLogText();
+            int warnings = 0;
+            for (int start = 0; start < 2; ++start) {
+                if (!loaded<res::ConfigData>()->getDocument().is_null()) std::exit(4);
+                const std::string log = kwtest::takeLogText();
+                if (log.find("it stays at ./userdata/config.dat (cannot move it aside: Permission denied)") !=
+                    std::string::npos)
+                    ++warnings;
+            }
+            std::exit(warnings == 2 ? 0 : 5);
+        },
+        testing::ExitedWithCode(0), "");
+    std::filesystem::permissions("userdata", perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(readFile(fileOf("config")), bytes);
+    EXPECT_FALSE(std::filesystem::exists(badFileOf("config")));
 }
 
 TEST(UserData, AFileThatIsNoRegularFileGivesTheDefaults) {

@@ -6,7 +6,9 @@ namespace kwtest {
 
 ::testing::AssertionResult matchesReference(const Image& actual, const std::string& relative, int channelTolerance,
                                             double allowedShare) {
-    const std::filesystem::path reference = sourceDir() / "tests" / relative;
+    // KW_REFERENCE_DIR stands in for tests/ (the remake script's own check writes elsewhere).
+    const char* root = std::getenv("KW_REFERENCE_DIR");
+    const std::filesystem::path reference = (root ? std::filesystem::path(root) : sourceDir() / "tests") / relative;
     const char* remake = std::getenv("KW_REMAKE_REFERENCES");
     if (remake && std::string(remake) == "1") {
         std::filesystem::create_directories(reference.parent_path());

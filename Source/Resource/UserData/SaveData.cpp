@@ -13,17 +13,17 @@ namespace {
 
 constexpr size_t kKeyLength = sizeof(kUserDataKey) - 1;
 
-void keepBadFile(const std::string& name, const std::string& bytes) {
-    std::string path = LibHelper::userDataPath(name);
-    path.replace(path.size() - 4, 4, ".bad");  // "<name>.dat" -> "<name>.bad"
-    // Said after the copy is written, so the line never claims a copy that is not there.
-    if (LibHelper::writeWholeFile(path, bytes))
+// Moved aside rather than copied, so the next start reads no damaged file and says nothing.
+void moveBadFileAside(const std::string& name) {
+    std::string why;
+    const std::string moved = LibHelper::moveUserDataAside(name, why);
+    if (!moved.empty())
         kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
-                      "user data \"%s\" is damaged; using defaults, kept as %s", name.c_str(), path.c_str());
+                      "user data \"%s\" is damaged; using defaults, moved to %s", name.c_str(), moved.c_str());
     else
         kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
-                      "user data \"%s\" is damaged; using defaults, and its copy %s could not be written",
-                      name.c_str(), path.c_str());
+                      "user data \"%s\" is damaged; using defaults, and it stays at %s (cannot move it aside: %s)",
+                      name.c_str(), LibHelper::userDataPath(name).c_str(), why.c_str());
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ nlohmann::json SaveData::readDocument(const std::string& name,
     const std::string text = debugSwitch() ? bytes : scramble(bytes);
     nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !wellFormed(document)) {
-        keepBadFile(name, bytes);
+        moveBadFileAside(name);
         if (damaged) *damaged = true;
         return nullptr;
     }

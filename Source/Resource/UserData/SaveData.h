@@ -18,7 +18,7 @@ public:
 protected:
     // The document of file `name`, or null when there is none. A file that
     // does not parse, or whose document `wellFormed` refuses, also gives null;
-    // it is copied beside as <name>.bad so nothing is lost, and `damaged`
+    // it is moved aside to <name>.bad so nothing is lost, and `damaged`
     // (when given) says so.
     static nlohmann::json readDocument(const std::string& name,
                                        const std::function<bool(const nlohmann::json&)>& wellFormed,

@@ -26,6 +26,7 @@ namespace LibHelper::datafiles {
 namespace {
 
 std::atomic<bool> g_archiveBroken{false};
+std::string g_archiveProblem;  // set once at set-up, read afterwards
 
 // What keeps the file at `path` from being read as data; empty when nothing
 // does or when it is not there at all. Checked on the open handle: the open
@@ -50,6 +51,7 @@ std::string unusable(const std::string& path) {
 bool setupArchive(const std::string& baseName, const std::string& extension) {
     DXASetArchiveExtension(extension);
     g_archiveBroken = false;
+    g_archiveProblem.clear();
     const std::string name = dxahost::findNameNoCase(".", baseName + "." + extension);
     if (name.empty()) return false;
     struct stat st {};
@@ -70,12 +72,15 @@ bool setupArchive(const std::string& baseName, const std::string& extension) {
     if (!why.empty()) {
         kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "%s cannot be read: %s. The game's data cannot load from it.",
                       name.c_str(), why.c_str());
+        g_archiveProblem = name + " cannot be read: " + why;
         g_archiveBroken = true;
     }
     return true;
 }
 
 bool archiveBroken() { return g_archiveBroken; }
+
+const std::string& archiveProblem() { return g_archiveProblem; }
 
 bool read(const std::string& path, std::vector<uint8_t>& out) {
     out.clear();

@@ -17,6 +17,8 @@ bool setupArchive(const std::string& baseName, const std::string& extension);
 // Whether the archive of the last set-up is there but cannot be read: every
 // data file then fails, and the failures are summed up instead of reported one by one.
 bool archiveBroken();
+// What is wrong with that archive, naming it; empty when it is readable or absent.
+const std::string& archiveProblem();
 
 // Reads a whole data file given by its full path ("./resource/..." or "./kw_58/...").
 // Safe on any thread. A file that cannot be read whole gives false and a log line.

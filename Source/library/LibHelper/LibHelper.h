@@ -9,4 +9,5 @@
 #include "library/LibHelper/LibHelperMovie.h"
 #include "library/LibHelper/LibHelperSound.h"
 #include "library/LibHelper/LibHelperSystem.h"
+#include "library/LibHelper/StartFailure.h"
 #include "library/LibHelper/Vec3.h"

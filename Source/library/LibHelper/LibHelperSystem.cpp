@@ -418,6 +418,14 @@ bool isArchiveBroken() { return datafiles::archiveBroken(); }
 
 bool isArchiveMode() { return g_archiveMode; }
 
+std::string dataRootError() {
+    if (g_archiveMode) return datafiles::archiveProblem();
+    std::error_code ec;
+    if (std::filesystem::is_directory("resource", ec)) return {};
+    const std::string folder = std::filesystem::current_path(ec).string();
+    return "no game data: neither " + g_archiveName + " nor the folder resource/ is in " + folder;
+}
+
 namespace {
 
 // `path` as a path inside the data root: "\" read as "/", empty and "." steps
@@ -549,6 +557,31 @@ bool writeUserData(const std::string& name, const std::string& bytes) {
         return false;
     }
     return writeWholeFile(path.string(), bytes);
+}
+
+std::string moveUserDataAside(const std::string& name, std::string& why) {
+    const std::string path = userDataPath(name);
+    const std::string base = path.substr(0, path.size() - 4);  // without ".dat"
+    for (int n = 0; n < 1000; ++n) {
+        const std::string target = n == 0 ? base + ".bad" : base + "." + std::to_string(n) + ".bad";
+        // A link never replaces a file, so a copy kept earlier is never lost.
+        if (::link(path.c_str(), target.c_str()) == 0) {
+            if (::unlink(path.c_str()) == 0) return target;
+            why = std::strerror(errno);
+            ::unlink(target.c_str());
+            return {};
+        }
+        if (errno == EEXIST) continue;
+        // No hard link here (a file system without them, a file of another user): a rename
+        // into a name seen free.
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) == 0) continue;
+        if (::rename(path.c_str(), target.c_str()) == 0) return target;
+        why = std::strerror(errno);
+        return {};
+    }
+    why = "too many earlier copies";
+    return {};
 }
 
 std::string readWholeFile(const std::string& path) {

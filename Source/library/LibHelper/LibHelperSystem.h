@@ -40,6 +40,9 @@ void waitKey();
 bool isArchiveMode();
 // The archive is the data root but cannot be read (reported once at set-up).
 bool isArchiveBroken();
+// Why the data root cannot be opened at all (a damaged or foreign archive, or neither
+// archive nor data folder), naming the file or folder; empty when it can.
+std::string dataRootError();
 // The full path of a data file ("./resource/..." or "./kw_58/..."); the game's paths
 // begin with "/". Empty when the path names no file inside the data root (it climbs
 // out with "..", holds "./dat" or a zero byte, or lacks the leading "/").
@@ -55,6 +58,10 @@ void closeFile(int* handle);
 std::string userDataPath(const std::string& name);
 std::string readUserData(const std::string& name);
 bool writeUserData(const std::string& name, const std::string& bytes);
+// Moves user-data file `name` aside to "<name>.bad", or "<name>.<n>.bad" when that is
+// taken, so earlier copies stay. The new path; empty, with the reason in `why`, when the
+// file stays where it is (a read-only folder).
+std::string moveUserDataAside(const std::string& name, std::string& why);
 std::string readWholeFile(const std::string& path);
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 

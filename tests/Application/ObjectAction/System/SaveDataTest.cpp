@@ -396,7 +396,10 @@ TEST_F(SaveScene, ADamagedSlotShowsAsDamagedAndCanBeSavedOver) {
     again.load();
     EXPECT_FALSE(again.isDamaged(0));
     EXPECT_EQ(again.getSlot(0), play().getSlot(0));
-    EXPECT_TRUE(again.isDamaged(1));
+    // The damaged files were moved aside on the first read: now those slots are empty.
+    EXPECT_FALSE(again.isDamaged(1));
+    EXPECT_TRUE(again.getSlot(1).is_null());
+    EXPECT_EQ(readFile("userdata/play_1.bad"), stored(bad[1]));
     // An unused slot written as {} is empty, not damaged.
     dir.write("userdata/play_1.dat", stored("{}"));
     again.load();
