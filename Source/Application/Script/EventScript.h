@@ -150,7 +150,6 @@ private:
     static int requestedScene_;
     static int lastRunScene_;
     static int sceneMax_;
-    std::string path_;
 };
 
 }  // namespace script
