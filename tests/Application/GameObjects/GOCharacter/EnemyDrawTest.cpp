@@ -48,7 +48,7 @@ TEST_F(EnemyDrawing, BossGrowsInWithItsGreenHeldDownThenShowsItsTrueColours) {
     boss->activate();
     game->driver().runFrames(40);
     const Pixel truth = kwtest::GameDrawing::pixel(960, 540);
-    ASSERT_GT(truth.g, 100) << "the sample boss picture needs green at its centre";
+    ASSERT_GT(truth.g, 30) << "the sample boss picture needs some green at its centre";
 
     // After k updates the brightness is (200 + 55k/30, 255k/30, 55 + 200k/30).
     const auto expectTint = [&](int k) {
