@@ -117,7 +117,7 @@ kwtest::FrameDriver* NovelSceneTest::driver = nullptr;
 
 // A point on the body below the face, clear of the name label.
 constexpr int kBodyDx = -120, kBodyDy = 224;
-// A point inside the open left eye, below where the closed eye's line runs.
+// A point inside the open left eye's iris, below where the closed eye's line runs.
 constexpr int kEyeDx = -40, kEyeDy = 2;
 
 TEST_F(NovelSceneTest, TwoModelsOneOnTheBackSideAndABlink) {
@@ -144,7 +144,7 @@ TEST_F(NovelSceneTest, TwoModelsOneOnTheBackSideAndABlink) {
 
     const auto eyeOpen = [&] {
         const Rgb p = pixel(500 + kEyeDx, 540 + kEyeDy);
-        return p.r + p.g + p.b < 200;  // ink, not skin
+        return p.r + p.g + p.b < 500;  // the brown iris, not skin
     };
     std::vector<int> closed;
     for (int frame = 2; frame <= 106; ++frame) {
