@@ -183,9 +183,10 @@ TEST_F(NovelSceneTest, TheOverlayPageOverItsPanel) {
     auto overlay = add<obj::GONovelOverRayText>(&counter);
     overlay->setLine(0, "オーバーレイ");
     overlay->activate();
-    // The page-turn symbol bobs by 10 around (1460, 900); this point stays on it.
+    // The page-turn symbol, a downward triangle 24 pixels tall, bobs by 10
+    // around (1460, 900); this point on its axis stays on it at every height.
     const auto turnSymbolShown = [] {
-        const Rgb p = pixel(1445, 900);
+        const Rgb p = pixel(1460, 902);
         return p.r + p.g + p.b > 150;
     };
     frames(2);
@@ -199,6 +200,10 @@ TEST_F(NovelSceneTest, TheOverlayPageOverItsPanel) {
     counter.clear();
     frames(1);
     EXPECT_TRUE(turnSymbolShown());
+    for (int frame = 1; frame <= 60; ++frame) {  // a whole bob
+        frames(1);
+        EXPECT_TRUE(turnSymbolShown()) << frame;
+    }
     // (25, 25, 55) at alpha 120 over black.
     const Rgb panel = pixel(400, 600);
     EXPECT_NEAR(panel.r, 25 * 120 / 255, 2);
