@@ -241,7 +241,7 @@ TEST_F(NovelSceneTest, ASystemMessageDarkensTheScreen) {
 TEST_F(NovelSceneTest, AnObjectPictureFadesInOverThirtyFrames) {
     auto picture = add<obj::GONovelObjectPicture>();
     picture->spawn(960, 540, 0);
-    const int x = 960 - 240 + 40, y = 540 - 180 + 40;  // inside the picture, off its border and caption
+    const int x = 960 + 30, y = 540;  // inside the picture, on the innermost of its gold arcs
     std::vector<int> values;
     for (int frame = 1; frame <= 32; ++frame) {
         frames(1);
