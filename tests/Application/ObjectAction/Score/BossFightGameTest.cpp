@@ -124,9 +124,10 @@ TEST(BossFightGame, TheStoryOneAreaRunsTheFourAttacksAndTheFinish) {
     const kwtest::Image held = driver.captureBackScreenImage();
     frames(1);
     const kwtest::Image heldNext = driver.captureBackScreenImage();
-    // The opaque cut-in picture stands still at (1210, 540) over the moving stage.
-    EXPECT_EQ(differing(held, heldNext, 1010, 340, 400, 400), 0);
-    EXPECT_GT(differing(beforeCutIn, held, 1010, 340, 400, 400), 40000);
+    // The cut-in picture stands still at (1210, 540) over the moving stage: its opaque face
+    // (picture pixels 90..210 x 190..260 of 320 x 480) does not change.
+    EXPECT_EQ(differing(held, heldNext, 1140, 490, 120, 70), 0);
+    EXPECT_GT(differing(beforeCutIn, held, 1140, 490, 120, 70), 2000);
     bosses->getBosses()[0]->getHealthPoint()->set(-1);
     updates(1);
     EXPECT_EQ(attack->getState(), 4);

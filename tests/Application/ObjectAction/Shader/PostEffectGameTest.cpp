@@ -36,7 +36,7 @@ struct Spot {
     int x, y;
 };
 // Pixels of the display, drawn after the post pass.
-constexpr Spot kHudSpots[] = {{"difficulty badge", 1700, 55}, {"life heart", 332, 1005}, {"status panel", 120, 550}};
+constexpr Spot kHudSpots[] = {{"difficulty badge", 1700, 55}, {"life heart", 332, 1005}, {"frame ornament", 27, 26}};
 
 Mean mean(const kwtest::Image& image, const Region& r) {
     Mean m;

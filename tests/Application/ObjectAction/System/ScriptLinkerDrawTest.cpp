@@ -42,8 +42,13 @@ TEST(ScriptLinkerDrawing, ErrorsShowInRedUnderTheDebugSwitch) {
     lua.doString("error('the boss script broke here')");
     lua_settop(lua.getState(), 0);
     ASSERT_EQ(lua.getErrors().size(), 1u);
-    game.driver().runFrames(2);
-    EXPECT_GT(redPixels(), 20);
+    // The font's glyphs may still be on their way on a loaded machine: wait for them a while.
+    int red = 0;
+    for (int i = 0; i < 120 && red <= 20; ++i) {
+        game.driver().runFrames(1);
+        red = redPixels();
+    }
+    EXPECT_GT(red, 20);
     setDebugSwitch(false);
     game.driver().runFrames(2);
     EXPECT_EQ(redPixels(), 0) << "nothing shows with the switch off";

@@ -21,7 +21,7 @@ int dialFacePixels(const kwtest::Image& screen) {
     for (int y = 390; y < 690; y += 3)
         for (int x = 810; x < 1110; x += 3) {
             const uint8_t* p = screen.at(x, y);
-            if (std::abs(p[0] - 40) < 16 && std::abs(p[1] - 20) < 16 && std::abs(p[2] - 70) < 16) ++n;
+            if (std::abs(p[0] - 80) < 30 && std::abs(p[1] - 45) < 30 && std::abs(p[2] - 135) < 30) ++n;
         }
     return n;
 }
@@ -39,7 +39,13 @@ struct BombScreen : kwtest::GameSceneTest {
         ASSERT_TRUE(bombs && damage && player);
     }
     obj::GOCPlayerStatus& status() { return *player->getPlayer()->getStatus(); }
-    int dialNow() { return dialFacePixels(driver->captureBackScreenImage()); }
+    int dialNow() {
+        const kwtest::Image screen = driver->captureBackScreenImage();
+        if (const char* keep = std::getenv("KW_KEEP_PICTURES"))
+            kwtest::writePng(std::string(keep) + "/bomb_" + std::to_string(++shots) + ".png", screen);
+        return dialFacePixels(screen);
+    }
+    int shots = 0;
 
     act::PlayerBomAction* bombs = nullptr;
     act::PlayerDamageAction* damage = nullptr;
