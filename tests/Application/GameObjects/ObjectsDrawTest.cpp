@@ -21,6 +21,7 @@
 #include "Application/Scene/Scene.h"
 #include "Application/Scene/SceneController.h"
 #include "Resource/Images/ItemImage.h"
+#include "Resource/Images/ParticleImage.h"
 #include "Resource/ResourceList.h"
 #include "Resource/ResourceLoader.h"
 #include "SampleTree.h"
@@ -116,6 +117,15 @@ protected:
         scene_->paint = std::move(f);
         driver_->runFrames(1);
     }
+    // The part of a picture that holds anything, in its own pixels: the box painted by
+    // drawing it unscaled with its top left at (100, 100). The sample pictures have clear
+    // margins, so a drawn box is the picture's size only where this box fills it.
+    Box opaquePart(int handle) {
+        frame([&] { LibHelper::drawImage(100, 100, handle, 1); });
+        Box b = paintedScreen();
+        if (!b.empty()) b = {b.left - 100, b.top - 100, b.right - 100, b.bottom - 100};
+        return b;
+    }
     void camera() {
         LibHelper::setCameraNearFar(100.0f, 27000.0f);
         LibHelper::setCameraPositionAndTarget(Vec3(0, 600, -1500), Vec3(0, 200, 0));
@@ -140,14 +150,18 @@ protected:
         int w = 0, h = 0;
         LibHelper::getImageSize(player.getMotionImage(), &w, &h);
         ASSERT_GT(w, 0);
+        const Box part = opaquePart(player.getMotionImage());
+        ASSERT_FALSE(part.empty());
         handler_->set2DMode(true);
         player.setPosition(Vec3(600, 500, 0));
         frame([&] { player.draw(); });
         Box b = paintedScreen();
         ASSERT_FALSE(b.empty());
-        EXPECT_NEAR(b.centreX(), 600, 2);
-        EXPECT_NEAR(b.centreY(), 500, 2);
-        EXPECT_NEAR(b.width(), w * 0.6, 3);
+        // The picture at 0.6 centred on the position: its filled part, scaled about the centre.
+        EXPECT_NEAR(b.centreX(), 600 + (part.centreX() - w / 2.0) * 0.6, 2);
+        EXPECT_NEAR(b.centreY(), 500 + (part.centreY() - h / 2.0) * 0.6, 2);
+        EXPECT_NEAR(b.width(), part.width() * 0.6, 3);
+        EXPECT_NEAR(b.height(), part.height() * 0.6, 3);
 
         handler_->set2DMode(false);
         player.setPosition(Vec3(0, 0, 0));
@@ -238,13 +252,21 @@ protected:
             maxY = std::max(maxY, c.y);
         }
         ASSERT_GT(maxX - minX, 4.0f);
+        int w = 0, h = 0;
+        LibHelper::getImageSize(weapon.getImage(), &w, &h);
+        ASSERT_GT(h, 0);
+        const Box part = opaquePart(weapon.getImage());
+        ASSERT_FALSE(part.empty());
         frame([&] { weapon.draw(); });
         const Box b = paintedScreen();
         ASSERT_FALSE(b.empty());
-        EXPECT_NEAR(b.left, minX, 2);
-        EXPECT_NEAR(b.right, maxX, 2);
-        EXPECT_NEAR(b.top, minY, 2);
-        EXPECT_NEAR(b.bottom, maxY, 2);
+        // At angle 0 the picture lies on the polygon turned a quarter clockwise: its top edge
+        // along the right side, its left edge along the top. Its filled part lands so.
+        const float across = (maxX - minX) / static_cast<float>(h), down = (maxY - minY) / static_cast<float>(w);
+        EXPECT_NEAR(b.left, maxX - static_cast<float>(part.bottom) * across, 2);
+        EXPECT_NEAR(b.right, maxX - static_cast<float>(part.top) * across, 2);
+        EXPECT_NEAR(b.top, minY + static_cast<float>(part.left) * down, 2);
+        EXPECT_NEAR(b.bottom, minY + static_cast<float>(part.right) * down, 2);
         handler_->set2DMode(false);
     }
 
@@ -274,14 +296,34 @@ protected:
         EXPECT_FALSE(painted(1805, 890, 110, 40).empty());
         EXPECT_TRUE(painted(1700, 0, 220, 860).empty());
 
-        // The strength aura, centred on the player in 2D.
+        // The strength aura, centred on the player in 2D: one of its pictures, unscaled, with
+        // its centre on the player (the arrows in them rise from picture to picture).
+        const auto& auras = handler_->getResourceLoader()
+                                ->getResourceList()
+                                ->at<res::ParticleImage>(res::SLOT_PARTICLE_IMAGE)
+                                ->getStatusUp();
+        std::vector<Box> expected;
+        for (int handle : auras) {
+            int w = 0, h = 0;
+            LibHelper::getImageSize(handle, &w, &h);
+            const Box part = opaquePart(handle);
+            if (part.empty()) continue;
+            const int left = 600 - w / 2, top = 500 - h / 2;
+            expected.push_back({left + part.left, top + part.top, left + part.right, top + part.bottom});
+        }
+        ASSERT_FALSE(expected.empty());
         states->get("strength_up")->apply(1, 10);
         player.update();
         frame([&] { states->drawEffects(); });
         const Box aura = paintedScreen();
         ASSERT_FALSE(aura.empty());
+        const bool onePicture = std::any_of(expected.begin(), expected.end(), [&](const Box& e) {
+            return std::abs(aura.left - e.left) <= 2 && std::abs(aura.right - e.right) <= 2 &&
+                   std::abs(aura.top - e.top) <= 2 && std::abs(aura.bottom - e.bottom) <= 2;
+        });
+        EXPECT_TRUE(onePicture) << "aura painted at " << aura.left << "," << aura.top << " - " << aura.right << ","
+                                << aura.bottom;
         EXPECT_NEAR(aura.centreX(), 600, 3);
-        EXPECT_NEAR(aura.centreY(), 500, 3);
         handler_->set2DMode(false);
     }
 };

@@ -84,9 +84,12 @@ TEST(MinionBreakDrawing, PlayerShotsBreakAMinionAndItsEffectsAndTheScoreShow) {
         score->update();
         items->update();
     };
-    // First the minion alone: it shows where it stands.
+    // First the minion alone: it shows where it stands. It grows in from nothing over 30
+    // frames, drawn at a fifth of its size in 2D: after a third of that the sample picture
+    // covers a few pixels (after two frames it is about one pixel, and may miss every pixel
+    // centre). The first shots are still on their way then.
     game.scene().onDraw = [&] { minions->draw(); };
-    game.driver().runFrames(2);
+    game.driver().runFrames(10);
     EXPECT_TRUE(litNear(960, 400, 40));
 
     game.scene().onDraw = [&] { actions.drawAll(); };
