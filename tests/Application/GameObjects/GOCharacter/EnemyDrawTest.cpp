@@ -39,7 +39,9 @@ protected:
 
 TEST_F(EnemyDrawing, BossGrowsInWithItsGreenHeldDownThenShowsItsTrueColours) {
     game->handler()->set2DMode(true);
-    auto boss = make<obj::GOCEBoss>(0);
+    // Kind 4 stands still in one picture; just above its centre lies an even patch of skin that
+    // the grow-in's smaller scales still sample (the centre row itself is the chin's edge).
+    auto boss = make<obj::GOCEBoss>(4);
     boss->setPosition(Vec3(960, 540, 0));
     game->scene().onUpdate = [&] { boss->update(); };
     game->scene().onDraw = [&] { boss->draw(); };
@@ -47,12 +49,12 @@ TEST_F(EnemyDrawing, BossGrowsInWithItsGreenHeldDownThenShowsItsTrueColours) {
     // The picture as it is: after the spawn-in has run out.
     boss->activate();
     game->driver().runFrames(40);
-    const Pixel truth = kwtest::GameDrawing::pixel(960, 540);
-    ASSERT_GT(truth.g, 30) << "the sample boss picture needs some green at its centre";
+    const Pixel truth = kwtest::GameDrawing::pixel(960, 539);
+    ASSERT_GT(truth.g, 100) << "the sample boss picture needs green there";
 
     // After k updates the brightness is (200 + 55k/30, 255k/30, 55 + 200k/30).
     const auto expectTint = [&](int k) {
-        const Pixel p = kwtest::GameDrawing::pixel(960, 540);
+        const Pixel p = kwtest::GameDrawing::pixel(960, 539);
         SCOPED_TRACE(testing::Message() << k << " updates: " << p << " against " << truth);
         EXPECT_NEAR(p.r, truth.r * (200 + 55 * k / 30) / 255, 6);
         EXPECT_NEAR(p.g, truth.g * k / 30, 6);
@@ -64,7 +66,7 @@ TEST_F(EnemyDrawing, BossGrowsInWithItsGreenHeldDownThenShowsItsTrueColours) {
     game->driver().runFrames(9);
     expectTint(15);
     game->driver().runFrames(15);  // 30 updates: the tweens have ended
-    EXPECT_EQ(kwtest::GameDrawing::pixel(960, 540), truth);
+    EXPECT_EQ(kwtest::GameDrawing::pixel(960, 539), truth);
     EXPECT_EQ(boss->getDrawScale(), 1.0f);
 }
 

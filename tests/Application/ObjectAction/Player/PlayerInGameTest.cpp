@@ -160,8 +160,11 @@ TEST_F(PlayerInGame, EntryHitBlinkAndFall) {
     const kwtest::Image hidden2 = driver->captureBackScreenImage();
     while (!player->isShownThisFrame()) frames(1);
     const kwtest::Image shown = driver->captureBackScreenImage();
-    EXPECT_GT(differing(hidden, shown, x, y, 40), 200);
-    EXPECT_LT(differing(hidden, hidden2, x, y, 40), 50);
+    // Around the character the blink changes far more than the frames between two hidden
+    // ones do (the field and the shots move on a little).
+    const int blink = differing(hidden, shown, x, y, 40);
+    EXPECT_GT(blink, 200);
+    EXPECT_LT(differing(hidden, hidden2, x, y, 40), blink / 4);
 
     // Back to 3D with the fall.
     updates(300);

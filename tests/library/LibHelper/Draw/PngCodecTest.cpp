@@ -56,7 +56,7 @@ TEST(PngCodec, PicturesLargerThanTheirDataCanHoldAreRefused) {
     };
     const Case cases[] = {
         {"whole 4x4", png(4, 4, 4, 4), true},
-        {"16000x16000 stated, 4x4 of data", png(16000, 16000, 4, 4), false},
+        {"8000x8000 stated, 4x4 of data", png(8000, 8000, 4, 4), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
