@@ -366,15 +366,20 @@ void handleTextEvent(const SDL_Event& e) {
     }
 }
 
+// The window's size in points and in drawable pixels; false without a usable window.
+bool windowSizes(int* ww, int* wh, int* dw, int* dh) {
+    *ww = *wh = *dw = *dh = 0;
+    SDL_Window* window = platform::window();
+    if (!window) return false;
+    SDL_GetWindowSize(window, ww, wh);
+    SDL_GL_GetDrawableSize(window, dw, dh);
+    return *ww > 0 && *wh > 0 && *dw > 0 && *dh > 0;
+}
+
 // Window coordinates to back-screen pixels through the letterbox.
 void toBackScreen(int wx, int wy, int* x, int* y) {
-    SDL_Window* window = platform::window();
     int ww = 0, wh = 0, dw = 0, dh = 0;
-    if (window) {
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
-    }
-    if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) {
+    if (!windowSizes(&ww, &wh, &dw, &dh)) {
         *x = wx;
         *y = wy;
         return;
@@ -388,13 +393,8 @@ void toBackScreen(int wx, int wy, int* x, int* y) {
 
 // Back-screen pixels to the window pixel whose mapping lands nearest.
 void toWindow(int x, int y, int* wx, int* wy) {
-    SDL_Window* window = platform::window();
     int ww = 0, wh = 0, dw = 0, dh = 0;
-    if (window) {
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
-    }
-    if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) {
+    if (!windowSizes(&ww, &wh, &dw, &dh)) {
         *wx = x;
         *wy = y;
         return;
