@@ -35,6 +35,7 @@ void main() {
 constexpr const char* kFragmentSource = R"(#version 330 core
 uniform sampler2D uTexture;
 uniform bool uTextureAlpha;
+uniform bool uPremultiplied;
 in vec2 vUV;
 in vec4 vColour;
 out vec4 fragColour;
@@ -42,7 +43,8 @@ void main() {
     vec4 t = texture(uTexture, vUV);
     if (!uTextureAlpha) t.a = 1.0;
     vec4 c = t * vColour;
-    if (c.a <= 0.0) discard;  // fully clear texels never touch colour or depth
+    // Fully clear texels never touch colour or depth; premultiplied ones with colour add it.
+    if (c.a <= 0.0 && (!uPremultiplied || c.r + c.g + c.b <= 0.0)) discard;
     fragColour = c;
 }
 )";
@@ -52,7 +54,7 @@ struct Renderer {
     bool failed = false;
     GLuint program = 0, vao = 0, vbo = 0, ibo = 0, quadIbo = 0, white = 0;
     GLuint samplers[3] = {0, 0, 0};
-    GLint uMatrix = -1, uTexture = -1, uTextureAlpha = -1;
+    GLint uMatrix = -1, uTexture = -1, uTextureAlpha = -1, uPremultiplied = -1;
 
     // The batch: vertices and the indices of its triangles or lines. Sized by hand
     // so that adding a quad is a few stores.
@@ -151,6 +153,7 @@ bool init() {
     s.uMatrix = glGetUniformLocation(s.program, "uMatrix");
     s.uTexture = glGetUniformLocation(s.program, "uTexture");
     s.uTextureAlpha = glGetUniformLocation(s.program, "uTextureAlpha");
+    s.uPremultiplied = glGetUniformLocation(s.program, "uPremultiplied");
 
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);
@@ -202,6 +205,8 @@ void bindTarget() {
     glBlendEquation(GL_FUNC_ADD);
     if (s.blend == 2)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
+    else if (s.blend == kBlendPremultiplied)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -376,6 +381,7 @@ void flush() {
     glUniformMatrix4fv(s.uMatrix, 1, GL_FALSE, m);
     glUniform1i(s.uTexture, 0);
     glUniform1i(s.uTextureAlpha, s.key.textureAlpha ? 1 : 0);
+    glUniform1i(s.uPremultiplied, s.blend == kBlendPremultiplied ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.key.texture ? s.key.texture : s.white);
     glBindSampler(0, s.samplers[s.filterMode]);

@@ -61,7 +61,9 @@ inline Vertex* addQuad(const Key& key) {
 }
 void flush();
 
-// Blend mode as the game numbers it: 0 normal, 1 alpha, 2 additive.
+// Blend mode as the game numbers it: 0 normal, 1 alpha, 2 additive; and 3 for
+// premultiplied colours (source plus destination times one minus source alpha).
+constexpr int kBlendPremultiplied = 3;
 void setBlendMode(int mode);
 int blendMode();
 // 0 nearest, 1 bilinear, 2 anisotropic.

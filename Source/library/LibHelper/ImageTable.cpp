@@ -271,6 +271,21 @@ int create(int width, int height) {
     return handle;
 }
 
+std::vector<int> createRow(int width, int height, int count) {
+    if (count <= 0 || width <= 0 || width > 16384 / count) return std::vector<int>(std::max(count, 0), -1);
+    const int whole = create(width * count, height);
+    std::vector<int> handles(static_cast<size_t>(count), -1);
+    Image* image = find(whole);
+    if (!image) return handles;
+    const std::shared_ptr<Texture> texture = image->texture;
+    destroy(whole);
+    for (int i = 0; i < count; ++i) {
+        handles[static_cast<size_t>(i)] = newHandle();
+        put(handles[static_cast<size_t>(i)], Image{texture, i * width, 0, width, height, nullptr});
+    }
+    return handles;
+}
+
 bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba, bool flushFirst) {
     Image* image = find(handle);
     if (!image || !image->texture || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > image->w ||
@@ -365,6 +380,33 @@ bool exists(int handle) { return find(handle) != nullptr; }
 bool isLoading(int handle) {
     Image* image = find(handle);
     return image && !image->texture;
+}
+
+bool readPixels(int handle, std::vector<uint8_t>& rgba) {
+    Image* image = find(handle);
+    if (!image || !image->texture || image->w <= 0 || image->h <= 0) return false;
+    const Texture& t = *image->texture;
+    const size_t rowBytes = static_cast<size_t>(image->w) * 4;
+    rgba.resize(rowBytes * static_cast<size_t>(image->h));
+    auto copyRows = [&](const uint8_t* all) {
+        for (int row = 0; row < image->h; ++row)
+            std::memcpy(&rgba[row * rowBytes], all + (static_cast<size_t>(image->y + row) * t.width + image->x) * 4,
+                        rowBytes);
+    };
+    if (!t.id) {
+        if (t.pixels.empty()) return false;
+        copyRows(t.pixels.data());
+        return true;
+    }
+    // A target may have quads queued for it.
+    gfx::flush();
+    std::vector<uint8_t> all(t.bytes());
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+    copyRows(all.data());
+    return true;
 }
 
 bool size(int handle, int& w, int& h) {
