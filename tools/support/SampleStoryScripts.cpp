@@ -595,6 +595,7 @@ function Bullet_process(count)
             local a = spread + gap * i
             local sx = x + cos_(a) * 40
             local stream = id(BendLaser.create(sx, y_dt(y, a, 40), length(24), CL_PURPLE, spup(3), a, 0))
+            BendLaser.setSize(10)
             streams[#streams + 1] = {id = stream, turn = (i % 2 == 0) and r_dt(turn) or r_dt(-turn)}
         end
     end
