@@ -1383,8 +1383,17 @@ void drawShadow(Canvas& c) {
 void drawAreaChange(Canvas& c, const std::string& name) {
     const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = std::min(cx, cy);
     const double angle = has(name, "_up") ? -kPi / 2 : has(name, "_down") ? kPi / 2 : has(name, "_left") ? kPi : 0.0;
-    style::glow(c, cx, cy, r, {90, 180, 255, 170});
-    c.ring(cx, cy, r * 0.9, r * 0.08, {220, 240, 255, 255});
+    // An opaque disc, no soft glow: the stage is drawn after the spot, and a
+    // half-clear texel would keep the ground from showing through it.
+    cairo_t* disc = c.cr();
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 0.95);
+    addStop(g, 0, {150, 215, 255, 255});
+    addStop(g, 1, {40, 110, 200, 255});
+    cairo_arc(disc, cx, cy, r * 0.95, 0, 2 * kPi);
+    cairo_set_source(disc, g);
+    cairo_fill(disc);
+    cairo_pattern_destroy(g);
+    c.ring(cx, cy, r * 0.95, r * 0.1, {220, 240, 255, 255});
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
