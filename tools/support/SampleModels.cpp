@@ -248,12 +248,24 @@ Canvas wallTexture(float hue) {
     return c;
 }
 
+// The hue of each distant view's sky: a green mist over the bamboo, a morning over
+// the bridge, a night over its far end, dusk at the temples, evening at the shrine.
+float skyHue(const std::string& folder, float fallback) {
+    static const std::pair<const char*, float> kSkies[] = {
+        {"BambooForest", 110}, {"NumberBridgeEX", 235}, {"NumberBridge", 200}, {"KiyomizuTemple", 25},
+        {"ThreeStoriedPagoda", 280}, {"FushimiInariShrine", 0}};
+    for (const auto& [name, hue] : kSkies)
+        if (folder == name) return hue;
+    return fallback;
+}
+
+// A sky of the hue over a row of hills.
 Canvas hillTexture(float hue) {
     Canvas c(512, 128);
     cairo_t* cr = c.cr();
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 128);
-    addStop(g, 0, {20, 24, 56, 255});
-    addStop(g, 1, {60, 56, 100, 255});
+    addStop(g, 0, hsv(hue, 0.55f, 0.3f));
+    addStop(g, 1, hsv(hue + 20, 0.3f, 0.8f));
     cairo_rectangle(cr, 0, 0, 512, 128);
     cairo_set_source(cr, g);
     cairo_fill(cr);
@@ -263,7 +275,7 @@ Canvas hillTexture(float hue) {
         cairo_line_to(cr, x, 70 + 25 * std::sin(x * 0.0368) + 12 * std::sin(x * 0.11));
     cairo_line_to(cr, 512, 128);
     cairo_close_path(cr);
-    setColour(cr, hsv(hue + 90, 0.35f, 0.3f));
+    setColour(cr, hsv(hue + 150, 0.3f, 0.3f));
     cairo_fill(cr);
     return c;
 }
@@ -492,7 +504,7 @@ bool writeSampleModel(const std::string& root, const std::string& modelPath, std
             part("pedestal", texture("_stone", runeTexture()), std::move(step));
         }
     } else if (isDistantOnly(file)) {
-        part("hills", texture("_hills", hillTexture(hue)), wallMesh(kDistantSize, kDistantHeight, 6, 0));
+        part("hills", texture("_hills", hillTexture(skyHue(out.parent_path().filename().string(), hue))), wallMesh(kDistantSize, kDistantHeight, 6, 0));
     } else {
         const Place place = placeOf(file);
         const int floor = collision ? -1 : texture("_floor", floorTexture(file));
