@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "Application/GameMasterHandler.h"
 #include "Resource/Images/BulletImage.h"

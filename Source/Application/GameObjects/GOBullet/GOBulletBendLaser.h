@@ -41,7 +41,7 @@ public:
     // last for any other colour (its coloured layer left out, as the draw does).
     // False while the sheet is not loaded.
     bool makeOnePassPictures(int count, int* pictures) const;
-    // The trail once, with a picture from makeOnePassPicture for this laser's colour,
+    // The trail once, with a picture from makeOnePassPictures for this laser's colour,
     // in the premultiplied blend the caller has set: all layers of a node in one quad.
     void drawOnePass(int picture) const;
     void update() override;
