@@ -12,6 +12,7 @@
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/FreshMemory.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/PixelBlocks.h"
 #include "library/LibHelper/Platform.h"
@@ -62,6 +63,7 @@ struct Texture {
         if (id) return true;
         if (!isLibraryStarted()) return false;
         if (!from && !pixels.empty()) from = pixels.data();
+        memory::prepareDriverAllocation(bytes() + memory::kDriverSlack);
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -395,6 +397,7 @@ int createTarget(int width, int height) {
     glBindTexture(GL_TEXTURE_2D, texture->id);
     glGenRenderbuffers(1, &texture->depth);
     glBindRenderbuffer(GL_RENDERBUFFER, texture->depth);
+    memory::prepareDriverAllocation(texture->bytes() + memory::kDriverSlack);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glGenFramebuffers(1, &texture->framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, texture->framebuffer);

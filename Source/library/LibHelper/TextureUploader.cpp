@@ -1,27 +1,24 @@
 #include "library/LibHelper/TextureUploader.h"
 
 #include <epoxy/gl.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "library/LibHelper/FreshMemory.h"
 
 namespace LibHelper::uploader {
 
 namespace {
 
 // Two threads: taking a big picture in is mostly the system handing out fresh memory
-// (see prefault), which two threads do side by side while the driver's own part of
+// (see makeTexture), which two threads do side by side while the driver's own part of
 // each upload, under its lock, takes its turn.
 constexpr int kThreads = 2;
-constexpr size_t kPage = 4096;
-constexpr size_t kPrefaultSlack = 2 * kPage;  // the driver's alignment and bookkeeping
 
 struct Request {
     int width = 0, height = 0;
@@ -34,7 +31,6 @@ struct Uploader {
     std::mutex m;
     std::condition_variable wake;      // a request came, or the threads are to end
     std::condition_variable finished;  // a request is done
-    bool softwareDriver = false;       // texture memory comes from malloc: prefault helps
     std::deque<Request*> queue;
     std::vector<std::thread> threads;
     std::vector<SDL_GLContext> contexts;
@@ -49,25 +45,12 @@ Uploader& state() {
     return u;
 }
 
-// The driver allocates a texture's memory and clears it while it holds the lock its
-// contexts share, so the first touch of fresh pages there (most of an upload's cost)
-// would hold up the other upload thread and the main thread's draws. Touching a block
-// of that size first, outside the lock, and freeing it leaves resident memory at the top
-// of this thread's malloc arena, where the driver's allocation that follows lands.
-void prefault(size_t bytes) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's allocator holds freed blocks back: the driver would not reuse this one.
-    (void)bytes;
-    return;
-#endif
-    auto* block = static_cast<volatile uint8_t*>(std::malloc(bytes));
-    if (!block) return;
-    for (size_t i = 0; i < bytes; i += kPage) block[i] = 0;
-    std::free(const_cast<uint8_t*>(block));
-}
-
 void makeTexture(Request& r) {
-    if (state().softwareDriver) prefault(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4 + kPrefaultSlack);
+    // The driver clears fresh texture memory under the lock its contexts share: it
+    // finds the memory resident instead, so the other upload thread and the main
+    // thread's draws do not wait on the first touch of its pages.
+    memory::prepareDriverAllocation(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4 +
+                                    memory::kDriverSlack);
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -115,16 +98,6 @@ void start(SDL_Window* window, SDL_GLContext mainContext) {
     if (!u.threads.empty() || !window || !mainContext) return;
     u.window = window;
     u.stopping = false;
-    // Only a software driver keeps textures in memory that malloc hands it; a GPU
-    // driver's would gain nothing from prefault but its cost.
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    u.softwareDriver = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
-    if (u.softwareDriver) {
-        // Texture-sized blocks (up to 32 MB) come from the malloc arenas and stay there when
-        // freed, so the driver reuses the pages prefault touched (setAsyncLoad(0) trims them).
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    }
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     for (int i = 0; i < kThreads; ++i) {
         // Creating a context makes it current here: the main one comes back below.
