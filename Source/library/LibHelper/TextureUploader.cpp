@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "library/LibHelper/FreshMemory.h"
+#include "library/LibHelper/GlProgram.h"
 
 namespace LibHelper::uploader {
 
@@ -66,9 +67,20 @@ void makeTexture(Request& r) {
     r.result.texture = id;
 }
 
-void run(SDL_GLContext context) {
+// The driver's shader compiler sets itself up at its first use (a one-off cost the
+// size of several frames): a small program built here does that beside the main thread,
+// which builds its own programs while the first loading frame is on its way.
+void warmShaderCompiler() {
+    static const char* const kVertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
+    static const char* const kFragment =
+        "#version 330 core\nout vec4 c;\nuniform sampler2D t;\nvoid main() { c = texture(t, vec2(0.5)); }\n";
+    if (const unsigned program = gl::buildProgram(kVertex, kFragment, "compiler warm-up")) glDeleteProgram(program);
+}
+
+void run(SDL_GLContext context, bool warmCompiler) {
     Uploader& u = state();
     SDL_GL_MakeCurrent(u.window, context);
+    if (warmCompiler) warmShaderCompiler();
     while (true) {
         Request* r = nullptr;
         {
@@ -107,7 +119,7 @@ void start(SDL_Window* window, SDL_GLContext mainContext) {
     }
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window, mainContext);
-    for (SDL_GLContext c : u.contexts) u.threads.emplace_back(run, c);
+    for (SDL_GLContext c : u.contexts) u.threads.emplace_back(run, c, u.threads.empty());
     u.running = static_cast<int>(u.threads.size());
 }
 
