@@ -20,6 +20,7 @@ namespace {
 // (see makeTexture), which two threads do side by side while the driver's own part of
 // each upload, under its lock, takes its turn.
 constexpr int kThreads = 2;
+constexpr size_t kStripBytes = size_t(256) << 10;
 
 struct Request {
     int width = 0, height = 0;
@@ -57,7 +58,13 @@ void makeTexture(Request& r) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.width, r.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, r.rgba);
+    // The pixels go in strips: the driver holds the lock its contexts share while it copies,
+    // and a whole big picture at once would hold up the main thread's next draw.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.width, r.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int rows = std::max(1, static_cast<int>(kStripBytes / (static_cast<size_t>(r.width) * 4)));
+    for (int y = 0; y < r.height; y += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, r.width, std::min(rows, r.height - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        r.rgba + static_cast<size_t>(y) * static_cast<size_t>(r.width) * 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
