@@ -30,7 +30,11 @@ void populate(void* data, size_t bytes) {
     const uintptr_t hugeFirst = (begin + kHugePage - 1) & ~(kHugePage - 1), hugeLast = end & ~(kHugePage - 1);
     if (hugeLast > hugeFirst) madvise(reinterpret_cast<void*>(hugeFirst), hugeLast - hugeFirst, MADV_HUGEPAGE);
     if (madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0) return;
-    for (uintptr_t p = first; p < last; p += kPage) *reinterpret_cast<volatile uint8_t*>(p) = 0;
+    // Each page written with what it holds: the range may hold data already.
+    for (uintptr_t p = first; p < last; p += kPage) {
+        auto* byte = reinterpret_cast<volatile uint8_t*>(p);
+        *byte = *byte;
+    }
 }
 
 void prepareDriverAllocation(size_t bytes) {
