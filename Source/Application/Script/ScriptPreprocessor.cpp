@@ -238,42 +238,9 @@ std::string minionTranses(const std::string& stage, int entries, const char* obj
 }
 
 // ---- block rewriting ----
-// The rules below read as edits of the text in place; that is how they are
-// defined and how the rare texts they cannot do in one pass are done. The one-pass
-// versions find the same places in the unchanged text and build the result once.
-
-void rewriteIfBlocksInPlace(std::string& text) {
-    // Each "if " takes the first ") {" and the first "}" after it.
-    std::size_t a = 0;
-    while (true) {
-        const std::size_t b = text.find("if ", a);
-        if (b == std::string::npos) return;
-        const std::size_t open = text.find(") {", b);
-        if (open == std::string::npos || text.find('}', b) == std::string::npos) return;
-        text.replace(open, 3, ") then ");
-        text.replace(text.find('}', b), 1, " end");
-        a = b + 3;
-    }
-}
-
-void rewriteLoopsInPlace(std::string& text) {
-    // Each pass takes the first "@Loop(" of the text; nothing before the previous one can hold one.
-    const std::string head = "@Loop(";
-    std::size_t a = 0;
-    while (true) {
-        a = text.find(head, a);
-        if (a == std::string::npos) return;
-        const std::size_t b = text.find(')', a);
-        if (b == std::string::npos) return;
-        const std::size_t c = text.find('\n', b);
-        if (c == std::string::npos) return;
-        const std::string count = text.substr(a + head.size(), b - a - head.size());
-        const std::string header = "for loop_index = 0, " + count + " - 1 do\n";
-        text.replace(a, c - a, header);
-        const std::size_t close = text.find('}', a + header.size());
-        if (close != std::string::npos) text.replace(close, 1, " end");
-    }
-}
+// The rules below read as edits of the text in place, each search going on in the
+// changed text. Done as such they cost the text's length per edit; they are done here
+// in one pass that gives the same text, so a script costs its length once.
 
 // Every place of `pattern` in the text, in order, with "first place at or after p
 // not taken yet" in near constant time.
@@ -293,7 +260,6 @@ public:
     std::size_t firstFree(std::size_t p) { return root(firstAt(p)); }
     std::size_t count() const { return at_.size(); }
     std::size_t at(std::size_t i) const { return at_[i]; }
-    bool taken(std::size_t i) { return root(i) != i; }
     void take(std::size_t i) { next_[i] = i + 1; }
 
 private:
@@ -328,55 +294,140 @@ void applyEdits(std::string& text, std::vector<Edit>& edits) {
     text.swap(out);
 }
 
-bool rewriteIfBlocksInOnePass(std::string& text) {
-    // " end" right after "if" would make a new "if " that the in-place rule goes on to find.
-    if (text.find("if}") != std::string::npos) return false;
-    // The edits neither make nor break an "if ", a ") {" or a "}", and each lies past its "if ".
+// The if rule, read as edits in place: each "if " takes the first ") {" and the first "}" after
+// it, which become ") then " and " end", and the search goes on three past the "if ".
+// Done here by finding the same places in the unchanged text: the edits neither make nor
+// break a ") {" or a "}", and each lies past its "if ". The one "if " they make is at an
+// "if}" whose "}" becomes " end"; it lies past the search point and is taken in its turn.
+void rewriteIfBlocksInOnePass(std::string& text) {
     Places opens(text, ") {"), closes(text, "}");
     std::vector<Edit> edits;
     edits.reserve(2 * opens.count());
-    for (std::size_t b = text.find("if "); b != std::string::npos; b = text.find("if ", b + 3)) {
+    std::vector<std::size_t> made;  // in order, as the "}" they come from are taken in order
+    std::size_t nextMade = 0;
+    std::size_t written = text.find("if ");
+    while (true) {
+        std::size_t b = 0;
+        if (nextMade < made.size() && (written == std::string::npos || made[nextMade] < written)) {
+            b = made[nextMade++];
+        } else if (written != std::string::npos) {
+            b = written;
+            written = text.find("if ", b + 3);
+        } else {
+            break;
+        }
         const std::size_t open = opens.firstFree(b), close = closes.firstFree(b);
         if (open == opens.count() || close == closes.count()) break;
         opens.take(open);
         closes.take(close);
         edits.push_back({opens.at(open), 3, ") then "});
-        edits.push_back({closes.at(close), 1, " end"});
+        const std::size_t at = closes.at(close);
+        edits.push_back({at, 1, " end"});
+        if (at >= 2 && text[at - 2] == 'i' && text[at - 1] == 'f') made.push_back(at - 2);
     }
     if (!edits.empty()) applyEdits(text, edits);
-    return true;
 }
 
-bool rewriteLoopsInOnePass(std::string& text) {
-    const std::string head = "@Loop(";
-    Places closes(text, "}");
-    std::vector<Edit> edits;
-    edits.reserve(2 * closes.count());
-    std::size_t a = 0;
-    while (true) {
-        a = text.find(head, a);
-        if (a == std::string::npos) break;
-        const std::size_t b = text.find(')', a);
-        if (b == std::string::npos) break;
-        const std::size_t c = text.find('\n', b);
-        if (c == std::string::npos) break;
-        const std::string count = text.substr(a + head.size(), b - a - head.size());
-        // A header holding "@Loop(" or a line holding an earlier loop's " end" changes
-        // what the in-place rule sees next.
-        if (count.find(head) != std::string::npos) return false;
-        for (std::size_t i = closes.firstAt(a); i < closes.count() && closes.at(i) < c; ++i)
-            if (closes.taken(i)) return false;
-        edits.push_back({a, c - a, "for loop_index = 0, " + count + " - 1 do\n"});
-        const std::size_t close = closes.firstFree(c);
-        if (close != closes.count()) {
-            closes.take(close);
-            edits.push_back({closes.at(close), 1, " end"});
+// The loop rule, read as edits in place: the first "@Loop(" of the text takes the text up to
+// the next ")" as its count and the rest of that line; "for loop_index = 0, <count> - 1 do\n"
+// goes there, and the first "}" after it becomes " end". The search goes on from the start of
+// that header, so a count holding "@Loop(" opens a loop again inside the header, whose count
+// runs on through the rest of the header to the next ")" after it.
+// Done here in one pass over the text: the text before the search point never changes again,
+// and a header holds no ")", so each step reads on where the previous one stopped.
+class LoopRewriter {
+public:
+    explicit LoopRewriter(const std::string& text) : in_(text) {}
+
+    void run(std::string& out) {
+        static const std::string head = "@Loop(", before = "for loop_index = 0, ", after = " - 1 do\n";
+        std::size_t r = 0;         // what is not yet read of the text
+        bool pending = false;      // a header (before + count_[off_..) + after) stands before in_[r..)
+        while (true) {
+            bool nested = false;
+            if (pending) {
+                const std::size_t q = count_.find(head, off_);
+                out += before;
+                if (q == std::string::npos) {
+                    out.append(count_, off_, std::string::npos);
+                    out += after;
+                    pending = false;
+                    continue;
+                }
+                out.append(count_, off_, q - off_);
+                off_ = q + head.size();
+                nested = true;
+            } else {
+                const std::size_t a = in_.find(head, r);
+                if (a == std::string::npos) break;
+                copy(out, r, a);
+                r = a + head.size();
+            }
+            // The text now reads head, then (nested) count_[off_..) and after, then in_[r..).
+            const std::size_t b = in_.find(')', r);
+            const std::size_t c = b == std::string::npos ? b : in_.find('\n', b);
+            if (c == std::string::npos) {
+                out += head;
+                if (nested) {
+                    out.append(count_, off_, std::string::npos);
+                    out += after;
+                }
+                break;
+            }
+            if (nested) {
+                // Drop what is already written, once it is most of the buffer.
+                if (off_ > count_.size() / 2) {
+                    count_.erase(0, off_);
+                    off_ = 0;
+                }
+                count_ += after;
+            } else {
+                count_.clear();
+                off_ = 0;
+            }
+            copy(count_, r, b);
+            skipTo(c);
+            r = c;
+            takeClose(c);
+            pending = true;
         }
-        a = c;
+        copy(out, r, in_.size());
     }
-    if (!edits.empty()) applyEdits(text, edits);
-    return true;
-}
+
+private:
+    // Appends in_[from, to), with the taken "}" as " end".
+    void copy(std::string& to, std::size_t from, std::size_t end) {
+        for (; next_ < ends_.size() && ends_[next_] < end; ++next_) {
+            to.append(in_, from, ends_[next_] - from);
+            to += " end";
+            from = ends_[next_] + 1;
+        }
+        to.append(in_, from, end - from);
+    }
+    void skipTo(std::size_t end) {
+        while (next_ < ends_.size() && ends_[next_] < end) ++next_;
+    }
+    // The first "}" not taken at or after `from`. Every "}" from one header's line end to the
+    // last taken one is taken already, so the search starts past both.
+    void takeClose(std::size_t from) {
+        if (noMoreCloses_) return;
+        const std::size_t at = in_.find('}', std::max(from, closeFrom_));
+        if (at == std::string::npos) {
+            noMoreCloses_ = true;
+            return;
+        }
+        ends_.push_back(at);
+        closeFrom_ = at + 1;
+    }
+
+    const std::string& in_;
+    std::string count_;
+    std::size_t off_ = 0;
+    std::vector<std::size_t> ends_;  // taken "}", in order
+    std::size_t next_ = 0;           // the first of ends_ not yet passed
+    std::size_t closeFrom_ = 0;
+    bool noMoreCloses_ = false;
+};
 
 }  // namespace
 
@@ -569,11 +620,15 @@ void ScriptPreprocessor::spaceBlockBrace(std::string& text) { replaceAll(text, "
 void ScriptPreprocessor::spaceIfParenthesis(std::string& text) { replaceAll(text, "if(", "if ("); }
 
 void ScriptPreprocessor::rewriteIfBlocks(std::string& text) {
-    if (!rewriteIfBlocksInOnePass(text)) rewriteIfBlocksInPlace(text);
+    rewriteIfBlocksInOnePass(text);
 }
 
 void ScriptPreprocessor::rewriteLoops(std::string& text) {
-    if (!rewriteLoopsInOnePass(text)) rewriteLoopsInPlace(text);
+    if (text.find("@Loop(") == std::string::npos) return;
+    std::string& out = scratch();
+    out.reserve(text.size() + text.size() / 4);
+    LoopRewriter(text).run(out);
+    text.swap(out);
 }
 
 void ScriptPreprocessor::expandIncludeMinionBullet(std::string& text) {
