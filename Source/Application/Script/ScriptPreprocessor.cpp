@@ -175,17 +175,23 @@ long long readCount(std::string_view text) {
 }
 
 // Expands every "<head>N)->Stage[S]" line: makeEntries(S, entries) gives the text put in its place.
+// Read as edits in place with the search going on after each expansion, so everything searched
+// lies in the text as written: the result is built beside it in one pass.
 template <class Make>
 void expandMinionMacro(std::string& text, const std::string& head, Make makeEntries) {
     const std::string stageMark = ")->Stage[";
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t m = text.find(head, from);
-        if (m == std::string::npos) return;
+    std::size_t m = text.find(head);
+    if (m == std::string::npos) return;
+    std::string& out = scratch();
+    std::size_t copied = 0;
+    bool expanded = false;
+    // The last "]" found: a later stage text that starts before it ends there too.
+    std::size_t close = std::string::npos;
+    for (; m != std::string::npos; ) {
         const std::size_t s = text.find(stageMark, m);
-        if (s == std::string::npos) return;
-        std::size_t t = text.find(']', s);
-        if (t == std::string::npos) t = text.size();
+        if (s == std::string::npos) break;
+        if (close == std::string::npos || close < s) close = std::min(text.find(']', s), text.size());
+        const std::size_t t = close;
         // Read in place: a count or stage text may be most of the script.
         const long long n = readCount(std::string_view(text).substr(m + head.size(), s - m - head.size()));
         const std::size_t stageSize = t - s - stageMark.size();
@@ -195,16 +201,18 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
         // An expansion that would take the script past its size limit is left as written
         // (Lua then reports the line): each entry holds the stage text up to three times.
         const std::size_t estimate = std::size_t(entries) * (3 * stageSize + 160);
-        if (text.size() + estimate > ScriptPreprocessor::kMaxExpandedBytes) {
-            from = lineEnd;
-            continue;
+        if (out.size() + (text.size() - copied) + estimate <= ScriptPreprocessor::kMaxExpandedBytes) {
+            out.append(text, copied, m - copied);
+            out += makeEntries(text.substr(s + stageMark.size(), stageSize), entries);
+            copied = lineEnd;
+            expanded = true;
         }
-        const std::string stage = text.substr(s + stageMark.size(), stageSize);
-        const std::string expansion = makeEntries(stage, entries);
-        text.replace(m, lineEnd - m, expansion);
-        // Go on after the expansion, so a stage text that holds the head cannot repeat forever.
-        from = m + expansion.size();
+        // Go on after the line, so a stage text that holds the head cannot repeat forever.
+        m = text.find(head, lineEnd);
     }
+    if (!expanded) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
 }
 
 std::string minionIncludes(const std::string& stage, int entries, const char* folder) {
