@@ -254,7 +254,9 @@ std::string minionTranses(const std::string& stage, int entries, const char* obj
 // not taken yet" in near constant time.
 class Places {
 public:
-    Places(const std::string& text, const std::string& pattern) {
+    // Finds the places anew, keeping the memory of the last text's.
+    void reset(const std::string& text, const std::string& pattern) {
+        at_.clear();
         for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + 1))
             at_.push_back(at);
         next_.resize(at_.size() + 1);
@@ -308,10 +310,14 @@ void applyEdits(std::string& text, std::vector<Edit>& edits) {
 // break a ") {" or a "}", and each lies past its "if ". The one "if " they make is at an
 // "if}" whose "}" becomes " end"; it lies past the search point and is taken in its turn.
 void rewriteIfBlocksInOnePass(std::string& text) {
-    Places opens(text, ") {"), closes(text, "}");
-    std::vector<Edit> edits;
-    edits.reserve(2 * opens.count());
-    std::vector<std::size_t> made;  // in order, as the "}" they come from are taken in order
+    // Kept from script to script, as the scratch text is: a large file gets no fresh pages.
+    thread_local Places opens, closes;
+    thread_local std::vector<Edit> edits;
+    thread_local std::vector<std::size_t> made;  // in order, as the "}" they come from are taken in order
+    opens.reset(text, ") {");
+    closes.reset(text, "}");
+    edits.clear();
+    made.clear();
     std::size_t nextMade = 0;
     std::size_t written = text.find("if ");
     while (true) {
