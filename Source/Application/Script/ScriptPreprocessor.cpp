@@ -84,6 +84,77 @@ struct PieceCarries {
 };
 thread_local PieceCarries* g_pieces = nullptr;
 
+// While preprocess keeps a line map: the input line of each line of the current text.
+thread_local std::vector<int>* g_lines = nullptr;
+
+// The input line each output line starts in, kept while a rule writes its result beside the
+// text (only the loop and minion table rules change lines): copied text keeps its lines, made
+// text belongs to the line of what it replaces. Empty when no map is kept.
+class LineTrack {
+public:
+    explicit LineTrack(const std::string& in) : in_(in), on_(g_lines != nullptr) {}
+
+    bool on() const { return on_; }
+    // in_[from, end) is appended to the output.
+    void copied(std::size_t from, std::size_t end) {
+        if (!on_ || from >= end) return;
+        int line = lineAt(from);
+        startLine(line);
+        for (std::size_t p = from; (p = in_.find('\n', p)) < end; ++p) endLine(++line, p + 1 == end);
+        cursor_ = end;
+        line_ = line;
+    }
+    // Text made for the input line `line` is appended to the output.
+    void made(std::string_view text, int line) {
+        if (!on_ || text.empty()) return;
+        startLine(line);
+        for (std::size_t p = 0; (p = text.find('\n', p)) != std::string_view::npos; ++p)
+            endLine(line, p + 1 == text.size());
+    }
+    // The input line of in_[at]; `at` grows from call to call.
+    int lineAt(std::size_t at) {
+        if (at < cursor_) cursor_ = 0, line_ = 1;
+        for (std::size_t p = cursor_; (p = in_.find('\n', p)) < at; ++p) ++line_;
+        cursor_ = at;
+        return line_;
+    }
+    // The rule's output is complete: its map goes under the map of the text it read.
+    void finish() {
+        if (!on_) return;
+        if (pending_) lines_.push_back(next_);
+        std::vector<int>& total = *g_lines;
+        if (!total.empty())
+            for (int& line : lines_) {
+                const auto at = static_cast<std::size_t>(line - 1);
+                if (line >= 1 && at < total.size()) line = total[at];
+            }
+        total.swap(lines_);
+    }
+
+private:
+    void startLine(int line) {
+        if (pending_) lines_.push_back(line);
+        pending_ = false;
+    }
+    // A line end; the next line starts in `next` unless the text that follows says otherwise.
+    void endLine(int next, bool last) {
+        if (last) {
+            pending_ = true;
+            next_ = next;
+        } else {
+            lines_.push_back(next);
+        }
+    }
+
+    const std::string& in_;
+    bool on_;
+    std::vector<int> lines_;
+    std::size_t cursor_ = 0;
+    int line_ = 1;
+    bool pending_ = true;  // the output ends at a line start
+    int next_ = 1;
+};
+
 // Replaces every occurrence; after a match the search resumes `resume` characters past the
 // match position in the changed text. Builds the result in one pass. Returns how far past
 // the text's end the search would resume.
@@ -183,6 +254,7 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
     std::size_t m = text.find(head);
     if (m == std::string::npos) return;
     std::string& out = scratch();
+    LineTrack lines(text);
     std::size_t copied = 0;
     bool expanded = false;
     // The last "]" found: a later stage text that starts before it ends there too.
@@ -203,7 +275,10 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
         const std::size_t estimate = std::size_t(entries) * (3 * stageSize + 160);
         if (out.size() + (text.size() - copied) + estimate <= ScriptPreprocessor::kMaxExpandedBytes) {
             out.append(text, copied, m - copied);
+            lines.copied(copied, m);
+            const std::size_t made = out.size();
             out += makeEntries(text.substr(s + stageMark.size(), stageSize), entries);
+            if (lines.on()) lines.made(std::string_view(out).substr(made), lines.lineAt(m));
             copied = lineEnd;
             expanded = true;
         }
@@ -212,6 +287,8 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
     }
     if (!expanded) return;
     out.append(text, copied, std::string::npos);
+    lines.copied(copied, text.size());
+    lines.finish();
     text.swap(out);
 }
 
@@ -351,7 +428,7 @@ void rewriteIfBlocksInOnePass(std::string& text) {
 // and a header holds no ")", so each step reads on where the previous one stopped.
 class LoopRewriter {
 public:
-    explicit LoopRewriter(const std::string& text) : in_(text) {}
+    explicit LoopRewriter(const std::string& text) : in_(text), lines_(text) {}
 
     void run(std::string& out) {
         static const std::string head = "@Loop(", before = "for loop_index = 0, ", after = " - 1 do\n";
@@ -361,30 +438,31 @@ public:
             bool nested = false;
             if (pending) {
                 const std::size_t q = count_.find(head, off_);
-                out += before;
+                made(out, before);
                 if (q == std::string::npos) {
-                    out.append(count_, off_, std::string::npos);
-                    out += after;
+                    made(out, std::string_view(count_).substr(off_));
+                    made(out, after);
                     pending = false;
                     continue;
                 }
-                out.append(count_, off_, q - off_);
+                made(out, std::string_view(count_).substr(off_, q - off_));
                 off_ = q + head.size();
                 nested = true;
             } else {
                 const std::size_t a = in_.find(head, r);
                 if (a == std::string::npos) break;
-                copy(out, r, a);
+                copy(out, r, a, true);
+                if (lines_.on()) line_ = lines_.lineAt(a);
                 r = a + head.size();
             }
             // The text now reads head, then (nested) count_[off_..) and after, then in_[r..).
             const std::size_t b = in_.find(')', r);
             const std::size_t c = b == std::string::npos ? b : in_.find('\n', b);
             if (c == std::string::npos) {
-                out += head;
+                made(out, head);
                 if (nested) {
-                    out.append(count_, off_, std::string::npos);
-                    out += after;
+                    made(out, std::string_view(count_).substr(off_));
+                    made(out, after);
                 }
                 break;
             }
@@ -399,24 +477,36 @@ public:
                 count_.clear();
                 off_ = 0;
             }
-            copy(count_, r, b);
+            copy(count_, r, b, false);
             skipTo(c);
             r = c;
             takeClose(c);
             pending = true;
         }
-        copy(out, r, in_.size());
+        copy(out, r, in_.size(), true);
+        lines_.finish();
     }
 
 private:
-    // Appends in_[from, to), with the taken "}" as " end".
-    void copy(std::string& to, std::size_t from, std::size_t end) {
+    // Appends in_[from, end), with the taken "}" as " end"; `toOut`: to the output, whose lines are kept.
+    void copy(std::string& to, std::size_t from, std::size_t end, bool toOut) {
         for (; next_ < ends_.size() && ends_[next_] < end; ++next_) {
-            to.append(in_, from, ends_[next_] - from);
+            const std::size_t at = ends_[next_];
+            to.append(in_, from, at - from);
             to += " end";
-            from = ends_[next_] + 1;
+            if (toOut && lines_.on()) {
+                lines_.copied(from, at);
+                lines_.made(" end", lines_.lineAt(at));
+            }
+            from = at + 1;
         }
         to.append(in_, from, end - from);
+        if (toOut) lines_.copied(from, end);
+    }
+    // Header text, which belongs to the line of its loop.
+    void made(std::string& out, std::string_view text) {
+        out += text;
+        lines_.made(text, line_);
     }
     void skipTo(std::size_t end) {
         while (next_ < ends_.size() && ends_[next_] < end) ++next_;
@@ -435,6 +525,8 @@ private:
     }
 
     const std::string& in_;
+    LineTrack lines_;
+    int line_ = 1;  // the line of the loop whose header is written
     std::string count_;
     std::size_t off_ = 0;
     std::vector<std::size_t> ends_;  // taken "}", in order
@@ -444,6 +536,17 @@ private:
 };
 
 }  // namespace
+
+void ScriptPreprocessor::preprocess(std::string& text, int kind, std::vector<int>& lines) {
+    lines.clear();
+    g_lines = &lines;
+    preprocess(text, kind);
+    g_lines = nullptr;
+    // Where every line stayed, no map is kept.
+    bool same = true;
+    for (std::size_t i = 0; same && i < lines.size(); ++i) same = lines[i] == static_cast<int>(i + 1);
+    if (same) lines.clear();
+}
 
 void ScriptPreprocessor::preprocess(std::string& text, int kind) {
     switch (kind) {

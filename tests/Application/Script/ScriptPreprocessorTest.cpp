@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Application/Script/ScriptPreprocessor.h"
 #include "Application/Script/ScriptSourceCache.h"
@@ -193,6 +195,36 @@ TEST(ScriptPreprocessor, HostileBlocksCostTheirLengthOnce) {
     EXPECT_EQ(loops.rfind(header), 19999 * header.size());
     EXPECT_EQ(loops.compare(loops.size() - last.size(), last.size(), last), 0);
     EXPECT_EQ(ifs.rfind("if x) then if end"), ifs.size() - 17);
+}
+
+// The line map gives the line of the file each line of the result comes from: made text
+// counts as the line it replaces. Files whose lines all stay get no map.
+TEST(ScriptPreprocessor, LineMapsGiveEachLinesFileLine) {
+    struct LineCase {
+        ScriptKind kind;
+        std::string input;
+        std::vector<int> lines;
+    };
+    const LineCase cases[] = {
+        {Bullet, "x\n@Loop(3){\ny\n}\nz", {1, 2, 2, 3, 4, 5}},
+        {Minion, "a\n@IncludeMinionBullet(1)->Stage[1]\nb", {1, 2, 2, 2, 3}},
+        {Minion, "@MinionScriptMovers(1)->Stage[2]\n@Loop(2){\n}\nbad", {1, 1, 1, 2, 2, 3, 4}},
+        // A table whose stage mark is on a later line: the lines it spans are one.
+        {Minion, "@IncludeMinionMover(1)\n)->Stage[3]\nx", {1, 1, 2, 3}},
+        {BossBullet, "@Time(1){x}\nif(a){\n}\n@->index", {}},
+        {Minion, "@Include[](\"/a.lua\")\nx", {}},
+    };
+    for (const LineCase& c : cases) {
+        std::string text = c.input, plain = c.input;
+        std::vector<int> lines = {99};
+        ScriptPreprocessor::preprocess(text, static_cast<int>(c.kind), lines);
+        ScriptPreprocessor::preprocess(plain, static_cast<int>(c.kind));
+        EXPECT_EQ(text, plain) << "the map changes nothing in the text: " << c.input;
+        EXPECT_EQ(lines, c.lines) << c.input;
+        if (!lines.empty()) {
+            EXPECT_EQ(lines.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1) << c.input;
+        }
+    }
 }
 
 TEST(ScriptPreprocessor, MinionMacros) {
