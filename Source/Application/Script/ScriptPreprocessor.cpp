@@ -259,7 +259,7 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
     bool expanded = false;
     // The last "]" found: a later stage text that starts before it ends there too.
     std::size_t close = std::string::npos;
-    for (; m != std::string::npos; ) {
+    for (; m != std::string::npos;) {
         const std::size_t s = text.find(stageMark, m);
         if (s == std::string::npos) break;
         if (close == std::string::npos || close < s) close = std::min(text.find(']', s), text.size());
@@ -432,8 +432,8 @@ public:
 
     void run(std::string& out) {
         static const std::string head = "@Loop(", before = "for loop_index = 0, ", after = " - 1 do\n";
-        std::size_t r = 0;         // what is not yet read of the text
-        bool pending = false;      // a header (before + count_[off_..) + after) stands before in_[r..)
+        std::size_t r = 0;     // what is not yet read of the text
+        bool pending = false;  // a header (before + count_[off_..) + after) stands before in_[r..)
         while (true) {
             bool nested = false;
             if (pending) {
@@ -736,9 +736,7 @@ void ScriptPreprocessor::spaceBlockBrace(std::string& text) { replaceAll(text, "
 
 void ScriptPreprocessor::spaceIfParenthesis(std::string& text) { replaceAll(text, "if(", "if ("); }
 
-void ScriptPreprocessor::rewriteIfBlocks(std::string& text) {
-    rewriteIfBlocksInOnePass(text);
-}
+void ScriptPreprocessor::rewriteIfBlocks(std::string& text) { rewriteIfBlocksInOnePass(text); }
 
 void ScriptPreprocessor::rewriteLoops(std::string& text) {
     if (text.find("@Loop(") == std::string::npos) return;

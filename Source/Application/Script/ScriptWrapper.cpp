@@ -316,7 +316,9 @@ ScriptWrapper::Usage ScriptWrapper::usage() const {
     return {guard->lastSpent, guard->used, guard->allocated};
 }
 
-void ScriptWrapper::report(const std::string& text, bool traceback) const { writeReport(withFileLines(text), traceback); }
+void ScriptWrapper::report(const std::string& text, bool traceback) const {
+    writeReport(withFileLines(text), traceback);
+}
 
 void ScriptWrapper::writeReport(const std::string& text, bool traceback) const {
     std::string line = "script error: " + text;
@@ -532,7 +534,9 @@ std::string ScriptWrapper::withFileLines(std::string text) const {
             if (at > 0 && inFileName(text[at - 1])) continue;
             const std::size_t colon = at + name.size();
             if (colon >= text.size() || text[colon] != ':') continue;
-            const auto digit = [&](std::size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
+            const auto digit = [&](std::size_t i) {
+                return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+            };
             std::size_t end = colon + 1;
             while (end - colon <= 9 && digit(end)) ++end;
             if (end == colon + 1 || digit(end)) continue;

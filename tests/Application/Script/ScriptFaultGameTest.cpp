@@ -195,13 +195,12 @@ TEST_F(ScriptFaultGame, MinionOperatorErrorsNameTheLineInTheirFile) {
     minion.process(1, 0);
     const auto errors = lua().getErrors();
     ASSERT_EQ(errors.size(), 1u);
-    const std::string operatorWhere = "/Script/MinionOperator/lines.lua:8: attempt to index a nil value (local 'shots')";
+    const std::string nilShots = ": attempt to index a nil value (local 'shots')";
+    const std::string operatorWhere = "/Script/MinionOperator/lines.lua:8" + nilShots;
     EXPECT_EQ(errors[0].rfind(operatorWhere, 0), 0u) << errors[0];
     const std::string log = kwtest::takeLogText();
     EXPECT_NE(log.find(operatorWhere), std::string::npos) << log;
-    EXPECT_NE(log.find("/Script/MinionOperation/Stage1/Bullet/at_0.lua:5: attempt to index a nil value (local 'shots')"),
-              std::string::npos)
-        << log;
+    EXPECT_NE(log.find("/Script/MinionOperation/Stage1/Bullet/at_0.lua:5" + nilShots), std::string::npos) << log;
     lua().doString("return counted");
     EXPECT_EQ(lua().toInteger(-1), 2) << "the included file ran its loop";
     lua_settop(lua().getState(), 0);

@@ -149,7 +149,8 @@ void loopsInPlace(std::string& text) {
         if (b == std::string::npos) return;
         const std::size_t c = text.find('\n', b);
         if (c == std::string::npos) return;
-        const std::string header = "for loop_index = 0, " + text.substr(a + head.size(), b - a - head.size()) + " - 1 do\n";
+        const std::string count = text.substr(a + head.size(), b - a - head.size());
+        const std::string header = "for loop_index = 0, " + count + " - 1 do\n";
         text.replace(a, c - a, header);
         const std::size_t close = text.find('}', a + header.size());
         if (close != std::string::npos) text.replace(close, 1, " end");
@@ -222,7 +223,8 @@ TEST(ScriptPreprocessor, LineMapsGiveEachLinesFileLine) {
         EXPECT_EQ(text, plain) << "the map changes nothing in the text: " << c.input;
         EXPECT_EQ(lines, c.lines) << c.input;
         if (!lines.empty()) {
-            EXPECT_EQ(lines.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1) << c.input;
+            const auto textLines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+            EXPECT_EQ(lines.size(), textLines) << c.input;
         }
     }
 }
