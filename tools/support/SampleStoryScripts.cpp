@@ -847,10 +847,12 @@ end
 constexpr const char* kBridgeAmbush = R"lua(-- The bridge: an ambush.
 function EventScene()
     Scene(0)
-    NovelOverRayText.position(960, 300)
+    -- The box is drawn from its position down: at 800 only its top shows, a band
+    -- along the foot of the screen that leaves the fight above clear.
+    NovelOverRayText.setOverText("", "", "", "", "", "", "", "")
+    NovelOverRayText.position(200, 800)
     NovelOverRayText.setTextLine(0, "渡月橋")
     NovelOverRayText.addTextLine(1, "Togetsukyo Bridge")
-    NovelOverRayText.setOverText("", "", "", "", "", "", "", "")
     PlaySEInScene(LUNATIC_IN)
     summonEventMinion(60, -300, 300, MINION_REIBOU, 0, 0)
     setMinionDropItem(ITEM_EXP, 3, false)

@@ -60,6 +60,10 @@ inline Vertex* addQuad(const Key& key) {
     return addQuadSlow(key);
 }
 void flush();
+// flush, then the translucent texels of 3D pictures that wait for the world
+// behind them: everything asked for is in its target. Before reading or
+// changing pixels or textures.
+void finish();
 
 // Blend mode as the game numbers it: 0 normal, 1 alpha, 2 additive; and 3 for
 // premultiplied colours (source plus destination times one minus source alpha).

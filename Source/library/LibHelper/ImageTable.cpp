@@ -241,7 +241,7 @@ std::vector<int> startLoad(const std::string& path, std::vector<Tile> tiles) {
 
 // Clears a texture to transparent through a framebuffer of its own.
 void clearTexture(GLuint id) {
-    gfx::flush();
+    gfx::finish();
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -306,7 +306,7 @@ bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba, bool fl
         return true;
     }
     if (!t.upload()) return false;
-    if (flushFirst) gfx::flush();  // quads queued before this call still see the old pixels
+    if (flushFirst) gfx::finish();  // quads queued before this call still see the old pixels
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -476,7 +476,7 @@ int createTarget(int width, int height) {
         glClearDepth(1.0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    gfx::flush();
+    gfx::finish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) return -1;
     const int handle = newHandle();
@@ -496,7 +496,7 @@ bool target(int handle, unsigned& framebuffer, int& width, int& height) {
 void destroy(int handle) {
     Image* image = find(handle);
     if (!image) return;
-    gfx::flush();
+    gfx::finish();
     if (image->texture && image->texture->framebuffer &&
         image->texture->framebuffer == gfx::targetFramebuffer())
         gfx::setTarget(0, platform::kBackWidth, platform::kBackHeight);
@@ -504,14 +504,14 @@ void destroy(int handle) {
 }
 
 void destroyAll() {
-    gfx::flush();
+    gfx::finish();
     if (gfx::targetFramebuffer()) gfx::setTarget(0, platform::kBackWidth, platform::kBackHeight);
     table().slots.clear();
     viewsChanged();
 }
 
 void reloadAll() {
-    gfx::flush();
+    gfx::finish();
     std::unordered_map<Texture*, bool> done;
     for (Slot& slot : table().slots) {
         Texture* t = slot.live ? slot.image.texture.get() : nullptr;

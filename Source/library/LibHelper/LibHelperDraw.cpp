@@ -498,7 +498,7 @@ int setDrawTargetAndClear(int handle) {
 }
 
 int clearScreen() {
-    gfx::flush();
+    gfx::finish();
     if (!gfx::available()) return -1;
     const unsigned fb = gfx::targetFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, fb ? fb : platform::backScreenFramebuffer());
@@ -520,7 +520,7 @@ int flipScreen() {
 }
 
 std::vector<uint8_t> readBackScreenForTesting() {
-    gfx::flush();
+    gfx::finish();
     if (!gfx::available()) return {};
     std::vector<uint8_t> pixels(static_cast<size_t>(platform::kBackWidth) * platform::kBackHeight * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, platform::backScreenFramebuffer());
