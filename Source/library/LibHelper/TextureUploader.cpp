@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "Common/Log.h"
 #include "library/LibHelper/FreshMemory.h"
 #include "library/LibHelper/GlProgram.h"
 
@@ -86,8 +87,13 @@ void warmShaderCompiler() {
 
 void run(SDL_GLContext context, bool warmCompiler) {
     Uploader& u = state();
-    SDL_GL_MakeCurrent(u.window, context);
-    if (warmCompiler) warmShaderCompiler();
+    // Without its context the thread makes no GL call: its requests fail, and the
+    // pictures go up from the main thread instead.
+    const bool current = SDL_GL_MakeCurrent(u.window, context) == 0;
+    if (!current)
+        kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "upload thread without its context: %s",
+                      SDL_GetError());
+    if (current && warmCompiler) warmShaderCompiler();
     while (true) {
         Request* r = nullptr;
         {
@@ -97,7 +103,7 @@ void run(SDL_GLContext context, bool warmCompiler) {
             r = u.queue.front();
             u.queue.pop_front();
         }
-        makeTexture(*r);
+        if (current) makeTexture(*r);
         {
             std::lock_guard<std::mutex> lock(u.m);
             r->done = true;
@@ -105,7 +111,7 @@ void run(SDL_GLContext context, bool warmCompiler) {
         u.finished.notify_all();
     }
     std::lock_guard<std::mutex> lock(u.m);
-    if (!u.abandoned) SDL_GL_MakeCurrent(u.window, nullptr);
+    if (current && !u.abandoned) SDL_GL_MakeCurrent(u.window, nullptr);
     --u.running;
     u.finished.notify_all();
 }
