@@ -60,6 +60,10 @@ inline Vertex* addQuad(const Key& key) {
     return addQuadSlow(key);
 }
 void flush();
+// A texture made larger (or replaced by a larger copy), its pixels at the same place:
+// the batch being collected draws from it with coordinates scaled to fit, so the
+// change does not cut the batch.
+void retexture(unsigned from, unsigned to, float uScale, float vScale);
 
 // Blend mode as the game numbers it: 0 normal, 1 alpha, 2 additive.
 void setBlendMode(int mode);
