@@ -45,7 +45,11 @@ struct Font {
     // By slot, the batch that last drew it (gfx::pendingBatch): a new glyph in a slot
     // the pending batch does not draw goes into the atlas without flushing it.
     std::vector<uint64_t> drawnIn;
-    bool fetched = false;         // glyphs came into the cache since the atlas last took them
+    // Slots filled since the atlas last took them (room for every slot, kept), and the
+    // highest slot ever filled: a text with new glyphs never walks the whole cache.
+    std::vector<int> fresh;
+    bool allFresh = false;  // more new glyphs than slots came: the ring went round
+    int highest = -1;
     std::vector<uint8_t> pixels;  // the atlas's coverage, columns * cellW bytes a row
     uint64_t drawnBatch = 0;      // the first batch to draw from the atlas's texture, 0 for none
 };
@@ -107,6 +111,7 @@ void install(Font& font, std::shared_ptr<DFTFont> data) {
     const int slots = std::max(1, std::min(kMaxGlyphSlots, font.columns * rows / cellsPerGlyph));
     font.cache = std::make_unique<DFTGlyphCache>(size_t(slots), true);
     font.drawnIn.assign(size_t(slots), 0);
+    font.fresh.reserve(size_t(slots));
     font.data = std::move(data);
 }
 
@@ -152,61 +157,68 @@ void drawCell(Font& f, int cell) {
     }
 }
 
-// Draws the dirty slots into the copy; the atlas rows they lie on, or first > last.
-void drawDirty(Font& f, int& first, int& last) {
+// Fetches a character's glyph into the cache unless it is there.
+void fetch(Font& f, uint32_t code) {
+    if (code == '\n' || f.cache->find(code)) return;
+    const int slot = DFTFetchGlyphs(*f.data, *f.cache, 1, &code);
+    if (slot < 0) return;
+    f.highest = std::max(f.highest, slot);
+    if (f.fresh.size() < f.cache->slots.size())
+        f.fresh.push_back(slot);
+    else
+        f.allFresh = true;
+}
+
+// Draws the fresh slots into the copy; the atlas rows they lie on, or first > last.
+void drawFresh(Font& f, int& first, int& last) {
     DFTGlyphCache& cache = *f.cache;
     const int cellsPerSlot = f.data->edgeSize > 0 ? 2 : 1;
     first = f.atlasRows;
     last = -1;
-    for (size_t i = 0; i < cache.slots.size(); ++i) {
-        if (!cache.slots[i].dirty) continue;
-        cache.slots[i].dirty = false;
+    for (int i : f.fresh) {
+        cache.slots[size_t(i)].dirty = false;
         for (int k = 0; k < cellsPerSlot; ++k) {
-            const int cell = int(i) * cellsPerSlot + k;
+            const int cell = i * cellsPerSlot + k;
             if (cell / f.columns >= f.atlasRows) continue;  // a slot left empty past the glyphs in use
             drawCell(f, cell);
             first = std::min(first, cell / f.columns);
             last = std::max(last, cell / f.columns);
         }
     }
+    f.fresh.clear();
 }
 
 // Makes sure the atlas exists and holds every glyph of `codes` it can.
 bool prepare(Font& f, const std::vector<uint32_t>& codes) {
     DFTGlyphCache& cache = *f.cache;
-    for (uint32_t c : codes)
-        if (c != '\n' && !cache.find(c)) {
-            DFTFetchGlyphs(*f.data, cache, 1, &c);
-            f.fetched = true;
-        }
+    for (uint32_t c : codes) fetch(f, c);
     const bool live = f.atlas > 0 && images::exists(f.atlas);
-    if (live && !f.fetched) return true;
-    f.fetched = false;
+    if (live && f.fresh.empty() && !f.allFresh) return true;
     const auto start = std::chrono::steady_clock::now();
-    int used = 0;
-    for (size_t i = cache.slots.size(); i-- > 0;)
-        if (cache.slots[i].used) {
-            used = int(i) + 1;
-            break;
-        }
+    if (!live || f.allFresh) {  // every glyph the cache holds goes in
+        f.fresh.clear();
+        for (size_t i = 0; i < cache.slots.size(); ++i)
+            if (cache.slots[i].used) f.fresh.push_back(int(i));
+        f.allFresh = false;
+    }
+    const int used = f.highest + 1;
     const int need = std::max(1, rowsFor(f, used));
     const int allRows = rowsFor(f, int(cache.slots.size()));
     const int width = f.columns * f.cellW;
     const size_t rowBytes = size_t(width) * size_t(f.cellH);
     // Quads queued on a slot about to be overwritten go out with the old glyph first.
-    for (size_t i = 0; i < cache.slots.size(); ++i)
-        if (cache.slots[i].dirty && f.drawnIn[i] == gfx::pendingBatch()) {
+    for (int i : f.fresh)
+        if (f.drawnIn[size_t(i)] == gfx::pendingBatch()) {
             gfx::flush();
             break;
         }
     int first = 0, last = -1;
     if (!live) {
-        // A first page with the rows asked, every glyph the cache holds in it.
+        // A first page with the rows asked.
         if (f.atlas > 0) images::destroy(f.atlas);
         f.atlasRows = need;
         f.pixels.assign(size_t(need) * rowBytes, 0);
-        for (auto& s : cache.slots) s.dirty = s.dirty || s.used;
-        drawDirty(f, first, last);
+        drawFresh(f, first, last);
         f.atlas = images::createCoverage(width, need * f.cellH, f.pixels.data());
         f.drawnBatch = 0;
         if (f.atlas <= 0) {
@@ -214,14 +226,15 @@ bool prepare(Font& f, const std::vector<uint32_t>& codes) {
             return false;
         }
     } else if (need > f.atlasRows || (f.drawnBatch != 0 && f.drawnBatch != gfx::pendingBatch())) {
-        // Half as large again at least, so a text that comes a glyph at a time grows it seldom.
-        if (need > f.atlasRows) f.atlasRows = std::min(allRows, std::max(need, f.atlasRows + (f.atlasRows + 1) / 2));
+        // Twice as large at least: a text that comes a glyph at a time grows it seldom, and
+        // each growth's fresh pages (copy and texture) are few.
+        if (need > f.atlasRows) f.atlasRows = std::min(allRows, std::max(need, 2 * f.atlasRows));
         f.pixels.resize(size_t(f.atlasRows) * rowBytes, 0);
-        drawDirty(f, first, last);
+        drawFresh(f, first, last);
         if (!images::remakeCoverage(f.atlas, width, f.atlasRows * f.cellH, f.pixels.data())) return false;
         f.drawnBatch = 0;
     } else {
-        drawDirty(f, first, last);
+        drawFresh(f, first, last);
         if (first <= last)
             images::updateCoverage(f.atlas, 0, first * f.cellH, width, (last - first + 1) * f.cellH,
                                    &f.pixels[size_t(first) * rowBytes], width);
@@ -388,11 +401,7 @@ void cacheGlyphs(const std::string& text, int font) {
     Font* f = ready(font);
     if (!f) return;
     static thread_local std::vector<uint32_t> buffer;
-    for (uint32_t c : decodeUtf8(text, buffer))
-        if (c != '\n' && !f->cache->find(c)) {
-            DFTFetchGlyphs(*f->data, *f->cache, 1, &c);
-            f->fetched = true;
-        }
+    for (uint32_t c : decodeUtf8(text, buffer)) fetch(*f, c);
 }
 
 int setFontSize(int size) {
