@@ -273,15 +273,20 @@ void crystal(cairo_t* cr, const Figure& f, const Pose& p) {
     outlineFill(cr, {150, 146, 170, 255}, 0.015);
     ellipsePath(cr, 0, -0.14, 0.3, 0.06);
     outlineFill(cr, {180, 176, 200, 255}, 0.015);
-    // Floating crystal with a glow.
+    // Floating crystal ringed by sparkles; no soft glow, since the picture also
+    // stands in 3D, where a half-clear halo would hide what lies behind it.
     const double cy = -0.55 + lift;
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, cy, 0, 0, cy, 0.45);
-    addStop(g, 0, withAlpha(f.accent, 160));
-    addStop(g, 1, withAlpha(f.accent, 0));
-    cairo_arc(cr, 0, cy, 0.45, 0, 2 * kPi);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    for (int i = 0; i < 4; ++i) {
+        const double a = p.phase * 2 * kPi + i * kPi / 2, r = 0.03 + 0.015 * (i % 2);
+        const double sx = std::cos(a) * 0.3, sy = cy + std::sin(a) * 0.12;
+        cairo_move_to(cr, sx, sy - r * 2);
+        cairo_line_to(cr, sx + r, sy);
+        cairo_line_to(cr, sx, sy + r * 2);
+        cairo_line_to(cr, sx - r, sy);
+        cairo_close_path(cr);
+        setColour(cr, mix(f.accent, kWhite, 0.5f));
+        cairo_fill(cr);
+    }
     cairo_move_to(cr, 0, cy - 0.3);
     cairo_line_to(cr, 0.14, cy);
     cairo_line_to(cr, 0, cy + 0.24);

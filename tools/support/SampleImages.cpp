@@ -100,7 +100,7 @@ constexpr Size kSizes[] = {
     {"/InGameMenu/PlayerInfomation/select", 200, 72},
     {"/InGameMenu/player_level_status", 560, 200},
     {"/InGameMenu/Atlas/pin", 32, 32},
-    {"/InGameMenu/Atlas/", 1100, 600},
+    {"/InGameMenu/Atlas/", 1040, 560},
     {"/SaveMenu/save_card", 880, 170},
     {"/SaveMenu/auto_save", 300, 60},
     {"/SaveMenu/", 400, 80},
@@ -136,7 +136,7 @@ constexpr Size kSizes[] = {
     {"/PlayerBom/EreMira/needle", 48, 256},
     {"/PlayerBom/EreMira/level_1/", 256, 256},
     {"/PlayerBom/EreMira/", 512, 512},
-    {"/PlayerBom/Azuma/cut_in", 1920, 360},
+    {"/PlayerBom/Azuma/cut_in", 1280, 360},
     {"/PlayerBom/Azuma/", 512, 512},
     {"/Novel/Characters/FacialEffect/", 96, 96},
     {"/body.png", 360, 600},
@@ -145,7 +145,7 @@ constexpr Size kSizes[] = {
     {"/face/", 116, 96},
     {"/Novel/TextWindow/turn_symbol", 48, 48},
     {"/Novel/TextWindow/SystemMessageBox", 1200, 200},
-    {"/Novel/TextWindow/", 1600, 320},
+    {"/Novel/TextWindow/", 1240, 320},
     {"/Novel/ObjectPicture/", 400, 300},
     {"/Shader/post_shader/", 512, 512},
 };
@@ -1197,7 +1197,9 @@ void drawTextWindow(Canvas& c, const std::string& path) {
     const int kind = numberIn(stem(path));
     const Colour tint = kind == 2 ? Colour{50, 30, 60, 255} : style::kNight;
     style::panel(c, 6, 30, c.width() - 12, c.height() - 36, 215, tint);
-    const int nameX = kind == 1 ? 920 : 300;  // the name is drawn from x 940 or 320, y 10
+    // Drawn centred at x 960; the name is written from screen x 1100 (style 1) or 480, y 700.
+    const double left = 960 - c.width() / 2.0;
+    const double nameX = (kind == 1 ? 1100 : 480) - left - 20;
     style::panel(c, nameX, 2, 360, 52, 240, mix(tint, {120, 80, 200, 255}, 0.4f));
 }
 
@@ -1383,8 +1385,17 @@ void drawShadow(Canvas& c) {
 void drawAreaChange(Canvas& c, const std::string& name) {
     const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = std::min(cx, cy);
     const double angle = has(name, "_up") ? -kPi / 2 : has(name, "_down") ? kPi / 2 : has(name, "_left") ? kPi : 0.0;
-    style::glow(c, cx, cy, r, {90, 180, 255, 170});
-    c.ring(cx, cy, r * 0.9, r * 0.08, {220, 240, 255, 255});
+    // An opaque disc, no soft glow: the stage is drawn after the spot, and a
+    // half-clear texel would keep the ground from showing through it.
+    cairo_t* disc = c.cr();
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 0.95);
+    addStop(g, 0, {150, 215, 255, 255});
+    addStop(g, 1, {40, 110, 200, 255});
+    cairo_arc(disc, cx, cy, r * 0.95, 0, 2 * kPi);
+    cairo_set_source(disc, g);
+    cairo_fill(disc);
+    cairo_pattern_destroy(g);
+    c.ring(cx, cy, r * 0.95, r * 0.1, {220, 240, 255, 255});
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -1561,7 +1572,7 @@ Canvas samplePicture(const std::string& path) {
     else if (has(path, "/face/")) drawFacePart(c, path);
     else if (name == "body") drawNovelBody(c, path);
     else if (has(path, "/FacialEffect/")) drawFacialEffect(c, name);
-    else if (has(path, "/Novel/TextWindow/") && s.w == 1600) drawTextWindow(c, path);
+    else if (has(path, "/Novel/TextWindow/") && s.w == 1240) drawTextWindow(c, path);
     else if (has(path, "/Novel/ObjectPicture/")) drawObjectPicture(c, name);
     else if (has(path, "/ScoreBoard/Enemy/Boss/")) drawBossRing(c, path);
     else if (has(path, "/ScoreBoard/Life/")) drawLifeHeart(c, path);

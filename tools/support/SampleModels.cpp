@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "Application/Vocabulary/StageModelPaths.h"
 #include "MV1Writer.h"
 #include "SampleImages.h"
+#include "SampleStyle.h"
 
 namespace tools {
 
@@ -95,6 +97,62 @@ Mesh boxMesh(float cx, float cz, float sx, float sy, float sz, int material) {
     return m;
 }
 
+// Adds the triangles of one mesh to another.
+void append(Mesh& into, const Mesh& from) {
+    const auto base = static_cast<uint32_t>(into.vertices.size());
+    into.vertices.insert(into.vertices.end(), from.vertices.begin(), from.vertices.end());
+    for (const uint32_t i : from.indices) into.indices.push_back(base + i);
+}
+
+// A triangle with one normal.
+void triangle(Mesh& m, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    m.vertices.insert(m.vertices.end(), {a, b, c});
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+}
+
+// A ridge tent on the floor at (cx, cz): its ridge runs along z, the cloth
+// reaches the ground on both sides; the front and back are closed.
+void tentMesh(Mesh& m, float cx, float cz, float sx, float sy, float sz) {
+    const float x0 = cx - sx / 2, x1 = cx + sx / 2, z0 = cz - sz / 2, z1 = cz + sz / 2;
+    const float slope = std::sqrt(sy * sy + sx * sx / 4);
+    const float nx = sy / slope, ny = sx / 2 / slope;
+    quad(m, vertex(x0, 0, z0, -nx, ny, 0, 0, 1), vertex(cx, sy, z0, -nx, ny, 0, 0, 0),
+         vertex(cx, sy, z1, -nx, ny, 0, 1, 0), vertex(x0, 0, z1, -nx, ny, 0, 1, 1));
+    quad(m, vertex(x1, 0, z1, nx, ny, 0, 0, 1), vertex(cx, sy, z1, nx, ny, 0, 0, 0),
+         vertex(cx, sy, z0, nx, ny, 0, 1, 0), vertex(x1, 0, z0, nx, ny, 0, 1, 1));
+    // The ends show the door flap: the lower middle of the cloth picture.
+    triangle(m, vertex(x0, 0, z0, 0, 0, -1, 0, 1), vertex(x1, 0, z0, 0, 0, -1, 1, 1),
+             vertex(cx, sy, z0, 0, 0, -1, 0.5f, 0));
+    triangle(m, vertex(x1, 0, z1, 0, 0, 1, 0, 1), vertex(x0, 0, z1, 0, 0, 1, 1, 1),
+             vertex(cx, sy, z1, 0, 0, 1, 0.5f, 0));
+}
+
+// A round shape about the y axis at (cx, cz) from radius r0 at y0 to r1 at y1
+// (a cone when r1 is 0), mapped to the rows v0..v1 of its picture.
+void roundMesh(Mesh& m, float cx, float cz, float y0, float y1, float r0, float r1, float v0, float v1) {
+    constexpr int kSides = 10;
+    const float rise = (r0 - r1) / (y1 - y0);
+    for (int i = 0; i < kSides; ++i) {
+        const float a0 = 2 * 3.14159265f * static_cast<float>(i) / kSides;
+        const float a1 = 2 * 3.14159265f * static_cast<float>(i + 1) / kSides;
+        const float u0 = static_cast<float>(i) / kSides, u1 = static_cast<float>(i + 1) / kSides;
+        auto at = [&](float a, float r, float y, float u, float v) {
+            const float len = std::sqrt(1 + rise * rise);
+            return vertex(cx + r * std::cos(a), y, cz + r * std::sin(a), std::cos(a) / len, rise / len,
+                          std::sin(a) / len, u, v);
+        };
+        quad(m, at(a0, r0, y0, u0, v1), at(a0, r1, y1, u0, v0), at(a1, r1, y1, u1, v0), at(a1, r0, y0, u1, v1));
+    }
+}
+
+// A tree: a trunk (the lower rows of the tree picture) under two cones of leaves (the upper rows).
+void treeMesh(Mesh& m, float cx, float cz, float height) {
+    roundMesh(m, cx, cz, 0, height * 0.3f, height * 0.06f, height * 0.05f, 0.55f, 1.0f);
+    roundMesh(m, cx, cz, height * 0.2f, height * 0.7f, height * 0.28f, height * 0.08f, 0.0f, 0.5f);
+    roundMesh(m, cx, cz, height * 0.5f, height, height * 0.2f, 0, 0.0f, 0.5f);
+}
+
 Material material(const std::string& name, int texture) {
     Material mat;
     mat.name = name;
@@ -133,14 +191,15 @@ Canvas floorTexture(const std::string& stage) {
     cairo_t* cr = c.cr();
     switch (groundOf(stage)) {
         case Ground::Grass: {
-            const Colour base{58, 96, 54, 255};
+            // A light, calm meadow: the dark-outlined figures stand out on it.
+            const Colour base{92, 132, 70, 255};
             c.fillRect(0, 0, 256, 256, base);
-            speckle(c, base, 500, 0.25f, 11);
+            speckle(c, base, 220, 0.12f, 11);
             uint32_t seed = 5;
-            for (int i = 0; i < 260; ++i) {
+            for (int i = 0; i < 140; ++i) {
                 seed = seed * 1664525u + 1013904223u;
                 const double x = (seed >> 8) % 256, y = (seed >> 16) % 256;
-                c.line(x, y, x + ((seed >> 4) % 7) - 3.0, y - 6 - (seed % 5), 1.5, {96, 140, 70, 200});
+                c.line(x, y, x + ((seed >> 4) % 7) - 3.0, y - 6 - (seed % 5), 1.5, {120, 160, 86, 150});
             }
             break;
         }
@@ -189,12 +248,24 @@ Canvas wallTexture(float hue) {
     return c;
 }
 
+// The hue of each distant view's sky: a green mist over the bamboo, a morning over
+// the bridge, a night over its far end, dusk at the temples, evening at the shrine.
+float skyHue(const std::string& folder, float fallback) {
+    static const std::pair<const char*, float> kSkies[] = {
+        {"BambooForest", 110}, {"NumberBridgeEX", 235}, {"NumberBridge", 200}, {"KiyomizuTemple", 25},
+        {"ThreeStoriedPagoda", 280}, {"FushimiInariShrine", 0}};
+    for (const auto& [name, hue] : kSkies)
+        if (folder == name) return hue;
+    return fallback;
+}
+
+// A sky of the hue over a row of hills.
 Canvas hillTexture(float hue) {
     Canvas c(512, 128);
     cairo_t* cr = c.cr();
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 128);
-    addStop(g, 0, {20, 24, 56, 255});
-    addStop(g, 1, {60, 56, 100, 255});
+    addStop(g, 0, hsv(hue, 0.55f, 0.3f));
+    addStop(g, 1, hsv(hue + 20, 0.3f, 0.8f));
     cairo_rectangle(cr, 0, 0, 512, 128);
     cairo_set_source(cr, g);
     cairo_fill(cr);
@@ -204,9 +275,188 @@ Canvas hillTexture(float hue) {
         cairo_line_to(cr, x, 70 + 25 * std::sin(x * 0.0368) + 12 * std::sin(x * 0.11));
     cairo_line_to(cr, 512, 128);
     cairo_close_path(cr);
-    setColour(cr, hsv(hue + 90, 0.35f, 0.3f));
+    setColour(cr, hsv(hue + 150, 0.3f, 0.3f));
     cairo_fill(cr);
     return c;
+}
+
+// Striped canvas cloth; the lower middle is the door flap the tent's ends show.
+Canvas tentTexture(float hue) {
+    Canvas c(128, 128);
+    for (int i = 0; i < 8; ++i)
+        c.fillRect(i * 16, 0, 16, 128, i % 2 ? hsv(hue, 0.55f, 0.75f) : Colour{236, 224, 196, 255});
+    c.fillRect(0, 0, 128, 6, hsv(hue, 0.6f, 0.45f));
+    c.fillPolygon({64, 52, 44, 128, 84, 128}, {70, 48, 36, 255});
+    c.line(64, 52, 64, 128, 2, {40, 28, 20, 255});
+    return c;
+}
+
+// Leaves above (rows 0-63), bark below (rows 64-127).
+Canvas treeTexture(float hue) {
+    Canvas c(128, 128);
+    const Colour leaves = hsv(hue, 0.55f, 0.42f);
+    c.fillRect(0, 0, 128, 64, leaves);
+    speckle(c, leaves, 160, 0.35f, 31);
+    c.fillRect(0, 64, 128, 64, {96, 66, 44, 255});
+    for (int x = 4; x < 128; x += 11) c.line(x, 64, x + 3, 128, 2, {64, 42, 30, 255});
+    return c;
+}
+
+// The campfire's picture in bands: the flame (rows 0-31, tip at the top), the
+// fire bed from its glowing middle out to the logs (rows 32-63), stones (rows 64-127).
+Canvas fireTexture() {
+    Canvas c(128, 128, {90, 86, 92, 255});
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* flame = cairo_pattern_create_linear(0, 0, 0, 32);
+    addStop(flame, 0, {255, 250, 210, 255});
+    addStop(flame, 0.5, {255, 190, 60, 255});
+    addStop(flame, 1, {230, 80, 30, 255});
+    cairo_rectangle(cr, 0, 0, 128, 32);
+    cairo_set_source(cr, flame);
+    cairo_fill(cr);
+    cairo_pattern_destroy(flame);
+    cairo_pattern_t* bed = cairo_pattern_create_linear(0, 32, 0, 64);
+    addStop(bed, 0, {255, 200, 90, 255});
+    addStop(bed, 0.5, {200, 70, 30, 255});
+    addStop(bed, 1, {80, 50, 34, 255});
+    cairo_rectangle(cr, 0, 32, 128, 32);
+    cairo_set_source(cr, bed);
+    cairo_fill(cr);
+    cairo_pattern_destroy(bed);
+    for (int i = 0; i < 8; ++i) c.line(i * 16 + 4, 44, i * 16 + 12, 64, 4, {110, 72, 46, 255});
+    for (int i = 0; i < 8; ++i) c.fillEllipse(i * 16 + 8, 96, 7, 22, hsv(230, 0.06f, 0.45f + 0.06f * static_cast<float>(i % 3)));
+    return c;
+}
+
+// The save point's step: a blue rune ring on its top (rows 0-63, the middle at
+// the top), worn stone on its side (rows 64-127).
+Canvas runeTexture() {
+    Canvas c(128, 128, {120, 118, 136, 255});
+    c.fillRect(0, 0, 128, 64, {70, 90, 130, 255});
+    c.fillRect(0, 36, 128, 6, {150, 220, 255, 255});
+    for (int x = 6; x < 128; x += 16) c.fillCircle(x, 50, 3, {190, 240, 255, 255});
+    c.fillRect(0, 60, 128, 4, {60, 58, 72, 255});
+    speckle(c, {120, 118, 136, 255}, 120, 0.2f, 41);
+    return c;
+}
+
+// The camp's fence: upright logs with sharpened tops against a dusk sky.
+Canvas palisadeTexture() {
+    Canvas c(256, 128);
+    style::verticalGradient(c, {60, 52, 96, 255}, {230, 150, 110, 255});
+    for (int i = 0; i < 8; ++i) {
+        const double x = i * 32.0, top = 24 + (i * 7 % 3) * 4;
+        const Colour wood = hsv(28, 0.5f, 0.34f + 0.05f * static_cast<float>(i % 3));
+        c.fillPolygon({static_cast<float>(x + 2), 128, static_cast<float>(x + 2), static_cast<float>(top + 10),
+                       static_cast<float>(x + 16), static_cast<float>(top), static_cast<float>(x + 30),
+                       static_cast<float>(top + 10), static_cast<float>(x + 30), 128},
+                      wood);
+        c.line(x + 8, top + 16, x + 8, 128, 2, {50, 32, 22, 160});
+    }
+    c.fillRect(0, 84, 256, 8, {70, 46, 30, 255});
+    return c;
+}
+
+// The bridge's side: a red railing over the river, a blue sky and far hills behind.
+Canvas railingTexture() {
+    Canvas c(256, 128);
+    style::verticalGradient(c, {110, 170, 230, 255}, {200, 226, 240, 255});
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 0, 80);
+    for (int x = 0; x <= 256; x += 4) cairo_line_to(cr, x, 62 - 14 * std::sin(x * 2 * 3.14159265 / 256));
+    cairo_line_to(cr, 256, 80);
+    cairo_close_path(cr);
+    setColour(cr, {90, 130, 110, 255});
+    cairo_fill(cr);
+    c.fillRect(0, 80, 256, 48, {60, 110, 150, 255});
+    for (int i = 0; i < 6; ++i) c.line(i * 48 + 4, 96 + (i % 3) * 9, i * 48 + 30, 96 + (i % 3) * 9, 2, {170, 210, 235, 200});
+    const Colour red{190, 50, 40, 255}, dark{120, 30, 26, 255};
+    c.fillRect(0, 84, 256, 8, red);
+    c.fillRect(0, 108, 256, 6, red);
+    c.fillRect(0, 92, 256, 2, dark);
+    for (int x = 0; x < 256; x += 64) {
+        c.fillRect(x + 2, 72, 12, 56, red);
+        c.fillRect(x, 68, 16, 6, {220, 180, 70, 255});
+        c.fillRect(x + 12, 76, 2, 52, dark);
+    }
+    return c;
+}
+
+// Red lacquered wood with a gold band, for the bridge's rails and posts.
+Canvas lacquerTexture() {
+    Canvas c(64, 64, {180, 46, 36, 255});
+    for (int i = 0; i < 6; ++i) c.line(0, 5 + i * 10, 64, 7 + i * 10, 1.5, {150, 36, 30, 255});
+    c.fillRect(0, 0, 64, 6, {222, 184, 80, 255});
+    return c;
+}
+
+// A stone lantern: grey stone with a lit window near the top.
+Canvas lanternTexture() {
+    Canvas c = wallTexture(40);
+    c.fillRect(96, 8, 64, 36, {60, 40, 30, 255});
+    style::glow(c, 128, 26, 40, {255, 210, 120, 255});
+    c.fillRect(104, 14, 48, 24, {255, 220, 140, 255});
+    return c;
+}
+
+Canvas propTexture(const std::string& picture, float hue) {
+    if (picture == "tent") return tentTexture(hue);
+    if (picture == "tree") return treeTexture(110);
+    if (picture == "fire") return fireTexture();
+    if (picture == "rail") return lacquerTexture();
+    return lanternTexture();
+}
+
+// Where a stage model stands, for its walls and props.
+enum class Place { Camp, Bridge, Other };
+
+Place placeOf(const std::string& file) {
+    if (file.find("CampArea") != std::string::npos) return Place::Camp;
+    if (file.find("TogetsukyoBridge") != std::string::npos) return Place::Bridge;
+    return Place::Other;
+}
+
+// A prop of a stage: one part of the model with its picture; a solid one is in
+// the collision model too. Props stand off the paths the camp's and the bridge's
+// people and events lie on (model units; the stage is drawn at twice this size).
+struct Prop {
+    std::string name;
+    std::string picture;
+    Mesh mesh;
+    bool solid = true;
+};
+
+std::vector<Prop> propsOf(Place place) {
+    std::vector<Prop> props;
+    if (place == Place::Camp) {
+        Prop tents{"tents", "tent", {}};
+        for (const auto& [x, z] : {std::pair{-700.f, 900.f}, {-300.f, 960.f}, {450.f, 900.f}, {-1050.f, 250.f},
+                                  {1050.f, 350.f}, {1050.f, -250.f}})
+            tentMesh(tents.mesh, x, z, 150, 115, 180);
+        props.push_back(std::move(tents));
+        Prop trees{"trees", "tree", {}};
+        for (int i = 0; i < 9; ++i) treeMesh(trees.mesh, -1600.f + 400.f * static_cast<float>(i), 1500.f + static_cast<float>(i % 2) * 150.f, 320);
+        for (int i = 0; i < 6; ++i) {
+            treeMesh(trees.mesh, -1500.f - static_cast<float>(i % 2) * 150.f, 1000.f - 450.f * static_cast<float>(i), 300);
+            treeMesh(trees.mesh, 1500.f + static_cast<float>(i % 2) * 150.f, 1000.f - 450.f * static_cast<float>(i), 300);
+        }
+        props.push_back(std::move(trees));
+        // The campfire: a ring of stones round the fire bed and a flame; it blocks nobody.
+        Prop fire{"campfire", "fire", {}, false};
+        roundMesh(fire.mesh, 130, 280, 0, 6, 24, 21, 0.5f, 1.0f);
+        roundMesh(fire.mesh, 130, 280, 6, 7, 21, 0, 0.25f, 0.5f);
+        roundMesh(fire.mesh, 130, 280, 7, 36, 11, 0, 0.0f, 0.25f);
+        props.push_back(std::move(fire));
+    } else if (place == Place::Bridge) {
+        // Red rails on posts along both sides of the walk, lanterns at their ends.
+        Prop rails{"rails", "rail", {}};
+        for (const float x : {-520.f, 520.f}) {
+            append(rails.mesh, boxMesh(x, 0, 16, 60, 3600, 0));
+            for (float z = -1800; z <= 1800; z += 300) append(rails.mesh, boxMesh(x, z, 26, 72, 26, 0));
+        }
+        props.push_back(std::move(rails));
+    }
+    return props;
 }
 
 }  // namespace
@@ -242,20 +492,45 @@ bool writeSampleModel(const std::string& root, const std::string& modelPath, std
         m.frames.push_back(std::move(frame));
     };
     if (savePoint) {
-        // A pedestal with a block on it.
-        const int stone = collision ? -1 : texture("_stone", wallTexture(hue));
-        part("pedestal", stone, boxMesh(0, 0, 160, 40, 160, 0));
-        part("block", stone, boxMesh(0, 0, 60, 140, 60, 0));
+        // A low round step under the crystal, which is the save point's own picture
+        // and brings its own plinth. What stops the player stays as it was.
+        if (collision) {
+            part("pedestal", -1, boxMesh(0, 0, 160, 40, 160, 0));
+            part("block", -1, boxMesh(0, 0, 60, 140, 60, 0));
+        } else {
+            Mesh step;
+            roundMesh(step, 0, 0, 0, 6, 52, 48, 0.5f, 1.0f);
+            roundMesh(step, 0, 0, 6, 7, 48, 0, 0.0f, 0.5f);
+            part("pedestal", texture("_stone", runeTexture()), std::move(step));
+        }
     } else if (isDistantOnly(file)) {
-        part("hills", texture("_hills", hillTexture(hue)), wallMesh(kDistantSize, kDistantHeight, 6, 0));
+        part("hills", texture("_hills", hillTexture(skyHue(out.parent_path().filename().string(), hue))), wallMesh(kDistantSize, kDistantHeight, 6, 0));
     } else {
+        const Place place = placeOf(file);
         const int floor = collision ? -1 : texture("_floor", floorTexture(file));
-        const int wall = collision ? -1 : texture("_wall", wallTexture(hue));
+        const int wall = collision ? -1
+                         : place == Place::Camp   ? texture("_wall", palisadeTexture())
+                         : place == Place::Bridge ? texture("_wall", railingTexture())
+                                                  : texture("_wall", wallTexture(hue));
         part("floor", floor, floorMesh(kStageSize, 8, 16, 0));
         part("wall", wall, wallMesh(kStageSize, kWallHeight, 16, 0));
-        // Two pillars to walk round.
-        part("pillar_a", wall, boxMesh(-800, 600, 200, 400, 200, 0));
-        part("pillar_b", wall, boxMesh(900, -700, 300, 300, 300, 0));
+        // Two pillars to walk round: stone lanterns in the camp and on the bridge.
+        const int pillar = collision || place == Place::Other ? wall : texture("_lantern", lanternTexture());
+        part("pillar_a", pillar, boxMesh(-800, 600, 200, 400, 200, 0));
+        part("pillar_b", pillar, boxMesh(900, -700, 300, 300, 300, 0));
+        // Each prop picture is written once, for the first prop that uses it.
+        std::map<std::string, int> pictures;
+        for (Prop& prop : propsOf(place)) {
+            if (collision && !prop.solid) continue;
+            int picture = -1;
+            if (!collision) {
+                const auto known = pictures.find(prop.picture);
+                picture = known != pictures.end() ? known->second
+                                                  : pictures[prop.picture] = texture("_" + prop.picture, propTexture(prop.picture, hue));
+            }
+            prop.mesh.cullMode = 0;
+            part(prop.name, picture, std::move(prop.mesh));
+        }
     }
     for (const Texture& t : m.textures)
         if (t.colourPath.empty()) {

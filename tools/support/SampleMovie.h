@@ -1,6 +1,6 @@
 #pragma once
 // The ending movie of the sample data tree: a full-screen MP4 of a few
-// seconds with a rolling credit and a tune.
+// seconds, the heroines walking into the sunrise under the credits, with a tune.
 #include <string>
 
 namespace tools {

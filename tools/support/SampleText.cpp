@@ -75,20 +75,24 @@ json npc(int id, const char* type, json pos, int angle, int move, double size,
             {"is_loop_script", loop}, {"move_type", move}, {"size", size},      {"script_path_list", pathList(scripts)}};
 }
 
+// NPCs stand about as tall as the player on screen; above size 1.0 each talk
+// marker sits just over its NPC's head instead of 250 units up.
+constexpr double kNpcSize = 1.1;
+
 json npcList() {
     json list = json::array();
-    list.push_back(npc(0, "NPC_SAVE_POINT", position(400, 0, 300), 0, 0, 1.0, {"camp_save_point"}));
-    list.push_back(npc(1, "NPC_JD_MENHERA", position(-400, 0, 500), 6, 1, 1.0,
+    list.push_back(npc(0, "NPC_SAVE_POINT", position(400, 0, 300), 0, 0, kNpcSize, {"camp_save_point"}));
+    list.push_back(npc(1, "NPC_JD_MENHERA", position(-400, 0, 500), 6, 1, kNpcSize,
                         {"camp_talk_menhera_0", "camp_talk_menhera_1", "camp_talk_menhera_2"}));
-    list.push_back(npc(2, "NPC_JD_STORE", position(-600, 0, -300), 6, 0, 1.0, {"camp_item_shop"}));
-    list.push_back(npc(3, "NPC_JD_DRINK_STORE", position(600, 0, -300), 6, 0, 1.0, {"camp_potion_shop"}));
-    list.push_back(npc(4, "NPC_DIFFICULTY_KIRIKAERU", position(0, 0, 800), 6, 0, 1.0, {"camp_difficulty"}));
+    list.push_back(npc(2, "NPC_JD_STORE", position(-600, 0, -300), 6, 0, kNpcSize, {"camp_item_shop"}));
+    list.push_back(npc(3, "NPC_JD_DRINK_STORE", position(600, 0, -300), 6, 0, kNpcSize, {"camp_potion_shop"}));
+    list.push_back(npc(4, "NPC_DIFFICULTY_KIRIKAERU", position(0, 0, 800), 6, 0, kNpcSize, {"camp_difficulty"}));
     // Walkers: along x, along z, and in the plane (the Azuma NPC has a walk motion).
-    list.push_back(npc(5, "NPC_FIRE_GHOST", position(-900, 0, 900), 6, 2, 1.0, {"camp_talk_ghost"}));
-    list.push_back(npc(6, "NPC_MS_SHIZUKU", position(900, 0, 900), 6, 3, 1.0, {"camp_talk_shizuku"}));
-    list.push_back(npc(7, "NPC_TSUKINOUTA_AZUMA", position(0, 0, -900), 6, 4, 1.0, {"camp_talk_azuma"}));
+    list.push_back(npc(5, "NPC_FIRE_GHOST", position(-900, 0, 900), 6, 2, kNpcSize, {"camp_talk_ghost"}));
+    list.push_back(npc(6, "NPC_MS_SHIZUKU", position(900, 0, 900), 6, 3, kNpcSize, {"camp_talk_shizuku"}));
+    list.push_back(npc(7, "NPC_TSUKINOUTA_AZUMA", position(0, 0, -900), 6, 4, kNpcSize, {"camp_talk_azuma"}));
     // Three talks in turn; the last one repeats.
-    list.push_back(npc(8, "NPC_CS_MIYAKO", position(-300, 0, 100), 6, 0, 1.0,
+    list.push_back(npc(8, "NPC_CS_MIYAKO", position(-300, 0, 100), 6, 0, kNpcSize,
                        {"camp_talk_miyako_0", "camp_talk_miyako_1", "camp_talk_miyako_2"}, false));
     return {{"stage_npc_list", {{"1", {{"npc_list", list}}}}}};
 }
