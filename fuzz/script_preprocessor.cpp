@@ -1,8 +1,10 @@
 // A script file as the source cache reads it: uid encoding, then the rules of one
-// script kind, picked by the first byte.
+// script kind, picked by the first byte, keeping the line map.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FuzzLog.h"
 #include "Application/Script/ScriptPreprocessor.h"
@@ -17,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || size > kMaxInput) return 0;
     const int kind = data[0] % script::kScriptKindCount;
     std::string text = app::encodeUuids(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-    script::ScriptPreprocessor::preprocess(text, kind);
+    std::vector<int> lines;
+    script::ScriptPreprocessor::preprocess(text, kind, lines);
+    // A line map has one line of the file for each line of the result.
+    if (!lines.empty() && lines.size() != static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1)
+        __builtin_trap();
     return 0;
 }

@@ -69,7 +69,8 @@ void BossBulletScript::loadScript(const std::string& path) {
     const int index = ScriptSourceCache::load(path, kind);
     if (index < 0 || wrapper_ == nullptr) return;
     wrapper_->registerFunction("BossBulletFunc", &BossBulletScript::bossBulletFunc);
-    wrapper_->doFile(constantsText(), ScriptSourceCache::text(index, kind), path);
+    wrapper_->doFile(constantsText(), ScriptSourceCache::text(index, kind), path,
+                     ScriptSourceCache::lines(index, kind));
     processRef_ = wrapper_->refGlobal("Bullet_process");
     shotTransRef_ = wrapper_->refGlobal("Bullet_shotTrans");
     laserTransRef_ = wrapper_->refGlobal("Bullet_laserTrans");

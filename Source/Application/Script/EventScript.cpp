@@ -119,7 +119,8 @@ void EventScript::loadScript(const std::string& path) {
     const int index = ScriptSourceCache::load(path, ScriptKind::Talk);
     if (index < 0 || wrapper_ == nullptr) return;
     wrapper_->registerFunction("EventFunc", &EventScript::EventFunc);
-    wrapper_->doFile(constantsText(), ScriptSourceCache::text(index, static_cast<int>(ScriptKind::Talk)), path);
+    wrapper_->doFile(constantsText(), ScriptSourceCache::text(index, static_cast<int>(ScriptKind::Talk)), path,
+                     ScriptSourceCache::lines(index, static_cast<int>(ScriptKind::Talk)));
     sceneRef_ = wrapper_->refGlobal("EventScene");
     running_ = true;
     sceneOpen_ = true;

@@ -199,11 +199,14 @@ void HelperScript::includeFile(lua_State* state, int kind) {
     }
     // A copy: the included file may load further files and grow the cache.
     const std::string text = ScriptSourceCache::text(index, kind);
-    aflDoFile(state, text, "@" + path);  // "@": Lua names the file in its messages
+    const std::vector<int> lines = ScriptSourceCache::lines(index, kind);
+    aflDoFile(state, text, "@" + path, lines);  // "@": Lua names the file in its messages
 }
 
-void HelperScript::aflDoFile(lua_State* state, const std::string& text, const std::string& chunkName) {
+void HelperScript::aflDoFile(lua_State* state, const std::string& text, const std::string& chunkName,
+                             const std::vector<int>& lines) {
     ScriptWrapper stack = stackOf(state);
+    stack.setFileLines(chunkName, lines);
     // Reported in every build, with the path and line in Lua's message; the error
     // lists are left alone, and the including script goes on.
     if (stack.loadBuffer(text, chunkName)) {

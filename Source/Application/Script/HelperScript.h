@@ -3,6 +3,7 @@
 // single-precision maths and the loading of further script files through the source cache;
 // its prelude defines the loaders, the play-field constants and the small utility functions.
 #include <string>
+#include <vector>
 
 #include "Application/Script/GameObjectScript.h"
 
@@ -23,7 +24,8 @@ public:
     // Loads the path at -2 through the source cache for the kind and runs it.
     static void includeFile(lua_State* state, int kind);
     // Runs a cached text; its results or its error stay on the stack, nothing is recorded.
-    static void aflDoFile(lua_State* state, const std::string& text, const std::string& chunkName);
+    static void aflDoFile(lua_State* state, const std::string& text, const std::string& chunkName,
+                          const std::vector<int>& lines = {});
 
 private:
     static GameMasterHandler* handler_;

@@ -14,7 +14,7 @@ void MinionOperatorScript::loadScript(const std::string& path) {
     const int index = ScriptSourceCache::load(path, ScriptKind::MinionOperator);
     if (index < 0) return;
     const std::string text = ScriptSourceCache::text(index, static_cast<int>(ScriptKind::MinionOperator));
-    wrapper_->doFile({}, text, path);
+    wrapper_->doFile({}, text, path, ScriptSourceCache::lines(index, static_cast<int>(ScriptKind::MinionOperator)));
     moverRef_ = wrapper_->refGlobal("MinionMover");
     bulletRef_ = wrapper_->refGlobal("MinionBullet");
     launchedShotRef_ = wrapper_->refGlobal("LaunchedShot");

@@ -14,7 +14,8 @@ void PlayerShootPatternScript::loadScript(const std::string& path) {
     const int index = ScriptSourceCache::load(path, ScriptKind::PlayerShootOperator);
     if (index < 0) return;
     const std::string text = ScriptSourceCache::text(index, static_cast<int>(ScriptKind::PlayerShootOperator));
-    wrapper_->doFile({}, text, path);
+    wrapper_->doFile({}, text, path,
+                     ScriptSourceCache::lines(index, static_cast<int>(ScriptKind::PlayerShootOperator)));
     processRef_ = wrapper_->refGlobal("PlayerShootProcess");
     slowProcessRef_ = wrapper_->refGlobal("PlayerShootSlowProcess");
     transRef_ = wrapper_->refGlobal("PlayerShootTrans");

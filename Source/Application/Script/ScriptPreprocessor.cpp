@@ -84,6 +84,77 @@ struct PieceCarries {
 };
 thread_local PieceCarries* g_pieces = nullptr;
 
+// While preprocess keeps a line map: the input line of each line of the current text.
+thread_local std::vector<int>* g_lines = nullptr;
+
+// The input line each output line starts in, kept while a rule writes its result beside the
+// text (only the loop and minion table rules change lines): copied text keeps its lines, made
+// text belongs to the line of what it replaces. Empty when no map is kept.
+class LineTrack {
+public:
+    explicit LineTrack(const std::string& in) : in_(in), on_(g_lines != nullptr) {}
+
+    bool on() const { return on_; }
+    // in_[from, end) is appended to the output.
+    void copied(std::size_t from, std::size_t end) {
+        if (!on_ || from >= end) return;
+        int line = lineAt(from);
+        startLine(line);
+        for (std::size_t p = from; (p = in_.find('\n', p)) < end; ++p) endLine(++line, p + 1 == end);
+        cursor_ = end;
+        line_ = line;
+    }
+    // Text made for the input line `line` is appended to the output.
+    void made(std::string_view text, int line) {
+        if (!on_ || text.empty()) return;
+        startLine(line);
+        for (std::size_t p = 0; (p = text.find('\n', p)) != std::string_view::npos; ++p)
+            endLine(line, p + 1 == text.size());
+    }
+    // The input line of in_[at]; `at` grows from call to call.
+    int lineAt(std::size_t at) {
+        if (at < cursor_) cursor_ = 0, line_ = 1;
+        for (std::size_t p = cursor_; (p = in_.find('\n', p)) < at; ++p) ++line_;
+        cursor_ = at;
+        return line_;
+    }
+    // The rule's output is complete: its map goes under the map of the text it read.
+    void finish() {
+        if (!on_) return;
+        if (pending_) lines_.push_back(next_);
+        std::vector<int>& total = *g_lines;
+        if (!total.empty())
+            for (int& line : lines_) {
+                const auto at = static_cast<std::size_t>(line - 1);
+                if (line >= 1 && at < total.size()) line = total[at];
+            }
+        total.swap(lines_);
+    }
+
+private:
+    void startLine(int line) {
+        if (pending_) lines_.push_back(line);
+        pending_ = false;
+    }
+    // A line end; the next line starts in `next` unless the text that follows says otherwise.
+    void endLine(int next, bool last) {
+        if (last) {
+            pending_ = true;
+            next_ = next;
+        } else {
+            lines_.push_back(next);
+        }
+    }
+
+    const std::string& in_;
+    bool on_;
+    std::vector<int> lines_;
+    std::size_t cursor_ = 0;
+    int line_ = 1;
+    bool pending_ = true;  // the output ends at a line start
+    int next_ = 1;
+};
+
 // Replaces every occurrence; after a match the search resumes `resume` characters past the
 // match position in the changed text. Builds the result in one pass. Returns how far past
 // the text's end the search would resume.
@@ -175,17 +246,24 @@ long long readCount(std::string_view text) {
 }
 
 // Expands every "<head>N)->Stage[S]" line: makeEntries(S, entries) gives the text put in its place.
+// Read as edits in place with the search going on after each expansion, so everything searched
+// lies in the text as written: the result is built beside it in one pass.
 template <class Make>
 void expandMinionMacro(std::string& text, const std::string& head, Make makeEntries) {
     const std::string stageMark = ")->Stage[";
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t m = text.find(head, from);
-        if (m == std::string::npos) return;
+    std::size_t m = text.find(head);
+    if (m == std::string::npos) return;
+    std::string& out = scratch();
+    LineTrack lines(text);
+    std::size_t copied = 0;
+    bool expanded = false;
+    // The last "]" found: a later stage text that starts before it ends there too.
+    std::size_t close = std::string::npos;
+    for (; m != std::string::npos;) {
         const std::size_t s = text.find(stageMark, m);
-        if (s == std::string::npos) return;
-        std::size_t t = text.find(']', s);
-        if (t == std::string::npos) t = text.size();
+        if (s == std::string::npos) break;
+        if (close == std::string::npos || close < s) close = std::min(text.find(']', s), text.size());
+        const std::size_t t = close;
         // Read in place: a count or stage text may be most of the script.
         const long long n = readCount(std::string_view(text).substr(m + head.size(), s - m - head.size()));
         const std::size_t stageSize = t - s - stageMark.size();
@@ -195,16 +273,23 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
         // An expansion that would take the script past its size limit is left as written
         // (Lua then reports the line): each entry holds the stage text up to three times.
         const std::size_t estimate = std::size_t(entries) * (3 * stageSize + 160);
-        if (text.size() + estimate > ScriptPreprocessor::kMaxExpandedBytes) {
-            from = lineEnd;
-            continue;
+        if (out.size() + (text.size() - copied) + estimate <= ScriptPreprocessor::kMaxExpandedBytes) {
+            out.append(text, copied, m - copied);
+            lines.copied(copied, m);
+            const std::size_t made = out.size();
+            out += makeEntries(text.substr(s + stageMark.size(), stageSize), entries);
+            if (lines.on()) lines.made(std::string_view(out).substr(made), lines.lineAt(m));
+            copied = lineEnd;
+            expanded = true;
         }
-        const std::string stage = text.substr(s + stageMark.size(), stageSize);
-        const std::string expansion = makeEntries(stage, entries);
-        text.replace(m, lineEnd - m, expansion);
-        // Go on after the expansion, so a stage text that holds the head cannot repeat forever.
-        from = m + expansion.size();
+        // Go on after the line, so a stage text that holds the head cannot repeat forever.
+        m = text.find(head, lineEnd);
     }
+    if (!expanded) return;
+    out.append(text, copied, std::string::npos);
+    lines.copied(copied, text.size());
+    lines.finish();
+    text.swap(out);
 }
 
 std::string minionIncludes(const std::string& stage, int entries, const char* folder) {
@@ -238,48 +323,17 @@ std::string minionTranses(const std::string& stage, int entries, const char* obj
 }
 
 // ---- block rewriting ----
-// The rules below read as edits of the text in place; that is how they are
-// defined and how the rare texts they cannot do in one pass are done. The one-pass
-// versions find the same places in the unchanged text and build the result once.
-
-void rewriteIfBlocksInPlace(std::string& text) {
-    // Each "if " takes the first ") {" and the first "}" after it.
-    std::size_t a = 0;
-    while (true) {
-        const std::size_t b = text.find("if ", a);
-        if (b == std::string::npos) return;
-        const std::size_t open = text.find(") {", b);
-        if (open == std::string::npos || text.find('}', b) == std::string::npos) return;
-        text.replace(open, 3, ") then ");
-        text.replace(text.find('}', b), 1, " end");
-        a = b + 3;
-    }
-}
-
-void rewriteLoopsInPlace(std::string& text) {
-    // Each pass takes the first "@Loop(" of the text; nothing before the previous one can hold one.
-    const std::string head = "@Loop(";
-    std::size_t a = 0;
-    while (true) {
-        a = text.find(head, a);
-        if (a == std::string::npos) return;
-        const std::size_t b = text.find(')', a);
-        if (b == std::string::npos) return;
-        const std::size_t c = text.find('\n', b);
-        if (c == std::string::npos) return;
-        const std::string count = text.substr(a + head.size(), b - a - head.size());
-        const std::string header = "for loop_index = 0, " + count + " - 1 do\n";
-        text.replace(a, c - a, header);
-        const std::size_t close = text.find('}', a + header.size());
-        if (close != std::string::npos) text.replace(close, 1, " end");
-    }
-}
+// The rules below read as edits of the text in place, each search going on in the
+// changed text. Done as such they cost the text's length per edit; they are done here
+// in one pass that gives the same text, so a script costs its length once.
 
 // Every place of `pattern` in the text, in order, with "first place at or after p
 // not taken yet" in near constant time.
 class Places {
 public:
-    Places(const std::string& text, const std::string& pattern) {
+    // Finds the places anew, keeping the memory of the last text's.
+    void reset(const std::string& text, const std::string& pattern) {
+        at_.clear();
         for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + 1))
             at_.push_back(at);
         next_.resize(at_.size() + 1);
@@ -293,7 +347,6 @@ public:
     std::size_t firstFree(std::size_t p) { return root(firstAt(p)); }
     std::size_t count() const { return at_.size(); }
     std::size_t at(std::size_t i) const { return at_[i]; }
-    bool taken(std::size_t i) { return root(i) != i; }
     void take(std::size_t i) { next_[i] = i + 1; }
 
 private:
@@ -328,57 +381,172 @@ void applyEdits(std::string& text, std::vector<Edit>& edits) {
     text.swap(out);
 }
 
-bool rewriteIfBlocksInOnePass(std::string& text) {
-    // " end" right after "if" would make a new "if " that the in-place rule goes on to find.
-    if (text.find("if}") != std::string::npos) return false;
-    // The edits neither make nor break an "if ", a ") {" or a "}", and each lies past its "if ".
-    Places opens(text, ") {"), closes(text, "}");
-    std::vector<Edit> edits;
-    edits.reserve(2 * opens.count());
-    for (std::size_t b = text.find("if "); b != std::string::npos; b = text.find("if ", b + 3)) {
+// The if rule, read as edits in place: each "if " takes the first ") {" and the first "}" after
+// it, which become ") then " and " end", and the search goes on three past the "if ".
+// Done here by finding the same places in the unchanged text: the edits neither make nor
+// break a ") {" or a "}", and each lies past its "if ". The one "if " they make is at an
+// "if}" whose "}" becomes " end"; it lies past the search point and is taken in its turn.
+void rewriteIfBlocksInOnePass(std::string& text) {
+    // Kept from script to script, as the scratch text is: a large file gets no fresh pages.
+    thread_local Places opens, closes;
+    thread_local std::vector<Edit> edits;
+    thread_local std::vector<std::size_t> made;  // in order, as the "}" they come from are taken in order
+    opens.reset(text, ") {");
+    closes.reset(text, "}");
+    edits.clear();
+    made.clear();
+    std::size_t nextMade = 0;
+    std::size_t written = text.find("if ");
+    while (true) {
+        std::size_t b = 0;
+        if (nextMade < made.size() && (written == std::string::npos || made[nextMade] < written)) {
+            b = made[nextMade++];
+        } else if (written != std::string::npos) {
+            b = written;
+            written = text.find("if ", b + 3);
+        } else {
+            break;
+        }
         const std::size_t open = opens.firstFree(b), close = closes.firstFree(b);
         if (open == opens.count() || close == closes.count()) break;
         opens.take(open);
         closes.take(close);
         edits.push_back({opens.at(open), 3, ") then "});
-        edits.push_back({closes.at(close), 1, " end"});
+        const std::size_t at = closes.at(close);
+        edits.push_back({at, 1, " end"});
+        if (at >= 2 && text[at - 2] == 'i' && text[at - 1] == 'f') made.push_back(at - 2);
     }
     if (!edits.empty()) applyEdits(text, edits);
-    return true;
 }
 
-bool rewriteLoopsInOnePass(std::string& text) {
-    const std::string head = "@Loop(";
-    Places closes(text, "}");
-    std::vector<Edit> edits;
-    edits.reserve(2 * closes.count());
-    std::size_t a = 0;
-    while (true) {
-        a = text.find(head, a);
-        if (a == std::string::npos) break;
-        const std::size_t b = text.find(')', a);
-        if (b == std::string::npos) break;
-        const std::size_t c = text.find('\n', b);
-        if (c == std::string::npos) break;
-        const std::string count = text.substr(a + head.size(), b - a - head.size());
-        // A header holding "@Loop(" or a line holding an earlier loop's " end" changes
-        // what the in-place rule sees next.
-        if (count.find(head) != std::string::npos) return false;
-        for (std::size_t i = closes.firstAt(a); i < closes.count() && closes.at(i) < c; ++i)
-            if (closes.taken(i)) return false;
-        edits.push_back({a, c - a, "for loop_index = 0, " + count + " - 1 do\n"});
-        const std::size_t close = closes.firstFree(c);
-        if (close != closes.count()) {
-            closes.take(close);
-            edits.push_back({closes.at(close), 1, " end"});
+// The loop rule, read as edits in place: the first "@Loop(" of the text takes the text up to
+// the next ")" as its count and the rest of that line; "for loop_index = 0, <count> - 1 do\n"
+// goes there, and the first "}" after it becomes " end". The search goes on from the start of
+// that header, so a count holding "@Loop(" opens a loop again inside the header, whose count
+// runs on through the rest of the header to the next ")" after it.
+// Done here in one pass over the text: the text before the search point never changes again,
+// and a header holds no ")", so each step reads on where the previous one stopped.
+class LoopRewriter {
+public:
+    explicit LoopRewriter(const std::string& text) : in_(text), lines_(text) {}
+
+    void run(std::string& out) {
+        static const std::string head = "@Loop(", before = "for loop_index = 0, ", after = " - 1 do\n";
+        std::size_t r = 0;     // what is not yet read of the text
+        bool pending = false;  // a header (before + count_[off_..) + after) stands before in_[r..)
+        while (true) {
+            bool nested = false;
+            if (pending) {
+                const std::size_t q = count_.find(head, off_);
+                made(out, before);
+                if (q == std::string::npos) {
+                    made(out, std::string_view(count_).substr(off_));
+                    made(out, after);
+                    pending = false;
+                    continue;
+                }
+                made(out, std::string_view(count_).substr(off_, q - off_));
+                off_ = q + head.size();
+                nested = true;
+            } else {
+                const std::size_t a = in_.find(head, r);
+                if (a == std::string::npos) break;
+                copy(out, r, a, true);
+                if (lines_.on()) line_ = lines_.lineAt(a);
+                r = a + head.size();
+            }
+            // The text now reads head, then (nested) count_[off_..) and after, then in_[r..).
+            const std::size_t b = in_.find(')', r);
+            const std::size_t c = b == std::string::npos ? b : in_.find('\n', b);
+            if (c == std::string::npos) {
+                made(out, head);
+                if (nested) {
+                    made(out, std::string_view(count_).substr(off_));
+                    made(out, after);
+                }
+                break;
+            }
+            if (nested) {
+                // Drop what is already written, once it is most of the buffer.
+                if (off_ > count_.size() / 2) {
+                    count_.erase(0, off_);
+                    off_ = 0;
+                }
+                count_ += after;
+            } else {
+                count_.clear();
+                off_ = 0;
+            }
+            copy(count_, r, b, false);
+            skipTo(c);
+            r = c;
+            takeClose(c);
+            pending = true;
         }
-        a = c;
+        copy(out, r, in_.size(), true);
+        lines_.finish();
     }
-    if (!edits.empty()) applyEdits(text, edits);
-    return true;
-}
+
+private:
+    // Appends in_[from, end), with the taken "}" as " end"; `toOut`: to the output, whose lines are kept.
+    void copy(std::string& to, std::size_t from, std::size_t end, bool toOut) {
+        for (; next_ < ends_.size() && ends_[next_] < end; ++next_) {
+            const std::size_t at = ends_[next_];
+            to.append(in_, from, at - from);
+            to += " end";
+            if (toOut && lines_.on()) {
+                lines_.copied(from, at);
+                lines_.made(" end", lines_.lineAt(at));
+            }
+            from = at + 1;
+        }
+        to.append(in_, from, end - from);
+        if (toOut) lines_.copied(from, end);
+    }
+    // Header text, which belongs to the line of its loop.
+    void made(std::string& out, std::string_view text) {
+        out += text;
+        lines_.made(text, line_);
+    }
+    void skipTo(std::size_t end) {
+        while (next_ < ends_.size() && ends_[next_] < end) ++next_;
+    }
+    // The first "}" not taken at or after `from`. Every "}" from one header's line end to the
+    // last taken one is taken already, so the search starts past both.
+    void takeClose(std::size_t from) {
+        if (noMoreCloses_) return;
+        const std::size_t at = in_.find('}', std::max(from, closeFrom_));
+        if (at == std::string::npos) {
+            noMoreCloses_ = true;
+            return;
+        }
+        ends_.push_back(at);
+        closeFrom_ = at + 1;
+    }
+
+    const std::string& in_;
+    LineTrack lines_;
+    int line_ = 1;  // the line of the loop whose header is written
+    std::string count_;
+    std::size_t off_ = 0;
+    std::vector<std::size_t> ends_;  // taken "}", in order
+    std::size_t next_ = 0;           // the first of ends_ not yet passed
+    std::size_t closeFrom_ = 0;
+    bool noMoreCloses_ = false;
+};
 
 }  // namespace
+
+void ScriptPreprocessor::preprocess(std::string& text, int kind, std::vector<int>& lines) {
+    lines.clear();
+    g_lines = &lines;
+    preprocess(text, kind);
+    g_lines = nullptr;
+    // Where every line stayed, no map is kept.
+    bool same = true;
+    for (std::size_t i = 0; same && i < lines.size(); ++i) same = lines[i] == static_cast<int>(i + 1);
+    if (same) lines.clear();
+}
 
 void ScriptPreprocessor::preprocess(std::string& text, int kind) {
     switch (kind) {
@@ -568,12 +736,14 @@ void ScriptPreprocessor::spaceBlockBrace(std::string& text) { replaceAll(text, "
 
 void ScriptPreprocessor::spaceIfParenthesis(std::string& text) { replaceAll(text, "if(", "if ("); }
 
-void ScriptPreprocessor::rewriteIfBlocks(std::string& text) {
-    if (!rewriteIfBlocksInOnePass(text)) rewriteIfBlocksInPlace(text);
-}
+void ScriptPreprocessor::rewriteIfBlocks(std::string& text) { rewriteIfBlocksInOnePass(text); }
 
 void ScriptPreprocessor::rewriteLoops(std::string& text) {
-    if (!rewriteLoopsInOnePass(text)) rewriteLoopsInPlace(text);
+    if (text.find("@Loop(") == std::string::npos) return;
+    std::string& out = scratch();
+    out.reserve(text.size() + text.size() / 4);
+    LoopRewriter(text).run(out);
+    text.swap(out);
 }
 
 void ScriptPreprocessor::expandIncludeMinionBullet(std::string& text) {

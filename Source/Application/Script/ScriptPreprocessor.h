@@ -4,6 +4,7 @@
 // match inside strings and comments, and one rule's output is the next rule's input.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace script {
 
@@ -11,6 +12,10 @@ class ScriptPreprocessor {
 public:
     // Applies the rule list of the kind (ScriptKind); the timeline kind and unknown kinds change nothing.
     static void preprocess(std::string& text, int kind);
+    // As preprocess, and gives the line of the input that each line of the result comes from
+    // (lines[n - 1] for line n; made text counts as the line it replaces). Empty when every
+    // line stays where it was.
+    static void preprocess(std::string& text, int kind, std::vector<int>& lines);
 
     static void preprocessGeneric(std::string& text);
     static void preprocessPlayerShoot(std::string& text);

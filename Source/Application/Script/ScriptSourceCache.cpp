@@ -24,14 +24,15 @@ const ScriptSourceSlot& ScriptSourceCache::slot(int kind) {
     return validKind(kind) ? slots()[static_cast<std::size_t>(kind)] : none;
 }
 
-std::string ScriptSourceCache::readFile(const std::string& path, int kind) {
+std::string ScriptSourceCache::readFile(const std::string& path, int kind, std::vector<int>& lines) {
+    lines.clear();
     int handle = LibHelper::openResource(path);
     if (handle == 0) return {};
     std::string text = LibHelper::readLines(handle);
     LibHelper::closeFile(&handle);
     if (text.empty()) return text;
     text = app::encodeUuids(text);
-    ScriptPreprocessor::preprocess(text, kind);
+    ScriptPreprocessor::preprocess(text, kind, lines);
     return text;
 }
 
@@ -40,10 +41,12 @@ int ScriptSourceCache::load(const std::string& path, int kind) {
     ScriptSourceSlot& s = slots()[static_cast<std::size_t>(kind)];
     for (std::size_t i = 0; i < s.paths.size(); ++i)
         if (s.paths[i] == path) return static_cast<int>(i);
-    std::string text = readFile(path, kind);
+    std::vector<int> lines;
+    std::string text = readFile(path, kind, lines);
     if (text.empty()) return -1;
     s.paths.push_back(path);
     s.texts.push_back(std::move(text));
+    s.lines.push_back(std::move(lines));
     return static_cast<int>(s.paths.size()) - 1;
 }
 
@@ -51,7 +54,12 @@ void ScriptSourceCache::reloadAll() {
     for (int kind = 0; kind < kScriptKindCount; ++kind) {
         ScriptSourceSlot& s = slots()[static_cast<std::size_t>(kind)];
         s.texts.clear();
-        for (const std::string& path : s.paths) s.texts.push_back(readFile(path, kind));
+        s.lines.clear();
+        for (const std::string& path : s.paths) {
+            std::vector<int> lines;
+            s.texts.push_back(readFile(path, kind, lines));
+            s.lines.push_back(std::move(lines));
+        }
     }
 }
 
@@ -60,6 +68,7 @@ void ScriptSourceCache::replaceText(int index, const std::string& text, int kind
     ScriptSourceSlot& s = slots()[static_cast<std::size_t>(kind)];
     if (index < 0 || static_cast<std::size_t>(index) >= s.texts.size()) return;
     s.texts[static_cast<std::size_t>(index)] = text;
+    s.lines[static_cast<std::size_t>(index)].clear();
 }
 
 const std::string& ScriptSourceCache::text(int index, int kind) {
@@ -67,6 +76,13 @@ const std::string& ScriptSourceCache::text(int index, int kind) {
     const ScriptSourceSlot& s = slot(kind);
     if (index < 0 || static_cast<std::size_t>(index) >= s.texts.size()) return empty;
     return s.texts[static_cast<std::size_t>(index)];
+}
+
+const std::vector<int>& ScriptSourceCache::lines(int index, int kind) {
+    static const std::vector<int> none;
+    const ScriptSourceSlot& s = slot(kind);
+    if (index < 0 || static_cast<std::size_t>(index) >= s.lines.size()) return none;
+    return s.lines[static_cast<std::size_t>(index)];
 }
 
 void ScriptSourceCache::clearForTesting() {

@@ -21,6 +21,8 @@ inline constexpr int kScriptKindCount = 8;
 struct ScriptSourceSlot {
     std::vector<std::string> paths;  // as callers gave them, relative to the data root
     std::vector<std::string> texts;  // preprocessed text of the path at the same position
+    // The file's line of each line of the text at the same position; empty when they are the same.
+    std::vector<std::vector<int>> lines;
 };
 
 class ScriptSourceCache {
@@ -38,12 +40,15 @@ public:
     // The text at an index, or "" when there is none. The reference lasts until the slot grows:
     // copy it before running a text that may load further files.
     static const std::string& text(int index, int kind);
+    // The line map of the text at an index (ScriptPreprocessor::preprocess); empty when its lines
+    // are the file's. The reference lasts as the text's does.
+    static const std::vector<int>& lines(int index, int kind);
 
     // Empties every slot (tests only: indexes handed out before become invalid).
     static void clearForTesting();
 
 private:
-    static std::string readFile(const std::string& path, int kind);
+    static std::string readFile(const std::string& path, int kind, std::vector<int>& lines);
 };
 
 }  // namespace script

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "Common/DebugSwitch.h"
 #include "Common/Log.h"
@@ -77,6 +79,8 @@ struct Guard {
     bool limitStop = false;   // the current call from the game was stopped by a limit
     int stoppedFunctions = 0; // functions ever marked stopped: only then are calls looked up
     std::string traceback;    // of the last error that reached a call from the game
+    // Chunks whose lines are not their file's: the name Lua shows, and the file's line of each.
+    std::vector<std::pair<std::string, std::vector<int>>> fileLines;
 };
 
 // Every state's bytes together (states live on the main thread and the loaders').
@@ -313,13 +317,17 @@ ScriptWrapper::Usage ScriptWrapper::usage() const {
 }
 
 void ScriptWrapper::report(const std::string& text, bool traceback) const {
+    writeReport(withFileLines(text), traceback);
+}
+
+void ScriptWrapper::writeReport(const std::string& text, bool traceback) const {
     std::string line = "script error: " + text;
     if (line.back() != '\n') line.push_back('\n');
     const Guard* guard = state_ ? guardOf(state_) : nullptr;
     if (traceback && guard && !guard->traceback.empty() && text.find("stack traceback:") == std::string::npos) {
         // The traceback starts with the message itself: only its lines after it are added.
         const std::size_t from = guard->traceback.find("stack traceback:");
-        if (from != std::string::npos) line += guard->traceback.substr(from) + "\n";
+        if (from != std::string::npos) line += withFileLines(guard->traceback.substr(from)) + "\n";
     }
     kwlog::write(kwlog::Level::Error, kwlog::Area::Script, line);
 }
@@ -336,8 +344,10 @@ void ScriptWrapper::doString(const std::string& text) {
     }
 }
 
-void ScriptWrapper::doFile(const std::string& prefix, const std::string& text, const std::string& path) {
+void ScriptWrapper::doFile(const std::string& prefix, const std::string& text, const std::string& path,
+                           const std::vector<int>& lines) {
     if (!state_) return;
+    setFileLines("@" + path, lines);
     std::string chunk = prefix;
     std::replace(chunk.begin(), chunk.end(), '\n', ' ');
     chunk += text;
@@ -485,11 +495,65 @@ void ScriptWrapper::collectError(const std::string&) {
 
 void ScriptWrapper::recordTop() { addError(toString(-1) + "\n"); }
 
+namespace {
+
+// The name Lua shows for a file chunk: without the "@", a long one cut from the front.
+std::string shownName(const std::string& chunkName) {
+    constexpr std::size_t kShown = LUA_IDSIZE - 1;
+    if (chunkName.size() <= kShown + 1) return chunkName.substr(1);
+    return "..." + chunkName.substr(chunkName.size() - (kShown - 3));
+}
+
+bool inFileName(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '.' || c == '_' || c == '-' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
+void ScriptWrapper::setFileLines(const std::string& chunkName, const std::vector<int>& lines) {
+    Guard* guard = state_ && !chunkName.empty() ? static_cast<Guard*>(this->guard()) : nullptr;
+    if (!guard) return;
+    const std::string name = shownName(chunkName);
+    auto& all = guard->fileLines;
+    const auto it = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.first == name; });
+    if (lines.empty()) {
+        if (it != all.end()) all.erase(it);
+    } else if (it != all.end()) {
+        it->second = lines;
+    } else {
+        all.emplace_back(name, lines);
+    }
+}
+
+std::string ScriptWrapper::withFileLines(std::string text) const {
+    const Guard* guard = state_ ? static_cast<const Guard*>(this->guard()) : nullptr;
+    if (!guard) return text;
+    for (const auto& [name, lines] : guard->fileLines) {
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            if (at > 0 && inFileName(text[at - 1])) continue;
+            const std::size_t colon = at + name.size();
+            if (colon >= text.size() || text[colon] != ':') continue;
+            const auto digit = [&](std::size_t i) {
+                return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+            };
+            std::size_t end = colon + 1;
+            while (end - colon <= 9 && digit(end)) ++end;
+            if (end == colon + 1 || digit(end)) continue;
+            const std::size_t line = std::stoul(text.substr(colon + 1, end - colon - 1));
+            if (line < 1 || line > lines.size()) continue;
+            text.replace(colon + 1, end - colon - 1, std::to_string(lines[line - 1]));
+        }
+    }
+    return text;
+}
+
 void ScriptWrapper::addError(std::string text) {
+    text = withFileLines(std::move(text));
     // Repeats fold into one entry that moves to the newest place; the oldest entries go first.
     auto same = std::find_if(errors_.begin(), errors_.end(), [&](const ErrorEntry& e) { return e.text == text; });
     // Logged once per distinct text: an error repeated every frame does not flood the log.
-    if (same == errors_.end()) report(text);
+    if (same == errors_.end()) writeReport(text, true);
     ErrorEntry entry{std::move(text), 1};
     if (same != errors_.end()) {
         entry.repeats = same->repeats + 1;

@@ -75,7 +75,12 @@ public:
     // Runs `prefix` and then a script file's text as one chunk named after the file, so its
     // errors read "<path>:<line>:" with the line in the file itself: the prefix (code, without
     // comments or long strings) is joined onto one line before the file's first.
-    void doFile(const std::string& prefix, const std::string& text, const std::string& path);
+    // `lines`: the line in the file of each line of the text, when they differ (the preprocessor's map).
+    void doFile(const std::string& prefix, const std::string& text, const std::string& path,
+                const std::vector<int>& lines = {});
+    // Errors of the chunk of that name ("@" and a file's path) read the file's own lines through
+    // `lines` (line n of the chunk is line lines[n - 1] of the file); empty lines: as they are.
+    void setFileLines(const std::string& chunkName, const std::vector<int>& lines);
     // Leaves the compiled chunk or the load error on top; true when loading failed. Records nothing.
     bool loadBuffer(const std::string& buffer, const std::string& chunkName);
     // Calls the value on top with no arguments, all results; true when the call failed. Records nothing.
@@ -168,6 +173,10 @@ private:
         int repeats;
     };
     void addError(std::string text);
+    // The text with each "<file>:<line>" of a chunk that has a line map given in the file's line.
+    std::string withFileLines(std::string text) const;
+    // report, of a text whose lines are the files' already.
+    void writeReport(const std::string& text, bool traceback) const;
     // Records the message on top of the stack.
     void recordTop();
     void writeErrorFile(const std::string& text) const;

@@ -12,6 +12,7 @@
 #include "library/LibHelper/AsyncLoad.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/FreshMemory.h"
 #include "library/LibHelper/LibHelperSystem.h"
 #include "library/LibHelper/PixelBlocks.h"
 #include "library/LibHelper/Platform.h"
@@ -63,6 +64,7 @@ struct Texture {
         if (id) return true;
         if (!isLibraryStarted()) return false;
         if (!from && !pixels.empty()) from = pixels.data();
+        memory::prepareDriverAllocation(bytes() + memory::kDriverSlack);
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -371,6 +373,31 @@ bool view(int handle, View& out) {
     return true;
 }
 
+namespace {
+
+// Whether a pixel of the row from `first` to `last` (both included) has any alpha; eight
+// pixels a step, read as 64-bit words.
+bool anyAlpha(const uint8_t* line, int first, int last) {
+    static const uint64_t alphaBytes = [] {
+        const uint8_t pixels[8] = {0, 0, 0, 0xff, 0, 0, 0, 0xff};
+        uint64_t mask = 0;
+        std::memcpy(&mask, pixels, sizeof mask);
+        return mask;
+    }();
+    const uint8_t* p = line + size_t(first) * 4;
+    size_t left = size_t(last - first + 1);
+    for (; left >= 8; left -= 8, p += 32) {
+        uint64_t words[4];
+        std::memcpy(words, p, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) & alphaBytes) return true;
+    }
+    for (; left > 0; --left, p += 4)
+        if (p[3] != 0) return true;
+    return false;
+}
+
+}  // namespace
+
 std::shared_ptr<const std::vector<Rect>> findParts(const uint8_t* rgba, int stride, int x, int y, int w, int h,
                                                    int cell) {
     constexpr int kSmallest = 128;  // smaller pictures cost little to fill whole
@@ -380,11 +407,9 @@ std::shared_ptr<const std::vector<Rect>> findParts(const uint8_t* rgba, int stri
     std::vector<uint8_t> inked(size_t(h) * size_t(across), 0);
     for (int row = 0; row < h; ++row) {
         const uint8_t* line = rgba + (size_t(y + row) * size_t(stride) + size_t(x)) * 4;
-        for (int col = 0; col < w; ++col) {
-            if (line[size_t(col) * 4 + 3] == 0) continue;
-            const int first = std::max(0, col - 1) / cell, last = std::min(w - 1, col + 1) / cell;
-            for (int c = first; c <= last; ++c) inked[size_t(row) * size_t(across) + size_t(c)] = 1;
-        }
+        for (int c = 0; c < across; ++c)
+            inked[size_t(row) * size_t(across) + size_t(c)] =
+                anyAlpha(line, std::max(0, c * cell - 1), std::min(w - 1, (c + 1) * cell)) ? 1 : 0;
     }
     std::vector<uint8_t> needed(size_t(down) * size_t(across), 0);
     for (int row = 0; row < h; ++row)
@@ -461,6 +486,7 @@ int createTarget(int width, int height) {
     glBindTexture(GL_TEXTURE_2D, texture->id);
     glGenRenderbuffers(1, &texture->depth);
     glBindRenderbuffer(GL_RENDERBUFFER, texture->depth);
+    memory::prepareDriverAllocation(texture->bytes() + memory::kDriverSlack);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glGenFramebuffers(1, &texture->framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, texture->framebuffer);

@@ -30,6 +30,7 @@
 #include "library/LibHelper/PixelBlocks.h"
 #include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/DrawBatch.h"
+#include "library/LibHelper/FreshMemory.h"
 #include "library/LibHelper/ImageTable.h"
 #include "library/LibHelper/InputEvents.h"
 #include "library/LibHelper/Model/ModelRenderer.h"
@@ -100,6 +101,8 @@ std::map<int, std::shared_ptr<OpenFile>> g_files;
 int g_nextFile = 1;
 
 bool createBackScreen(PlatformState& s) {
+    constexpr size_t kPixels = size_t(platform::kBackWidth) * platform::kBackHeight;
+    memory::prepareDriverAllocation(kPixels * 4 + memory::kDriverSlack);
     glGenTextures(1, &s.backTexture);
     glBindTexture(GL_TEXTURE_2D, s.backTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, platform::kBackWidth, platform::kBackHeight, 0, GL_RGBA,
@@ -108,6 +111,7 @@ bool createBackScreen(PlatformState& s) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glGenRenderbuffers(1, &s.backDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, s.backDepth);
+    memory::prepareDriverAllocation(kPixels * 4 + memory::kDriverSlack);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, platform::kBackWidth, platform::kBackHeight);
     glGenFramebuffers(1, &s.backFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, s.backFbo);
@@ -360,6 +364,7 @@ int startLibrary() {
     }
     SDL_GL_MakeCurrent(s.window, s.context);
     SDL_GL_SetSwapInterval(1);  // asked for; pacing is ours either way
+    memory::noteDriver(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (!createBackScreen(s)) {
         kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "back screen creation failed");
         destroyWindow(s);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/LibHelper/AsyncLoad.h"
+#include "library/LibHelper/FreshMemory.h"
 
 namespace LibHelper::pixels {
 
@@ -45,6 +46,7 @@ bool Block::acquire(size_t bytes) {
         p.roomMade.wait_for(lock, std::chrono::seconds(2),
                             [&] { return p.waiting == 0 || p.waiting + bytes <= kWaitingLimit; });
     // The smallest kept block that fits; its pages are already resident.
+    bool fresh = false;
     size_t best = p.keep.size();
     for (size_t i = 0; i < p.keep.size(); ++i)
         if (p.keep[i].capacity >= bytes && (best == p.keep.size() || p.keep[i].capacity < p.keep[best].capacity))
@@ -61,9 +63,12 @@ bool Block::acquire(size_t bytes) {
         if (mapped == MAP_FAILED) return false;
         data_ = static_cast<uint8_t*>(mapped);
         capacity_ = capacity;
+        fresh = true;
     }
     size_ = bytes;
     p.waiting += capacity_;
+    lock.unlock();
+    if (fresh) memory::populate(data_, capacity_);  // the decoder writes every byte
     return true;
 }
 

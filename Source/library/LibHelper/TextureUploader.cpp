@@ -1,27 +1,26 @@
 #include "library/LibHelper/TextureUploader.h"
 
 #include <epoxy/gl.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "library/LibHelper/FreshMemory.h"
+#include "library/LibHelper/GlProgram.h"
 
 namespace LibHelper::uploader {
 
 namespace {
 
 // Two threads: taking a big picture in is mostly the system handing out fresh memory
-// (see prefault), which two threads do side by side while the driver's own part of
+// (see makeTexture), which two threads do side by side while the driver's own part of
 // each upload, under its lock, takes its turn.
 constexpr int kThreads = 2;
-constexpr size_t kPage = 4096;
-constexpr size_t kPrefaultSlack = 2 * kPage;  // the driver's alignment and bookkeeping
+constexpr size_t kStripBytes = size_t(256) << 10;
 
 struct Request {
     int width = 0, height = 0;
@@ -34,7 +33,6 @@ struct Uploader {
     std::mutex m;
     std::condition_variable wake;      // a request came, or the threads are to end
     std::condition_variable finished;  // a request is done
-    bool softwareDriver = false;       // texture memory comes from malloc: prefault helps
     std::deque<Request*> queue;
     std::vector<std::thread> threads;
     std::vector<SDL_GLContext> contexts;
@@ -49,31 +47,24 @@ Uploader& state() {
     return u;
 }
 
-// The driver allocates a texture's memory and clears it while it holds the lock its
-// contexts share, so the first touch of fresh pages there (most of an upload's cost)
-// would hold up the other upload thread and the main thread's draws. Touching a block
-// of that size first, outside the lock, and freeing it leaves resident memory at the top
-// of this thread's malloc arena, where the driver's allocation that follows lands.
-void prefault(size_t bytes) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's allocator holds freed blocks back: the driver would not reuse this one.
-    (void)bytes;
-    return;
-#endif
-    auto* block = static_cast<volatile uint8_t*>(std::malloc(bytes));
-    if (!block) return;
-    for (size_t i = 0; i < bytes; i += kPage) block[i] = 0;
-    std::free(const_cast<uint8_t*>(block));
-}
-
 void makeTexture(Request& r) {
-    if (state().softwareDriver) prefault(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4 + kPrefaultSlack);
+    // The driver clears fresh texture memory under the lock its contexts share: it
+    // finds the memory resident instead, so the other upload thread and the main
+    // thread's draws do not wait on the first touch of its pages.
+    memory::prepareDriverAllocation(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4 +
+                                    memory::kDriverSlack);
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.width, r.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, r.rgba);
+    // The pixels go in strips: the driver holds the lock its contexts share while it copies,
+    // and a whole big picture at once would hold up the main thread's next draw.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.width, r.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int rows = std::max(1, static_cast<int>(kStripBytes / (static_cast<size_t>(r.width) * 4)));
+    for (int y = 0; y < r.height; y += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, r.width, std::min(rows, r.height - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        r.rgba + static_cast<size_t>(y) * static_cast<size_t>(r.width) * 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -83,9 +74,20 @@ void makeTexture(Request& r) {
     r.result.texture = id;
 }
 
-void run(SDL_GLContext context) {
+// The driver's shader compiler sets itself up at its first use (a one-off cost the
+// size of several frames): a small program built here does that beside the main thread,
+// which builds its own programs while the first loading frame is on its way.
+void warmShaderCompiler() {
+    static const char* const kVertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
+    static const char* const kFragment =
+        "#version 330 core\nout vec4 c;\nuniform sampler2D t;\nvoid main() { c = texture(t, vec2(0.5)); }\n";
+    if (const unsigned program = gl::buildProgram(kVertex, kFragment, "compiler warm-up")) glDeleteProgram(program);
+}
+
+void run(SDL_GLContext context, bool warmCompiler) {
     Uploader& u = state();
     SDL_GL_MakeCurrent(u.window, context);
+    if (warmCompiler) warmShaderCompiler();
     while (true) {
         Request* r = nullptr;
         {
@@ -115,16 +117,6 @@ void start(SDL_Window* window, SDL_GLContext mainContext) {
     if (!u.threads.empty() || !window || !mainContext) return;
     u.window = window;
     u.stopping = false;
-    // Only a software driver keeps textures in memory that malloc hands it; a GPU
-    // driver's would gain nothing from prefault but its cost.
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    u.softwareDriver = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
-    if (u.softwareDriver) {
-        // Texture-sized blocks (up to 32 MB) come from the malloc arenas and stay there when
-        // freed, so the driver reuses the pages prefault touched (setAsyncLoad(0) trims them).
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    }
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     for (int i = 0; i < kThreads; ++i) {
         // Creating a context makes it current here: the main one comes back below.
@@ -134,7 +126,7 @@ void start(SDL_Window* window, SDL_GLContext mainContext) {
     }
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window, mainContext);
-    for (SDL_GLContext c : u.contexts) u.threads.emplace_back(run, c);
+    for (SDL_GLContext c : u.contexts) u.threads.emplace_back(run, c, u.threads.empty());
     u.running = static_cast<int>(u.threads.size());
 }
 

@@ -169,4 +169,41 @@ TEST_F(ScriptFaultGame, AnAttackErrorNamesItsFileAndLine) {
     attack->setState(0);
 }
 
+// A minion operator file whose include and table expand into many lines, and the file it
+// includes, whose loop header adds one: each error names its own file and the line in it.
+TEST_F(ScriptFaultGame, MinionOperatorErrorsNameTheLineInTheirFile) {
+    kwtest::takeLogText();
+    restest::replaceSampleFile("Script/MinionOperation/Stage1/Bullet/at_0.lua",
+                               "@Loop(2){\n"
+                               "    counted = (counted or 0) + 1\n"
+                               "}\n"
+                               "local shots = nil\n"
+                               "first = shots.first\n");
+    restest::replaceSampleFile("Script/MinionOperator/lines.lua",
+                               "@IncludeMinionBullet(0)->Stage[1]\n"
+                               "function Moves(stage_id, index)\n"
+                               "    @MinionScriptMovers(20)->Stage[1]\n"
+                               "end\n"
+                               "function MinionMover(stage_id, index) end\n"
+                               "function MinionBullet(stage_id, index)\n"
+                               "    local shots = nil\n"
+                               "    return shots.first\n"
+                               "end\n"
+                               "function LaunchedShot(stage, index) end\nfunction LaunchedLaser(stage, index) end\n");
+    script::MinionOperatorScript minion(&lua());
+    minion.loadScript("/Script/MinionOperator/lines.lua");
+    minion.process(1, 0);
+    const auto errors = lua().getErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string nilShots = ": attempt to index a nil value (local 'shots')";
+    const std::string operatorWhere = "/Script/MinionOperator/lines.lua:8" + nilShots;
+    EXPECT_EQ(errors[0].rfind(operatorWhere, 0), 0u) << errors[0];
+    const std::string log = kwtest::takeLogText();
+    EXPECT_NE(log.find(operatorWhere), std::string::npos) << log;
+    EXPECT_NE(log.find("/Script/MinionOperation/Stage1/Bullet/at_0.lua:5" + nilShots), std::string::npos) << log;
+    lua().doString("return counted");
+    EXPECT_EQ(lua().toInteger(-1), 2) << "the included file ran its loop";
+    lua_settop(lua().getState(), 0);
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Application/Script/ScriptPreprocessor.h"
 #include "Application/Script/ScriptSourceCache.h"
@@ -122,6 +125,108 @@ TEST(ScriptPreprocessor, BlocksAndLoops) {
         {Bullet, "@Loop(f(2)){\nx\n}", "for loop_index = 0, f(2 - 1 do\n\nx\n end"},
         {Bullet, "@Loop(3){ x() }", "@Loop(3) { x() }"},
     });
+}
+
+// The block rules as they read: edits in place, each search going on in the changed text.
+void ifBlocksInPlace(std::string& text) {
+    for (std::size_t a = 0;;) {
+        const std::size_t b = text.find("if ", a);
+        if (b == std::string::npos) return;
+        const std::size_t open = text.find(") {", b);
+        if (open == std::string::npos || text.find('}', b) == std::string::npos) return;
+        text.replace(open, 3, ") then ");
+        text.replace(text.find('}', b), 1, " end");
+        a = b + 3;
+    }
+}
+
+void loopsInPlace(std::string& text) {
+    const std::string head = "@Loop(";
+    for (std::size_t a = 0;;) {
+        a = text.find(head, a);
+        if (a == std::string::npos) return;
+        const std::size_t b = text.find(')', a);
+        if (b == std::string::npos) return;
+        const std::size_t c = text.find('\n', b);
+        if (c == std::string::npos) return;
+        const std::string count = text.substr(a + head.size(), b - a - head.size());
+        const std::string header = "for loop_index = 0, " + count + " - 1 do\n";
+        text.replace(a, c - a, header);
+        const std::size_t close = text.find('}', a + header.size());
+        if (close != std::string::npos) text.replace(close, 1, " end");
+    }
+}
+
+// Texts made of the pieces the rules look for, also where one rule's edit makes or swallows
+// another's pattern: a count holding "@Loop(" ("@Loop(@Loop(x)"), an "if}" whose "}" becomes
+// " end" and so a new "if ".
+TEST(ScriptPreprocessor, BlockRulesGiveWhatTheirEditsInPlaceGive) {
+    const char* pieces[] = {"@Loop(", "@Loop(", ")", "\n", "}", "if ", "if", ") {", "{", "x", "@", "(", " "};
+    std::mt19937 random(11);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const int length = 1 + static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+        std::string ifs = text, expectedIfs = text;
+        ScriptPreprocessor::rewriteIfBlocks(ifs);
+        ifBlocksInPlace(expectedIfs);
+        ASSERT_EQ(ifs, expectedIfs) << "if blocks of: " << text;
+        std::string loops = text, expectedLoops = text;
+        ScriptPreprocessor::rewriteLoops(loops);
+        loopsInPlace(expectedLoops);
+        ASSERT_EQ(loops, expectedLoops) << "loops of: " << text;
+    }
+}
+
+// Counts that hold "@Loop(" again and again, each header running on to the next line's ")",
+// and many "if}": as edits in place each costs the whole text; here the text's length once.
+TEST(ScriptPreprocessor, HostileBlocksCostTheirLengthOnce) {
+    std::string loops;
+    for (int i = 0; i < 20000; ++i) loops += "@Loop(";
+    for (int i = 0; i < 20000; ++i) loops += "x)\n}";
+    std::string ifs;
+    for (int i = 0; i < 40000; ++i) ifs += "if x) {if}";
+    const auto start = std::chrono::steady_clock::now();
+    ScriptPreprocessor::rewriteLoops(loops);
+    ScriptPreprocessor::rewriteIfBlocks(ifs);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Done as edits in place, this takes minutes.
+    EXPECT_LT(seconds, 5.0);
+    const std::string header = "for loop_index = 0, ", last = "x - 1 do\n\n end";
+    EXPECT_EQ(loops.rfind(header), 19999 * header.size());
+    EXPECT_EQ(loops.compare(loops.size() - last.size(), last.size(), last), 0);
+    EXPECT_EQ(ifs.rfind("if x) then if end"), ifs.size() - 17);
+}
+
+// The line map gives the line of the file each line of the result comes from: made text
+// counts as the line it replaces. Files whose lines all stay get no map.
+TEST(ScriptPreprocessor, LineMapsGiveEachLinesFileLine) {
+    struct LineCase {
+        ScriptKind kind;
+        std::string input;
+        std::vector<int> lines;
+    };
+    const LineCase cases[] = {
+        {Bullet, "x\n@Loop(3){\ny\n}\nz", {1, 2, 2, 3, 4, 5}},
+        {Minion, "a\n@IncludeMinionBullet(1)->Stage[1]\nb", {1, 2, 2, 2, 3}},
+        {Minion, "@MinionScriptMovers(1)->Stage[2]\n@Loop(2){\n}\nbad", {1, 1, 1, 2, 2, 3, 4}},
+        // A table whose stage mark is on a later line: the lines it spans are one.
+        {Minion, "@IncludeMinionMover(1)\n)->Stage[3]\nx", {1, 1, 2, 3}},
+        {BossBullet, "@Time(1){x}\nif(a){\n}\n@->index", {}},
+        {Minion, "@Include[](\"/a.lua\")\nx", {}},
+    };
+    for (const LineCase& c : cases) {
+        std::string text = c.input, plain = c.input;
+        std::vector<int> lines = {99};
+        ScriptPreprocessor::preprocess(text, static_cast<int>(c.kind), lines);
+        ScriptPreprocessor::preprocess(plain, static_cast<int>(c.kind));
+        EXPECT_EQ(text, plain) << "the map changes nothing in the text: " << c.input;
+        EXPECT_EQ(lines, c.lines) << c.input;
+        if (!lines.empty()) {
+            const auto textLines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+            EXPECT_EQ(lines.size(), textLines) << c.input;
+        }
+    }
 }
 
 TEST(ScriptPreprocessor, MinionMacros) {

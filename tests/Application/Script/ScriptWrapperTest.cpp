@@ -122,6 +122,36 @@ TEST_F(ScriptWrapperTest, FilesAreNamedByPathAndCountTheirOwnLines) {
     EXPECT_EQ(errors[1].rfind("/Script/bad.lua:2:", 0), 0u) << errors[1];
 }
 
+// With a line map, a chunk's errors give the file's lines: the message's place, each place of
+// the traceback, in the error list and on standard error, for syntax errors too. Other files'
+// places stay as they are.
+TEST_F(ScriptWrapperTest, ErrorsReadTheFilesLinesThroughItsLineMap) {
+    kwtest::takeLogText();
+    // Lines 2 and 3 of the text were made for line 2 of the file.
+    const std::vector<int> lines = {1, 2, 2, 3, 4, 5, 6};
+    lua.doFile({}, "function g()\nfor i = 0, 1 do\n\nlocal x = nil\nreturn x.y\nend end\n", "/Script/m.lua", lines);
+    lua.doFile({}, "function h() g() end\n", "/Script/other.lua");
+    lua.callGlobal("h");
+    lua.doFile({}, "x = 1\n\ny = = 2\n", "/Script/bad.lua", {1, 1, 2, 3});
+    const auto errors = lua.getErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(firstLine(errors[0]), "/Script/m.lua:4: attempt to index a nil value (local 'x')");
+    EXPECT_NE(errors[0].find("/Script/m.lua:4: in function 'g'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("/Script/other.lua:1: in function"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[1].rfind("/Script/bad.lua:2:", 0), 0u) << errors[1];
+    const std::string log = kwtest::takeLogText();
+    EXPECT_NE(log.find("/Script/m.lua:4: attempt"), std::string::npos) << log;
+    EXPECT_EQ(log.find("/Script/m.lua:5"), std::string::npos) << log;
+
+    // A file loaded again without a map counts its lines as they are.
+    lua.clearErrors();
+    lua.doFile({}, "local x = nil\nreturn x.y\n", "/Script/m.lua");
+    lua.doFile({}, "local x = nil\n\n\nreturn x.y\n", "/Script/am.lua", {1, 1, 1, 1});
+    ASSERT_EQ(lua.getErrors().size(), 2u);
+    EXPECT_EQ(firstLine(lua.getErrors()[0]), "/Script/m.lua:2: attempt to index a nil value (local 'x')");
+    EXPECT_EQ(firstLine(lua.getErrors()[1]), "/Script/am.lua:1: attempt to index a nil value (local 'x')");
+}
+
 TEST_F(ScriptWrapperTest, StackReadsConvertAndOutOfRangeReadsAsNil) {
     lua_settop(L(), 0);
     lua_pushnil(L());

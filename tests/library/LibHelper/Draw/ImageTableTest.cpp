@@ -56,6 +56,11 @@ TEST(ImageParts, OnlyCellsHoldingAlphaWidenedByAPixel) {
         // A dot on a cell's last column widens into the next cell too.
         {"dot on a cell edge", 256, 256, 0, 95, 100, false, 2 * 32 * 32},
         {"dot inside a cell", 256, 256, 0, 80, 80, false, 32 * 32},
+        // On a cell's first column it widens into the cell before.
+        {"dot on a cell's first column", 256, 256, 0, 96, 100, false, 2 * 32 * 32},
+        // The last, narrower cell of a width that is no multiple of the cell, and nothing beyond.
+        {"dot on the last column", 250, 256, 0, 249, 100, false, 26 * 32},
+        {"dot on the first column", 250, 256, 0, 0, 100, false, 32 * 32},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
