@@ -1,11 +1,14 @@
 // Updates and draws full bullet pools every frame from the sample bullet sheets:
-// 8,000 shots in 2D and in 3D, 4,000 lasers and 4,000 bending lasers of length 30,
-// beside 8,000 plain sprites of the same sheet. Prints the median frame time,
-// draw calls and heap allocations per frame.
+// 8,000 and 4,000 shots in 2D, 8,000 in 3D, 4,000 lasers and 4,000 bending lasers
+// of length 30, beside 8,000 plain sprites of the same sheet. Prints the median
+// frame time, the main thread's time before the flip, the CPU time of the whole
+// process (all threads, the driver's raster threads too), draw calls and heap
+// allocations per frame.
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,44 +38,63 @@ constexpr int kNormal = 12;
 constexpr int kLazer = 23;
 
 struct Result {
-    double medianMs;     // the whole frame, GPU finished
-    double medianCpuMs;  // update and queueing the quads, before the flip
+    double medianMs;      // the whole frame, GPU finished
+    double medianCpuMs;   // update, queueing and sending the quads (main thread's CPU time, no flip)
+    double processCpuMs;  // all threads of the process over the whole frame
     double drawCalls;
     double allocations;
 };
 
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+// CPU time, not wall time: on a loaded machine the thread waits for a core.
+double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
+
 // Runs a frame body kWarmUp + kFrames times; counts only the measured frames.
 Result measure(const std::function<void(int)>& frame) {
-    std::vector<double> times, cpu;
+    std::vector<double> times, cpu, process;
     times.reserve(kFrames);
     cpu.reserve(kFrames);
+    process.reserve(kFrames);
     uint64_t calls = 0, allocations = 0;
     for (int f = 0; f < kWarmUp + kFrames; ++f) {
         const uint64_t callsBefore = LibHelper::gfx::drawCallCount();
         const uint64_t allocBefore = benchalloc::allocations();
+        const double processStart = processCpuMs();
         const auto start = std::chrono::steady_clock::now();
         LibHelper::clearScreen();
-        const auto cpuStart = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         frame(f);
-        const auto cpuEnd = std::chrono::steady_clock::now();
+        // The batch goes to the driver here for every body alike, which also takes the
+        // driver's own work on the main thread (vertices, binning) into the figure.
+        LibHelper::gfx::flush();
+        const double cpuEnd = threadCpuMs();
         LibHelper::flipScreen();
         glFinish();
         const auto end = std::chrono::steady_clock::now();
+        const double processEnd = processCpuMs();
         if (f < kWarmUp) continue;
+        process.push_back(processEnd - processStart);
         calls += LibHelper::gfx::drawCallCount() - callsBefore;
         allocations += benchalloc::allocations() - allocBefore;
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        cpu.push_back(std::chrono::duration<double, std::milli>(cpuEnd - cpuStart).count());
+        cpu.push_back(cpuEnd - cpuStart);
     }
     std::sort(times.begin(), times.end());
     std::sort(cpu.begin(), cpu.end());
-    return {times[times.size() / 2], cpu[cpu.size() / 2], static_cast<double>(calls) / kFrames,
+    std::sort(process.begin(), process.end());
+    return {times[times.size() / 2], cpu[cpu.size() / 2], process[process.size() / 2],
+            static_cast<double>(calls) / kFrames,
             static_cast<double>(allocations) / kFrames};
 }
 
 void print(const char* name, const Result& r) {
-    std::printf("%-32s frame %7.2f ms  cpu %6.2f ms  %7.1f draw calls  %4.1f allocations\n", name, r.medianMs,
-                r.medianCpuMs, r.drawCalls, r.allocations);
+    std::printf("%-34s frame %7.2f ms  cpu %6.2f ms  process cpu %7.2f ms  %7.1f draw calls  %4.1f allocations\n",
+                name, r.medianMs, r.medianCpuMs, r.processCpuMs, r.drawCalls, r.allocations);
 }
 
 template <class T>
@@ -140,6 +162,16 @@ int main() {
         shots[static_cast<std::size_t>(i)]->setColor(i % 10);
     }
     const Result shots2D = measure(runShots);
+    auto halfShots = pool<obj::GOBulletShot>(&handler, 4000);
+    for (int i = 0; i < 4000; ++i) {
+        spawn(*halfShots[static_cast<std::size_t>(i)], i, 3.0f);
+        halfShots[static_cast<std::size_t>(i)]->setIndex(kNormal);
+        halfShots[static_cast<std::size_t>(i)]->setColor(i % 10);
+    }
+    const Result shots4000 = measure([&](int) {
+        for (auto& s : halfShots) s->update();
+        for (auto& s : halfShots) s->draw();
+    });
 
     handler.set2DMode(false);
     for (int i = 0; i < 8000; ++i) {
@@ -192,15 +224,33 @@ int main() {
         LibHelper::setDrawBlendMode(0, 0);
     });
 
+    // As the pool draws them once their pictures are made: every layer of a node in one
+    // premultiplied quad, one blend state, one batch.
+    int pictures[11] = {};
+    if (!bends.front()->makeOnePassPictures(11, pictures)) return 1;
+    const Result bendOnePass = measure([&](int) {
+        for (auto& b : bends) b->update();
+        LibHelper::setDrawBlendPremultiplied();
+        for (auto& b : bends) b->drawOnePass(pictures[b->getColor()]);
+        LibHelper::setDrawBlendMode(0, 0);
+    });
+
     std::printf("bullet pools, update + draw, medians per frame over %d frames\n", kFrames);
     print("8000 plain sprites (baseline)", sprites);
     print("8000 shots, 2D", shots2D);
+    print("4000 shots, 2D", shots4000);
     print("8000 shots, 3D", shots3D);
     print("4000 lasers", laserResult);
     print("4000 bending lasers, one by one", bendOneByOne);
     print("4000 bending lasers, by layers", bendResult);
-    std::printf("bending lasers by layers / 2D shots: cpu %.2fx (goal: at most 2x), %.0f draw calls (goal: at most 4)\n",
-                bendResult.medianCpuMs / shots2D.medianCpuMs, bendResult.drawCalls);
+    print("4000 bending lasers, one pass", bendOnePass);
+    const auto against = [&](const char* name, const Result& r) {
+        std::printf("%s / 4000 2D shots: cpu %.2fx (goal: at most 2x), process cpu %.2fx, %.0f draw calls (goal: at "
+                    "most 4)\n",
+                    name, r.medianCpuMs / shots4000.medianCpuMs, r.processCpuMs / shots4000.processCpuMs, r.drawCalls);
+    };
+    against("bending lasers by layers", bendResult);
+    against("bending lasers in one pass", bendOnePass);
     std::printf("2D shot pool / plain sprites: frame %.2fx, cpu %.2fx\n", shots2D.medianMs / sprites.medianMs,
                 shots2D.medianCpuMs / sprites.medianCpuMs);
 

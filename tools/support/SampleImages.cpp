@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Resource/ResourceManifest.h"
@@ -293,7 +295,7 @@ void drawBulletShape(Canvas& c, const std::string& kind, double cx, double cy, d
     auto starShape = [&](int points, double rr, double inner) {
         return [=](double) { style::starPath(cr, cx, cy, rr, points, inner, 0); };
     };
-    if (kind != "HideBack" && kind != "HideFront" && kind != "collision" && kind != "Lock")
+    if (kind != "HideBack" && kind != "HideFront" && kind != "collision" && kind != "Lock" && kind != "TurnLazer")
         style::glow(c, cx, cy, std::min(w, h) * 0.5, withAlpha(col, 110));
     if (kind == "Mega" || kind == "Big" || kind == "Normal" || kind == "Dust" || kind == "Ammo") {
         ringed(ellipse(r * 0.92, r * 0.92), 0.58);
@@ -406,11 +408,27 @@ void drawBulletShape(Canvas& c, const std::string& kind, double cx, double cy, d
         }
         c.ring(cx, cy, r * 0.5, r * 0.03, red);
     } else if (kind == "TurnLazer") {
-        // Bend-laser tiles, drawn along the trail: cell 10 its white core, cell 9 its glow,
-        // the others its colour.
-        if (cell == 10) c.fillCircle(cx, cy, r, kWhite);
-        else if (cell == 9) style::glow(c, cx, cy, std::min(w, h) * 0.5, {255, 255, 255, 200});
-        else ringed(ellipse(r * 0.9, r * 0.9), 0.6);
+        // Bend-laser tiles, stretched across one step of the trail (left to right is across
+        // the beam). About five steps overlap at any point, so the added cells are faint:
+        // cell 10 its white core, the colour cells its coloured glow and cell 9 a light
+        // bloom round the core.
+        auto band = [&](std::initializer_list<std::pair<double, Colour>> stops) {
+            cairo_pattern_t* g = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
+            for (const auto& [at, colour] : stops) addStop(g, at, colour);
+            cairo_rectangle(cr, cx - w / 2, cy - h / 2, w, h);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        };
+        const Colour white{255, 255, 250, 255};
+        if (cell == 10) {
+            band({{0.26, withAlpha(white, 0)}, {0.4, white}, {0.6, white}, {0.74, withAlpha(white, 0)}});
+        } else if (cell == 9) {
+            band({{0.2, withAlpha(white, 0)}, {0.5, withAlpha(white, 60)}, {0.8, withAlpha(white, 0)}});
+        } else {
+            band({{0, withAlpha(col, 0)}, {0.2, withAlpha(col, 60)}, {0.35, withAlpha(col, 110)},
+                  {0.65, withAlpha(col, 110)}, {0.8, withAlpha(col, 60)}, {1, withAlpha(col, 0)}});
+        }
     } else if (kind == "StartEffect") {
         style::glow(c, cx, cy, r, {255, 255, 230, 230});
         style::starPath(cr, cx, cy, r, 8, 0.3, 0);

@@ -595,6 +595,7 @@ function Bullet_process(count)
             local a = spread + gap * i
             local sx = x + cos_(a) * 40
             local stream = id(BendLaser.create(sx, y_dt(y, a, 40), length(24), CL_PURPLE, spup(3), a, 0))
+            BendLaser.setSize(10)
             streams[#streams + 1] = {id = stream, turn = (i % 2 == 0) and r_dt(turn) or r_dt(-turn)}
         end
     end
@@ -846,10 +847,12 @@ end
 constexpr const char* kBridgeAmbush = R"lua(-- The bridge: an ambush.
 function EventScene()
     Scene(0)
-    NovelOverRayText.position(960, 300)
+    -- The box is drawn from its position down: at 800 only its top shows, a band
+    -- along the foot of the screen that leaves the fight above clear.
+    NovelOverRayText.setOverText("", "", "", "", "", "", "", "")
+    NovelOverRayText.position(200, 800)
     NovelOverRayText.setTextLine(0, "渡月橋")
     NovelOverRayText.addTextLine(1, "Togetsukyo Bridge")
-    NovelOverRayText.setOverText("", "", "", "", "", "", "", "")
     PlaySEInScene(LUNATIC_IN)
     summonEventMinion(60, -300, 300, MINION_REIBOU, 0, 0)
     setMinionDropItem(ITEM_EXP, 3, false)

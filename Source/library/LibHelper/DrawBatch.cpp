@@ -33,8 +33,11 @@ void main() {
 )";
 
 constexpr const char* kFragmentSource = R"(#version 330 core
+const float kOpaque = 0.999;
 uniform sampler2D uTexture;
 uniform bool uTextureAlpha;
+uniform bool uPremultiplied;
+uniform int uTexels;  // 0 all, 1 opaque only, 2 translucent only
 in vec2 vUV;
 in vec4 vColour;
 out vec4 fragColour;
@@ -42,17 +45,34 @@ void main() {
     vec4 t = texture(uTexture, vUV);
     if (!uTextureAlpha) t.a = 1.0;
     vec4 c = t * vColour;
-    if (c.a <= 0.0) discard;  // fully clear texels never touch colour or depth
+    // Fully clear texels never touch colour or depth; premultiplied ones with colour add it.
+    if (c.a <= 0.0 && (!uPremultiplied || c.r + c.g + c.b <= 0.0)) discard;
+    if (uTexels == 1 && t.a < kOpaque) discard;
+    if (uTexels == 2 && t.a >= kOpaque) discard;
     fragColour = c;
 }
 )";
+
+enum class Texels { All, Opaque, Translucent };
+
+// A batch's translucent texels, kept with the state they draw with.
+struct Deferred {
+    Key key;
+    int blend = 0, filterMode = 0;
+    unsigned framebuffer = 0;
+    int width = 0, height = 0;
+    int clip[4] = {};
+    float world[16] = {};
+    size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    bool quadsOnly = true;
+};
 
 struct Renderer {
     bool ready = false;
     bool failed = false;
     GLuint program = 0, vao = 0, vbo = 0, ibo = 0, quadIbo = 0, white = 0;
     GLuint samplers[3] = {0, 0, 0};
-    GLint uMatrix = -1, uTexture = -1, uTextureAlpha = -1;
+    GLint uMatrix = -1, uTexture = -1, uTextureAlpha = -1, uPremultiplied = -1, uTexels = -1;
 
     // The batch: vertices and the indices of its triangles or lines. Sized by hand
     // so that adding a quad is a few stores.
@@ -67,6 +87,13 @@ struct Renderer {
     // The GL buffers are filled front to back across flushes and renewed only when full.
     size_t vertexCapacity = 0, indexCapacity = 0;  // in elements
     size_t vertexUsed = 0, indexUsed = 0;
+
+    // Translucent texels of pictures in 3D wait until something other than such
+    // pictures draws (the stage model, a 2D picture, another target, the flip),
+    // so what lies behind them is in first. Cleared, not freed, each time.
+    std::vector<Deferred> deferred;
+    std::vector<Vertex> deferredVertices;
+    std::vector<uint32_t> deferredIndices;
 
     int blend = 0;
     int filterMode = 0;
@@ -137,7 +164,9 @@ inline void closeWindow(Renderer& s) {
     w = QuadWindow{};
 }
 
-void flushHook() { flush(); }
+void drawDeferred(Renderer& s);
+
+void flushHook() { finish(); }
 
 bool init() {
     Renderer& s = r();
@@ -151,6 +180,8 @@ bool init() {
     s.uMatrix = glGetUniformLocation(s.program, "uMatrix");
     s.uTexture = glGetUniformLocation(s.program, "uTexture");
     s.uTextureAlpha = glGetUniformLocation(s.program, "uTextureAlpha");
+    s.uPremultiplied = glGetUniformLocation(s.program, "uPremultiplied");
+    s.uTexels = glGetUniformLocation(s.program, "uTexels");
 
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);
@@ -202,6 +233,8 @@ void bindTarget() {
     glBlendEquation(GL_FUNC_ADD);
     if (s.blend == 2)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
+    else if (s.blend == kBlendPremultiplied)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -216,6 +249,13 @@ void bindDepth(Space space) {
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
     }
+}
+
+// Pictures in 3D with their own transparency, drawn with depth: their opaque
+// texels draw at once, their translucent ones after what is drawn behind them.
+bool splitsTranslucentTexels(const Renderer& s) {
+    return s.key.space == Space::World && s.depthOn && s.key.primitive == Primitive::Triangles && s.key.texture != 0 &&
+           s.key.textureAlpha;
 }
 
 void screenMatrix(float* m, int width, int height) {
@@ -355,18 +395,13 @@ void countBatchFill(const Renderer& s) {
     countFill(s.key.space == Space::Screen ? FillLayer::Screen : FillLayer::World, pixels);
 }
 
-}  // namespace
-
-void flush() {
-    Renderer& s = r();
-    closeWindow(s);
-    if (s.vertexCount == 0 || !s.ready) {
-        s.vertexCount = s.indexCount = 0;
-        s.quadsOnly = true;
-        return;
-    }
+// Sends vertices with the renderer's current state; texels picks which of the
+// picture's texels draw (the translucent ones without depth writes).
+void drawCollected(Renderer& s, const Vertex* vertices, size_t vertexCount, const uint32_t* indices,
+                   size_t indexCount, bool quadsOnly, Texels texels) {
     bindTarget();
     bindDepth(s.key.space);
+    if (texels == Texels::Translucent) glDepthMask(GL_FALSE);
     glUseProgram(s.program);
     float m[16];
     if (s.key.space == Space::World)
@@ -376,19 +411,21 @@ void flush() {
     glUniformMatrix4fv(s.uMatrix, 1, GL_FALSE, m);
     glUniform1i(s.uTexture, 0);
     glUniform1i(s.uTextureAlpha, s.key.textureAlpha ? 1 : 0);
+    glUniform1i(s.uPremultiplied, s.blend == kBlendPremultiplied ? 1 : 0);
+    glUniform1i(s.uTexels, static_cast<int>(texels));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.key.texture ? s.key.texture : s.white);
     glBindSampler(0, s.samplers[s.filterMode]);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
     const size_t vertexOffset =
-        stream(GL_ARRAY_BUFFER, s.vertexCapacity, s.vertexUsed, s.vertexCount, sizeof(Vertex), s.vertices.data());
+        stream(GL_ARRAY_BUFFER, s.vertexCapacity, s.vertexUsed, vertexCount, sizeof(Vertex), vertices);
     size_t indexOffset = 0;
-    if (s.quadsOnly) {
+    if (quadsOnly) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.quadIbo);
-        if (s.quadPatternQuads < s.vertexCount / 4) {
+        if (s.quadPatternQuads < vertexCount / 4) {
             size_t quads = std::max<size_t>(s.quadPatternQuads * 2, 4096);
-            while (quads < s.vertexCount / 4) quads *= 2;
+            while (quads < vertexCount / 4) quads *= 2;
             std::vector<uint32_t> pattern(quads * 6);
             for (uint32_t q = 0; q < quads; ++q) {
                 const uint32_t first = q * 4;
@@ -401,16 +438,92 @@ void flush() {
         }
     } else {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
-        indexOffset = stream(GL_ELEMENT_ARRAY_BUFFER, s.indexCapacity, s.indexUsed, s.indexCount, sizeof(uint32_t),
-                             s.indices.data());
+        indexOffset = stream(GL_ELEMENT_ARRAY_BUFFER, s.indexCapacity, s.indexUsed, indexCount, sizeof(uint32_t),
+                             indices);
     }
-    if (g_fillCounting && s.key.primitive == Primitive::Triangles) countBatchFill(s);
     glDrawElementsBaseVertex(s.key.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES,
-                             static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
+                             static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                              reinterpret_cast<void*>(indexOffset), static_cast<GLint>(vertexOffset / sizeof(Vertex)));
     glBindVertexArray(0);
     glBindSampler(0, 0);
     ++s.drawCalls;
+}
+
+// Keeps the batch's translucent texels for after the opaque world.
+void defer(Renderer& s) {
+    Deferred d;
+    d.key = s.key;
+    d.blend = s.blend;
+    d.filterMode = s.filterMode;
+    d.framebuffer = s.framebuffer;
+    d.width = s.width, d.height = s.height;
+    std::memcpy(d.clip, s.clip, sizeof d.clip);
+    std::memcpy(d.world, s.world, sizeof d.world);
+    d.firstVertex = s.deferredVertices.size();
+    d.vertexCount = s.vertexCount;
+    d.firstIndex = s.deferredIndices.size();
+    d.indexCount = s.indexCount;
+    d.quadsOnly = s.quadsOnly;
+    s.deferredVertices.insert(s.deferredVertices.end(), s.vertices.begin(),
+                              s.vertices.begin() + static_cast<std::ptrdiff_t>(s.vertexCount));
+    if (!s.quadsOnly)
+        s.deferredIndices.insert(s.deferredIndices.end(), s.indices.begin(),
+                                 s.indices.begin() + static_cast<std::ptrdiff_t>(s.indexCount));
+    s.deferred.push_back(d);
+}
+
+// Draws the kept translucent texels in the order they came, each with the state
+// it was drawn with, then restores the renderer's own.
+void drawDeferred(Renderer& s) {
+    if (s.deferred.empty()) return;
+    const Key key = s.key;
+    const int blend = s.blend, filterMode = s.filterMode, width = s.width, height = s.height;
+    const unsigned framebuffer = s.framebuffer;
+    const bool depthOn = s.depthOn;
+    int clip[4];
+    float world[16];
+    std::memcpy(clip, s.clip, sizeof clip);
+    std::memcpy(world, s.world, sizeof world);
+    for (const Deferred& d : s.deferred) {
+        s.key = d.key;
+        s.blend = d.blend;
+        s.filterMode = d.filterMode;
+        s.framebuffer = d.framebuffer;
+        s.width = d.width, s.height = d.height;
+        s.depthOn = true;
+        std::memcpy(s.clip, d.clip, sizeof d.clip);
+        std::memcpy(s.world, d.world, sizeof d.world);
+        drawCollected(s, s.deferredVertices.data() + d.firstVertex, d.vertexCount,
+                      s.deferredIndices.data() + d.firstIndex, d.indexCount, d.quadsOnly, Texels::Translucent);
+    }
+    s.deferred.clear();
+    s.deferredVertices.clear();
+    s.deferredIndices.clear();
+    s.key = key;
+    s.blend = blend, s.filterMode = filterMode, s.framebuffer = framebuffer;
+    s.width = width, s.height = height;
+    s.depthOn = depthOn;
+    std::memcpy(s.clip, clip, sizeof clip);
+    std::memcpy(s.world, world, sizeof world);
+}
+
+}  // namespace
+
+void flush() {
+    Renderer& s = r();
+    closeWindow(s);
+    if (s.vertexCount == 0 || !s.ready) {
+        s.vertexCount = s.indexCount = 0;
+        s.quadsOnly = true;
+        return;
+    }
+    const bool split = splitsTranslucentTexels(s);
+    // Anything else drawn goes over the world: its translucent texels first.
+    if (!split) drawDeferred(s);
+    if (g_fillCounting && s.key.primitive == Primitive::Triangles) countBatchFill(s);
+    drawCollected(s, s.vertices.data(), s.vertexCount, s.indices.data(), s.indexCount, s.quadsOnly,
+                  split ? Texels::Opaque : Texels::All);
+    if (split) defer(s);
     ++s.batches;
     s.vertexCount = s.indexCount = 0;
     s.quadsOnly = true;
@@ -425,6 +538,11 @@ void retexture(unsigned from, unsigned to, float uScale, float vScale) {
         s.vertices[i].v *= vScale;
     }
     s.key.texture = to;
+}
+
+void finish() {
+    flush();
+    if (r().ready) drawDeferred(r());
 }
 
 void setBlendMode(int mode) {
@@ -445,6 +563,7 @@ int filter() { return r().filterMode; }
 void setTarget(unsigned framebuffer, int width, int height) {
     Renderer& s = r();
     flush();
+    drawDeferred(s);
     s.framebuffer = framebuffer;
     s.width = width;
     s.height = height;
@@ -489,6 +608,8 @@ void setWorldMatrix(const float* viewProjection) {
 void applyState(Space space) {
     flush();
     if (!init()) return;
+    // Models are the world the pictures stand in; anything else draws over it.
+    if (space != Space::World) drawDeferred(r());
     bindTarget();
     bindDepth(space);
 }

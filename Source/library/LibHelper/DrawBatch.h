@@ -64,8 +64,14 @@ void flush();
 // the batch being collected draws from it with coordinates scaled to fit, so the
 // change does not cut the batch.
 void retexture(unsigned from, unsigned to, float uScale, float vScale);
+// flush, then the translucent texels of 3D pictures that wait for the world
+// behind them: everything asked for is in its target. Before reading or
+// changing pixels or textures.
+void finish();
 
-// Blend mode as the game numbers it: 0 normal, 1 alpha, 2 additive.
+// Blend mode as the game numbers it: 0 normal, 1 alpha, 2 additive; and 3 for
+// premultiplied colours (source plus destination times one minus source alpha).
+constexpr int kBlendPremultiplied = 3;
 void setBlendMode(int mode);
 int blendMode();
 // 0 nearest, 1 bilinear, 2 anisotropic.

@@ -242,7 +242,7 @@ std::vector<int> startLoad(const std::string& path, std::vector<Tile> tiles) {
 
 // Clears a texture to transparent through a framebuffer of its own.
 void clearTexture(GLuint id) {
-    gfx::flush();
+    gfx::finish();
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -339,6 +339,21 @@ bool remakeCoverage(int handle, int width, int height, const uint8_t* pixels) {
     return true;
 }
 
+std::vector<int> createRow(int width, int height, int count) {
+    if (count <= 0 || width <= 0 || width > 16384 / count) return std::vector<int>(std::max(count, 0), -1);
+    const int whole = create(width * count, height);
+    std::vector<int> handles(static_cast<size_t>(count), -1);
+    Image* image = find(whole);
+    if (!image) return handles;
+    const std::shared_ptr<Texture> texture = image->texture;
+    destroy(whole);
+    for (int i = 0; i < count; ++i) {
+        handles[static_cast<size_t>(i)] = newHandle();
+        put(handles[static_cast<size_t>(i)], Image{texture, i * width, 0, width, height, nullptr});
+    }
+    return handles;
+}
+
 bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba, bool flushFirst) {
     Image* image = find(handle);
     if (!image || !image->texture || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > image->w ||
@@ -357,7 +372,7 @@ bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba, bool fl
         return true;
     }
     if (!t.upload()) return false;
-    if (flushFirst) gfx::flush();  // quads queued before this call still see the old pixels
+    if (flushFirst) gfx::finish();  // quads queued before this call still see the old pixels
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -458,6 +473,33 @@ bool isLoading(int handle) {
     return image && !image->texture;
 }
 
+bool readPixels(int handle, std::vector<uint8_t>& rgba) {
+    Image* image = find(handle);
+    if (!image || !image->texture || image->w <= 0 || image->h <= 0) return false;
+    const Texture& t = *image->texture;
+    const size_t rowBytes = static_cast<size_t>(image->w) * 4;
+    rgba.resize(rowBytes * static_cast<size_t>(image->h));
+    auto copyRows = [&](const uint8_t* all) {
+        for (int row = 0; row < image->h; ++row)
+            std::memcpy(&rgba[row * rowBytes], all + (static_cast<size_t>(image->y + row) * t.width + image->x) * 4,
+                        rowBytes);
+    };
+    if (!t.id) {
+        if (t.pixels.empty()) return false;
+        copyRows(t.pixels.data());
+        return true;
+    }
+    // A target may have quads queued for it.
+    gfx::flush();
+    std::vector<uint8_t> all(t.bytes());
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+    copyRows(all.data());
+    return true;
+}
+
 bool size(int handle, int& w, int& h) {
     if (isLoading(handle)) async::drain();  // a size is only known once the file is read
     Image* image = find(handle);
@@ -500,7 +542,7 @@ int createTarget(int width, int height) {
         glClearDepth(1.0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    gfx::flush();
+    gfx::finish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) return -1;
     const int handle = newHandle();
@@ -520,7 +562,7 @@ bool target(int handle, unsigned& framebuffer, int& width, int& height) {
 void destroy(int handle) {
     Image* image = find(handle);
     if (!image) return;
-    gfx::flush();
+    gfx::finish();
     if (image->texture && image->texture->framebuffer &&
         image->texture->framebuffer == gfx::targetFramebuffer())
         gfx::setTarget(0, platform::kBackWidth, platform::kBackHeight);
@@ -528,14 +570,14 @@ void destroy(int handle) {
 }
 
 void destroyAll() {
-    gfx::flush();
+    gfx::finish();
     if (gfx::targetFramebuffer()) gfx::setTarget(0, platform::kBackWidth, platform::kBackHeight);
     table().slots.clear();
     viewsChanged();
 }
 
 void reloadAll() {
-    gfx::flush();
+    gfx::finish();
     std::unordered_map<Texture*, bool> done;
     for (Slot& slot : table().slots) {
         Texture* t = slot.live ? slot.image.texture.get() : nullptr;

@@ -12,6 +12,9 @@ namespace LibHelper::images {
 
 // A blank (transparent) RGBA8 image; handle > 0, or -1.
 int create(int width, int height);
+// count blank images of width x height side by side in one texture, so that they
+// draw in one batch; every handle -1 on failure.
+std::vector<int> createRow(int width, int height, int count);
 // Uploads a sub-rectangle, rows top to bottom, tightly packed (main thread).
 // flushFirst false: the caller knows no queued quad samples the area written.
 bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba, bool flushFirst = true);
@@ -59,6 +62,8 @@ bool view(int handle, View& out);
 extern uint64_t g_viewChanges;
 inline uint64_t viewChanges() { return g_viewChanges; }
 bool exists(int handle);
+// The image's pixels, RGBA rows top to bottom; false while it is loading or not live.
+bool readPixels(int handle, std::vector<uint8_t>& rgba);
 bool isLoading(int handle);
 bool size(int handle, int& w, int& h);
 

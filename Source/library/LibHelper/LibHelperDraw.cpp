@@ -219,6 +219,54 @@ void deleteImage(int* handle) {
     *handle = 0;
 }
 
+namespace {
+
+// The layers over a clear picture, premultiplied, into `out` (w x h RGBA).
+void composeLayers(const ImageLayer* layers, int count, int w, int h, std::vector<uint8_t>& out) {
+    // Colour times alpha, in 0..1, as a screen would hold it after each layer.
+    std::vector<float> colour(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0.0f);
+    std::vector<uint8_t> layer;
+    for (int i = 0; i < count; ++i) {
+        int lw = 0, lh = 0;
+        if (!images::size(layers[i].handle, lw, lh) || lw != w || lh != h || !images::readPixels(layers[i].handle, layer))
+            continue;
+        const bool additive = layers[i].blendMode == 2;
+        const float p = additive ? static_cast<float>(std::clamp(layers[i].parameter, 0, 255)) / 255.0f : 1.0f;
+        for (size_t k = 0; k < colour.size(); k += 4) {
+            const float a = layer[k + 3] / 255.0f;
+            for (size_t c = 0; c < 3; ++c) {
+                const float added = layer[k + c] / 255.0f * a * p;
+                colour[k + c] = std::min(1.0f, additive ? colour[k + c] + added : added + colour[k + c] * (1 - a));
+            }
+            // Additive layers leave the coverage as it was.
+            if (!additive) colour[k + 3] = a + colour[k + 3] * (1 - a);
+        }
+    }
+    out.resize(colour.size());
+    for (size_t k = 0; k < out.size(); ++k) out[k] = static_cast<uint8_t>(std::lround(colour[k] * 255.0f));
+}
+
+}  // namespace
+
+bool makePremultipliedImages(const ImageLayer* layers, int layersEach, int count, int* handles) {
+    if (!layers || !handles || layersEach <= 0 || count <= 0) return false;
+    int w = 0, h = 0;
+    for (int i = 0; i < count; ++i) {
+        int pw = 0, ph = 0;
+        if (!images::size(layers[i * layersEach].handle, pw, ph) || (i > 0 && (pw != w || ph != h))) return false;
+        w = pw, h = ph;
+    }
+    const std::vector<int> made = images::createRow(w, h, count);
+    if (made.front() < 0) return false;
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < count; ++i) {
+        composeLayers(layers + i * layersEach, layersEach, w, h, pixels);
+        images::update(made[static_cast<size_t>(i)], 0, 0, w, h, pixels.data());
+        handles[i] = made[static_cast<size_t>(i)];
+    }
+    return true;
+}
+
 int deleteAllImages() {
     images::destroyAll();
     return 0;
@@ -392,11 +440,21 @@ int setDrawArea(int x1, int y1, int x2, int y2) {
 void setDrawBlendMode(int mode, int parameter) {
     DrawSettings& s = settings();
     parameter = std::clamp(parameter, 0, 255);
+    if (mode == gfx::kBlendPremultiplied) mode = 0;  // not one of the game's own modes
     if (mode == s.blendMode && parameter == s.blendParam) return;
     s.blendMode = mode;
     s.blendParam = parameter;
     s.imageColour = gfx::packColour(s.bright[0], s.bright[1], s.bright[2], drawstate::alpha());
     gfx::setBlendMode(mode == 1 || mode == 2 ? mode : 0);
+}
+
+void setDrawBlendPremultiplied() {
+    DrawSettings& s = settings();
+    if (s.blendMode == gfx::kBlendPremultiplied) return;
+    s.blendMode = gfx::kBlendPremultiplied;
+    s.blendParam = 255;
+    s.imageColour = gfx::packColour(s.bright[0], s.bright[1], s.bright[2], drawstate::alpha());
+    gfx::setBlendMode(gfx::kBlendPremultiplied);
 }
 
 int setDrawBright(int red, int green, int blue) {
@@ -440,7 +498,7 @@ int setDrawTargetAndClear(int handle) {
 }
 
 int clearScreen() {
-    gfx::flush();
+    gfx::finish();
     if (!gfx::available()) return -1;
     const unsigned fb = gfx::targetFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, fb ? fb : platform::backScreenFramebuffer());
@@ -462,7 +520,7 @@ int flipScreen() {
 }
 
 std::vector<uint8_t> readBackScreenForTesting() {
-    gfx::flush();
+    gfx::finish();
     if (!gfx::available()) return {};
     std::vector<uint8_t> pixels(static_cast<size_t>(platform::kBackWidth) * platform::kBackHeight * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, platform::backScreenFramebuffer());

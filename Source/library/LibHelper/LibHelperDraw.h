@@ -19,6 +19,20 @@ void deleteImage(int* handle);
 int deleteAllImages();
 int reloadAllImages();
 
+// One layer of a picture made by makePremultipliedImages.
+struct ImageLayer {
+    int handle;     // a handle that is not live leaves the layer out
+    int blendMode;  // 0 normal, 2 additive
+    int parameter;  // additive: times parameter / 255
+};
+// Picture i is layers [i * layersEach, (i + 1) * layersEach) drawn in order over a
+// clear picture the size of its first, kept with its colours multiplied by alpha:
+// drawn in the premultiplied blend, one quad of it lands on any screen as its layers
+// drawn one after the other would (up to rounding). The pictures share one texture,
+// so they draw in one batch. False, and nothing made, while a first layer is not
+// loaded or the first layers differ in size.
+bool makePremultipliedImages(const ImageLayer* layers, int layersEach, int count, int* handles);
+
 // ---- drawing ----
 int drawRotaGraph(float x, float y, double scale, double angle, int handle, int transparent, int flipX = 0,
                   int flipY = 0);
@@ -35,6 +49,9 @@ int drawCircleGauge(int x, int y, double endPercent, int handle, double startPer
 int setDrawArea(int x1, int y1, int x2, int y2);
 // 0 normal, 1 alpha times p/255, 2 additive times p/255; p clamped to 0..255.
 void setDrawBlendMode(int mode, int parameter);
+// For pictures from makePremultipliedImage, until the next setDrawBlendMode: the
+// source plus the destination times one minus the source's alpha.
+void setDrawBlendPremultiplied();
 // Colour multiplier of image drawing, each clamped to 0..255.
 int setDrawBright(int red, int green, int blue);
 // 0 nearest, 1 bilinear, 2 anisotropic.

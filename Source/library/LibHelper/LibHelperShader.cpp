@@ -67,6 +67,7 @@ struct Table {
     int stages[kStages] = {};
     std::map<std::pair<GLuint, GLuint>, GLuint> programs;
     GLuint quadShader = 0, quadVao = 0, quadVbo = 0;
+    GLuint stageSamplers[3] = {};  // by filter mode, made on first use
 };
 
 Table& table() {
@@ -193,10 +194,33 @@ void releaseShaders() {
         if (t.quadShader) glDeleteShader(t.quadShader);
         if (t.quadVao) glDeleteVertexArrays(1, &t.quadVao);
         if (t.quadVbo) glDeleteBuffers(1, &t.quadVbo);
+        for (GLuint sampler : t.stageSamplers)
+            if (sampler) glDeleteSamplers(1, &sampler);
     }
     const int next = t.next;
     t = Table{};
     t.next = next;
+}
+
+// The stages of the user shaders repeat their textures (the post effect tiles its
+// paper and noise over the screen several times), with the current filter.
+GLuint stageSampler() {
+    const int mode = gfx::filter() == 0 ? 0 : gfx::filter() == 1 ? 1 : 2;
+    GLuint& sampler = table().stageSamplers[mode];
+    if (sampler) return sampler;
+    glGenSamplers(1, &sampler);
+    const GLint filter = mode == 0 ? GL_NEAREST : GL_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (mode == 2 && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                      epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
+        GLfloat most = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+        glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, most < 16.0f ? most : 16.0f);
+    }
+    return sampler;
 }
 
 }  // namespace
@@ -224,7 +248,7 @@ unsigned program(unsigned vertexShader, unsigned pixelShader) {
 }
 
 void bindStageTextures() {
-    const GLuint sampler = gfx::sampler();
+    const GLuint sampler = stageSampler();
     for (int stage = 0; stage < kStages; ++stage) {
         images::View v;
         if (!table().stages[stage] || !images::view(table().stages[stage], v)) continue;

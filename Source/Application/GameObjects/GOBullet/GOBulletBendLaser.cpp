@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Application/GameMasterHandler.h"
 #include "Resource/Images/BulletImage.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kTileRow = 29;
 constexpr int kCoreCell = 10;
 constexpr int kGlowCell = 9;
+constexpr int kColourParameter = 150;
+constexpr int kGlowParameter = 70;
 }  // namespace
 
 GOBulletBendLaser::GOBulletBendLaser(GameMasterHandler* handler)
@@ -129,10 +132,27 @@ void GOBulletBendLaser::drawCore() const {
 // In the additive mode, whatever mode it finds.
 void GOBulletBendLaser::drawGlow() const {
     if (!isActive() || length_ <= 0 || images() == nullptr) return;
-    LibHelper::setDrawBlendMode(2, 150);
+    LibHelper::setDrawBlendMode(2, kColourParameter);
     drawTrail(images()->getShot(kTileRow, getColor()));
-    LibHelper::setDrawBlendMode(2, 70);
+    LibHelper::setDrawBlendMode(2, kGlowParameter);
     drawTrail(images()->getShot(kTileRow, kGlowCell));
+}
+
+bool GOBulletBendLaser::makeOnePassPictures(int count, int* pictures) const {
+    if (images() == nullptr || count <= 0) return false;
+    std::vector<LibHelper::ImageLayer> layers;
+    for (int c = 0; c < count; ++c) {
+        const int colour = c < count - 1 ? c : -1;
+        layers.push_back({images()->getShot(kTileRow, kCoreCell), 0, 0});
+        layers.push_back({images()->getShot(kTileRow, colour), 2, kColourParameter});
+        layers.push_back({images()->getShot(kTileRow, kGlowCell), 2, kGlowParameter});
+    }
+    return LibHelper::makePremultipliedImages(layers.data(), 3, count, pictures);
+}
+
+void GOBulletBendLaser::drawOnePass(int picture) const {
+    if (!isActive() || length_ <= 0) return;
+    drawTrail(picture);
 }
 
 void GOBulletBendLaser::vanish(bool withEffect) {

@@ -36,6 +36,14 @@ public:
     // normal blend mode, then the colour and the glow added on top.
     void drawCore() const;
     void drawGlow() const;
+    // The three layers of draw as one picture per colour, colours premultiplied by
+    // alpha, all in one texture: picture c for colour c of the `count` given, the
+    // last for any other colour (its coloured layer left out, as the draw does).
+    // False while the sheet is not loaded.
+    bool makeOnePassPictures(int count, int* pictures) const;
+    // The trail once, with a picture from makeOnePassPictures for this laser's colour,
+    // in the premultiplied blend the caller has set: all layers of a node in one quad.
+    void drawOnePass(int picture) const;
     void update() override;
 
     std::shared_ptr<GameObjectCircleCollider> getCollider() const { return collider_; }

@@ -1,5 +1,7 @@
 #include "Application/ObjectAction/Bullet/BendLaserAction.h"
 
+#include <algorithm>
+
 #include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
 #include "Application/ObjectAction/Effect/EffectAction.h"
 #include "library/LibHelper/LibHelperDraw.h"
@@ -16,7 +18,9 @@ BendLaserAction::BendLaserAction(GameMasterHandler* handler) : ObjectAction(hand
     }
 }
 
-BendLaserAction::~BendLaserAction() = default;
+BendLaserAction::~BendLaserAction() {
+    for (int& picture : pictures_) LibHelper::deleteImage(&picture);
+}
 
 void BendLaserAction::start() {
     EffectAction* effects = findSibling<EffectAction>();
@@ -45,9 +49,31 @@ void BendLaserAction::update() {
     for (auto& laser : bendLasers_) laser->update();
 }
 
-// Every core first, then every glow: two blend modes, so two batches for any number of lasers
-// (glows add over the other lasers' cores where they cross).
+bool BendLaserAction::preparePictures() {
+    if (LibHelper::getImageSize(pictures_[0], nullptr, nullptr) == 0) return true;
+    for (int& picture : pictures_) LibHelper::deleteImage(&picture);
+    return bendLasers_.front()->makeOnePassPictures(kPictures, pictures_.data());
+}
+
+// Every laser's layers in one quad per node, in one blend state: one batch for any
+// number of lasers. Until the pictures can be made: every core, then every glow (two
+// batches; glows add over the other lasers' cores where they cross).
 void BendLaserAction::draw() {
+    const bool any = std::any_of(bendLasers_.begin(), bendLasers_.end(), [](const auto& l) { return l->isActive(); });
+    if (!any) {
+        LibHelper::setDrawBlendMode(0, 0);
+        return;
+    }
+    if (preparePictures()) {
+        LibHelper::setDrawBlendPremultiplied();
+        for (auto& laser : bendLasers_) {
+            const int colour = laser->getColor();
+            laser->drawOnePass(pictures_[static_cast<std::size_t>(colour >= 0 && colour < kPictures - 1 ? colour
+                                                                                                     : kPictures - 1)]);
+        }
+        LibHelper::setDrawBlendMode(0, 0);
+        return;
+    }
     LibHelper::setDrawBlendMode(0, 0);
     for (auto& laser : bendLasers_) laser->drawCore();
     for (auto& laser : bendLasers_) laser->drawGlow();

@@ -1,6 +1,7 @@
 #pragma once
 // The pool of bending lasers. Its free list is rebuilt at every update from the lasers that are
 // not live, lowest first, so a laser that died this frame is not handed out before the next one.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,13 @@ public:
     const std::vector<int>& getFreeSlots() const { return freeSlots_; }
 
 private:
+    // Makes the one-pass pictures when they are missing; false while the sheet is loading.
+    bool preparePictures();
+
     std::vector<std::shared_ptr<obj::GOBulletBendLaser>> bendLasers_;
+    // One picture per colour cell of the trail row, the last for any other colour.
+    static constexpr int kPictures = 12;
+    std::array<int, kPictures> pictures_{};
     std::vector<int> freeSlots_;
     std::size_t freeFront_ = 0;
 };

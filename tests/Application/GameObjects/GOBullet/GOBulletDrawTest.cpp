@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -183,6 +184,49 @@ TEST_F(BulletDraw, BendLaserIn2DFollowsTheHeadWhateverThe3DCamera) {
     EXPECT_TRUE(lit(screen, head - 50, 550));
     EXPECT_FALSE(lit(screen, head - 50, 600)) << "no wider than its size";
     EXPECT_FALSE(lit(screen, head - 200, 540)) << "nothing beyond the tail";
+}
+
+// The pool draws each node once with the three layers made into one premultiplied
+// picture. Over a grey ground (the core covers it, the glow adds to it) one node lands
+// as its three layers drawn one after the other: white in the middle, tinted by the
+// laser's colour at the sides.
+TEST_F(BulletDraw, BendLaserInOnePassLandsAsItsThreeLayers) {
+    obj::GOBulletBendLaser laser(&handler_);
+    spawn(laser, Vec3(600, 540, 0));
+    laser.setLength(2);  // one node of the full size across, one of none
+    laser.setSize(24.0f);
+    laser.setColor(3);
+    laser.update();
+    laser.update();
+    int pictures[12] = {};
+    ASSERT_TRUE(laser.makeOnePassPictures(12, pictures));
+    const auto drawn = [&](bool onePass) {
+        LibHelper::setDrawBlendMode(0, 0);
+        LibHelper::clearScreen();
+        LibHelper::drawBox(500, 450, 700, 630, LibHelper::getColor(90, 90, 90), 1);
+        if (onePass) {
+            LibHelper::setDrawBlendPremultiplied();
+            laser.drawOnePass(pictures[3]);
+            LibHelper::setDrawBlendMode(0, 0);
+        } else {
+            laser.draw();
+        }
+        return readScreen();
+    };
+    const auto layers = drawn(false), onePass = drawn(true);
+    int largest = 0;
+    for (int y = 450; y < 630; ++y)
+        for (int x = 500; x < 700; ++x) {
+            const Rgb a = at(layers, x, y), b = at(onePass, x, y);
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    EXPECT_LE(largest, 3) << "largest step between the two ways";
+    // Lit in the middle of the node (the step runs 40 along from the centre).
+    const Rgb core = at(onePass, 620, 540), side = at(onePass, 620, 540 + 12), ground = at(onePass, 560, 540);
+    EXPECT_EQ(ground, (Rgb{90, 90, 90}));
+    EXPECT_GT(std::min({core.r, core.g, core.b}), 230) << core;
+    EXPECT_GT(side.g, ground.g + 20) << "the sample's colour 3 is green: " << side;
+    EXPECT_GT(side.g, side.r + 20) << side;
 }
 
 TEST_F(BulletDraw, ShotIn3DIsCentredOnItsScreenPosition) {

@@ -144,6 +144,33 @@ TEST_F(Draw3DTest, ZBufferKeepsTheNearerBillboardInFront) {
     EXPECT_EQ(pixel(static_cast<int>(s.x), static_cast<int>(s.y)), kGreen);
 }
 
+// A soft shadow drawn before the ground it lies on (the game draws characters before
+// the stage): its half-clear texels must not keep the ground out with their depth.
+TEST_F(Draw3DTest, HalfClearTexelsLetWhatIsDrawnBehindThemLaterShowThrough) {
+    const int half = image("half.png", solid(8, 8, Rgba{255, 0, 0, 128}), 8, 8);
+    const int red = image("red.png", solid(8, 8, kRed), 8, 8);
+    const int green = image("green.png", solid(8, 8, kGreen), 8, 8);
+    setCameraPositionAndTarget(Vec3(0, 0, -1000), Vec3(0, 0, 0));
+    const Vec3 left = worldToScreen(Vec3(-100, 0, 0)), right = worldToScreen(Vec3(100, 0, 0));
+    setZBuffer(1);
+    drawBillboard(Vec3(-100, 0, -100), 0.5f, 0.5f, 100, 0, half);
+    drawBillboard(Vec3(100, 0, -100), 0.5f, 0.5f, 100, 0, red);
+    // The ground behind both, drawn later.
+    drawBillboard(Vec3(0, 0, 100), 0.5f, 0.5f, 600, 0, green);
+    const Rgba blended = pixel(static_cast<int>(left.x), static_cast<int>(left.y));
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.g, 127, 2);
+    EXPECT_EQ(blended.b, 0);
+    // Opaque texels still hide what lies behind them.
+    EXPECT_EQ(pixel(static_cast<int>(right.x), static_cast<int>(right.y)), kRed);
+    // Over a picture drawn before it, a half-clear texel blends as ever.
+    drawBillboard(Vec3(0, 0, -300), 0.5f, 0.5f, 100, 0, half);
+    const Vec3 centre = worldToScreen(Vec3(0, 0, -300));
+    const Rgba over = pixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_NEAR(over.r, 128, 2);
+    EXPECT_NEAR(over.g, 127, 2);
+}
+
 TEST_F(Draw3DTest, SphereDrawsAroundItsCentre) {
     const Vec3 centre(0, 0, 0);
     drawSphere(centre, 100, 32, getColor(0, 255, 0), getColor(0, 255, 0), 1);

@@ -61,7 +61,7 @@ void DrawTest::writeImage(const std::string& name, int w, int h, const std::vect
 
 namespace {
 Rgba readAt(unsigned framebuffer, int x, int y) {
-    LibHelper::gfx::flush();
+    LibHelper::gfx::finish();
     uint8_t p[4] = {0, 0, 0, 0};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -73,7 +73,7 @@ Rgba readAt(unsigned framebuffer, int x, int y) {
 Rgba DrawTest::pixel(int x, int y) { return readAt(LibHelper::platform::backScreenFramebuffer(), x, y); }
 
 std::vector<int> DrawTest::boundsOf(Rgba colour, int x, int y, int w, int h) {
-    LibHelper::gfx::flush();
+    LibHelper::gfx::finish();
     std::vector<uint8_t> p(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -24,6 +24,14 @@ out vec4 fragColour;
 void main() { fragColour = vDif; }
 )";
 
+// Twice across the screen, as the post effect lays its paper and noise.
+constexpr const char* kTiled = R"(#version 330 core
+uniform sampler2D tex2;
+in vec2 vUV;
+out vec4 fragColour;
+void main() { fragColour = texture(tex2, vUV * 2.0); }
+)";
+
 TEST_F(DrawTest, FullScreenQuadRunsThePixelShaderWithItsStagesAndBuffers) {
     EXPECT_EQ(getDirect3DVersion(), 3);
     dir_.write("resource/shader/tinted.pso", kTinted);
@@ -62,6 +70,28 @@ TEST_F(DrawTest, FullScreenQuadRunsThePixelShaderWithItsStagesAndBuffers) {
     int bufferHandle = buffer;
     EXPECT_EQ(deleteShaderHandleAndClear(&bufferHandle), 0);
     EXPECT_EQ(bufferHandle, 0);
+}
+
+TEST_F(DrawTest, ShaderStagesRepeatTheirTextures) {
+    dir_.write("resource/shader/tiled.pso", kTiled);
+    writeImage("quad.png", 2, 2, quadrants(2, 2));
+    int picture = 0;
+    loadImage("/image/quad.png", &picture);
+    const int tiled = loadPixelShader("/shader/tiled.pso");
+    ASSERT_GT(tiled, 0);
+    ASSERT_EQ(setShaderTexture(2, picture), 0);
+    ASSERT_EQ(setPixelShader(tiled), 0);
+    drawFullScreenShaderQuad();
+    // Each quarter of the screen holds the whole picture: clamped at its edge, the
+    // right half would be the picture's right column and the lower half its lower row.
+    struct Spot {
+        int x, y;
+        Rgba colour;
+    };
+    for (const Spot& s : {Spot{100, 100, kRed}, Spot{1060, 100, kRed}, Spot{100, 640, kRed}, Spot{1060, 640, kRed},
+                          Spot{1800, 100, kGreen}, Spot{100, 1000, kBlue}, Spot{1800, 1000, kWhite}})
+        EXPECT_EQ(pixel(s.x, s.y), s.colour) << s.x << "," << s.y;
+    setPixelShader(0);
 }
 
 TEST_F(DrawTest, ShaderWrappersRefuseWhatTheyCannotUse) {
