@@ -178,7 +178,10 @@ int main(int argc, char** argv) {
             driver.finishLoads();
             driver.runFrames(1);
         }
-        const auto frame = [&] { driver.runFrames(1); };
+        const auto frame = [&] {
+            driver.runFrames(1);
+            driver.clock().clearSleeps();  // the fake clock's record of sleeps keeps its room
+        };
         driver.runFrames(120);  // settled: every picture and glyph of the camp drawn once
         const Figures camp = measure(frames, frame);
 

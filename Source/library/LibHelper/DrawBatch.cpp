@@ -529,6 +529,17 @@ void flush() {
     s.quadsOnly = true;
 }
 
+void retexture(unsigned from, unsigned to, float uScale, float vScale) {
+    Renderer& s = r();
+    closeWindow(s);
+    if (s.vertexCount == 0 || s.key.texture != from) return;
+    for (size_t i = 0; i < s.vertexCount; ++i) {
+        s.vertices[i].u *= uScale;
+        s.vertices[i].v *= vScale;
+    }
+    s.key.texture = to;
+}
+
 void finish() {
     flush();
     if (r().ready) drawDeferred(r());

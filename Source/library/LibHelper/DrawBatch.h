@@ -60,6 +60,10 @@ inline Vertex* addQuad(const Key& key) {
     return addQuadSlow(key);
 }
 void flush();
+// A texture made larger (or replaced by a larger copy), its pixels at the same place:
+// the batch being collected draws from it with coordinates scaled to fit, so the
+// change does not cut the batch.
+void retexture(unsigned from, unsigned to, float uScale, float vScale);
 // flush, then the translucent texels of 3D pictures that wait for the world
 // behind them: everything asked for is in its target. Before reading or
 // changing pixels or textures.

@@ -34,6 +34,7 @@ void viewsChanged() { ++g_viewChanges; }
 struct Texture {
     GLuint id = 0, framebuffer = 0, depth = 0;
     int width = 0, height = 0;
+    bool coverage = false;        // one byte a pixel, sampled as white with that alpha
     std::vector<uint8_t> pixels;  // waiting for upload; empty once on the GPU
     std::string path;             // the file it came from, for reloading
     uint64_t generation = 0;
@@ -46,7 +47,7 @@ struct Texture {
         if (id) glDeleteTextures(1, &id);
     }
 
-    size_t bytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+    size_t bytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * (coverage ? 1 : 4); }
 
     // Takes a texture made on an upload thread.
     void adopt(uploader::Uploaded& uploaded) {
@@ -254,6 +255,23 @@ void clearTexture(GLuint id) {
     glDeleteFramebuffers(1, &framebuffer);
 }
 
+// A one-byte texture whose texels sample as (1, 1, 1, coverage), from `pixels`
+// (rows top to bottom, tightly packed).
+GLuint newCoverageTexture(int width, int height, const uint8_t* pixels) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    return id;
+}
+
 }  // namespace
 
 int create(int width, int height) {
@@ -271,6 +289,54 @@ int create(int width, int height) {
     const int handle = newHandle();
     put(handle, Image{texture, 0, 0, width, height, nullptr});
     return handle;
+}
+
+int createCoverage(int width, int height, const uint8_t* pixels) {
+    if (!isLibraryStarted() || !pixels || width <= 0 || height <= 0 || width > 16384 || height > 16384) return -1;
+    auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = height;
+    texture->coverage = true;
+    texture->id = newCoverageTexture(width, height, pixels);
+    texture->generation = g_generation;
+    g_textureBytes += texture->bytes();
+    const int handle = newHandle();
+    put(handle, Image{texture, 0, 0, width, height, nullptr});
+    return handle;
+}
+
+bool updateCoverage(int handle, int x, int y, int w, int h, const uint8_t* coverage, int stride) {
+    Image* image = find(handle);
+    if (!image || !image->texture || !image->texture->coverage || !image->texture->id || !coverage || w <= 0 ||
+        h <= 0 || stride < w || x < 0 || y < 0 || x + w > image->w || y + h > image->h)
+        return false;
+    glBindTexture(GL_TEXTURE_2D, image->texture->id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, image->x + x, image->y + y, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return true;
+}
+
+bool remakeCoverage(int handle, int width, int height, const uint8_t* pixels) {
+    Image* image = find(handle);
+    if (!image || !image->texture || !image->texture->coverage || !image->texture->id || !pixels ||
+        image->x != 0 || image->y != 0)
+        return false;
+    Texture& t = *image->texture;
+    if (width < t.width || height < t.height || width > 16384 || height > 16384) return false;
+    // A new texture, so nothing waits for the drawing already sent from the old one
+    // (a software driver would before writing it); the old goes once that is done.
+    const GLuint made = newCoverageTexture(width, height, pixels);
+    gfx::retexture(t.id, made, float(t.width) / float(width), float(t.height) / float(height));
+    glDeleteTextures(1, &t.id);
+    g_textureBytes -= t.bytes();
+    t.id = made;
+    t.width = image->w = width;
+    t.height = image->h = height;
+    g_textureBytes += t.bytes();
+    viewsChanged();
+    return true;
 }
 
 std::vector<int> createRow(int width, int height, int count) {

@@ -18,6 +18,17 @@ std::vector<int> createRow(int width, int height, int count);
 // Uploads a sub-rectangle, rows top to bottom, tightly packed (main thread).
 // flushFirst false: the caller knows no queued quad samples the area written.
 bool update(int handle, int x, int y, int w, int h, const uint8_t* rgba, bool flushFirst = true);
+// A coverage image: one byte a pixel, drawn as white with that alpha (glyphs), from
+// `pixels` (rows top to bottom, tightly packed). Needs the library started; handle > 0,
+// or -1.
+int createCoverage(int width, int height, const uint8_t* pixels);
+// Uploads coverage bytes to a sub-rectangle, rows `stride` bytes apart (main thread).
+// Quads queued before the call see the new bytes: the caller flushes when that matters.
+bool updateCoverage(int handle, int x, int y, int w, int h, const uint8_t* coverage, int stride);
+// Gives a coverage image a new texture with the whole picture, as large or larger.
+// The quads queued from it are kept and drawn from the new one, so the pixels they
+// draw must keep their place.
+bool remakeCoverage(int handle, int width, int height, const uint8_t* pixels);
 // Draws a sub-rectangle of an image as a quad, colour-multiplied (0xAARRGGBB),
 // in the current blend mode, brightness, target and clip.
 void drawRegion(int handle, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,

@@ -3,6 +3,7 @@
 #include "library/LibHelper/DataFiles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -25,9 +26,13 @@ constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasMaxHeight = 4096;
 // A page of Japanese text holds well over a thousand distinct glyphs: the cache keeps
 // them all through a frame, so no glyph of the frame is overwritten (and the batch
-// flushed) before it is drawn. The atlas starts small and grows once, to the whole cache.
+// flushed) before it is drawn. The ring fills slots in order, so the atlas (one byte
+// a pixel) holds rows up to the highest slot in use: it starts with the rows the first
+// text asks and grows as further glyphs come. A copy of its pixels stays here: a new
+// glyph is drawn once, into the copy, and the atlas takes the rows that changed, or the
+// whole copy as a new texture when it grows or a batch already sent drew from it (a
+// software driver would wait for that drawing to end before writing the texture).
 constexpr int kMaxGlyphSlots = 4096;
-constexpr int kFirstAtlasSlots = 512;  // the atlas a font starts with
 constexpr int kMaxCell = 256;  // larger glyphs are cropped
 constexpr int kMaxEdge = 16;
 
@@ -40,7 +45,16 @@ struct Font {
     // By slot, the batch that last drew it (gfx::pendingBatch): a new glyph in a slot
     // the pending batch does not draw goes into the atlas without flushing it.
     std::vector<uint64_t> drawnIn;
+    // Slots filled since the atlas last took them (room for every slot, kept), and the
+    // highest slot ever filled: a text with new glyphs never walks the whole cache.
+    std::vector<int> fresh;
+    bool allFresh = false;  // more new glyphs than slots came: the ring went round
+    int highest = -1;
+    std::vector<uint8_t> pixels;  // the atlas's coverage, columns * cellW bytes a row
+    uint64_t drawnBatch = 0;      // the first batch to draw from the atlas's texture, 0 for none
 };
+
+double g_atlasMillis = 0;  // spent creating, growing and filling atlases
 
 std::map<int, Font>& fonts() {
     static std::map<int, Font> table;
@@ -97,6 +111,7 @@ void install(Font& font, std::shared_ptr<DFTFont> data) {
     const int slots = std::max(1, std::min(kMaxGlyphSlots, font.columns * rows / cellsPerGlyph));
     font.cache = std::make_unique<DFTGlyphCache>(size_t(slots), true);
     font.drawnIn.assign(size_t(slots), 0);
+    font.fresh.reserve(size_t(slots));
     font.data = std::move(data);
 }
 
@@ -107,66 +122,124 @@ void cellOf(const Font& f, int slot, bool edge, int& x, int& y) {
     y = (cell / f.columns) * f.cellH;
 }
 
-void upload(Font& f, int x, int y, const std::vector<uint8_t>& levels, int w, int h, int full) {
-    const int cw = std::min(w, f.cellW), ch = std::min(h, f.cellH);
-    if (cw <= 0 || ch <= 0) return;
-    std::vector<uint8_t> rgba(size_t(cw) * size_t(ch) * 4, 255);
-    for (int row = 0; row < ch; ++row)
-        for (int col = 0; col < cw; ++col)
-            rgba[(size_t(row) * size_t(cw) + size_t(col)) * 4 + 3] =
-                uint8_t(std::min(255, levels[size_t(row) * size_t(w) + size_t(col)] * 255 / full));
-    images::update(f.atlas, x, y, cw, ch, rgba.data(), false);
-}
-
 // Atlas rows that hold slots 0 .. slots - 1.
 int rowsFor(const Font& f, int slots) {
     const int cells = slots * (f.data->edgeSize > 0 ? 2 : 1);
     return (cells + f.columns - 1) / f.columns;
 }
 
+// Draws a cell (the glyph's ink or edge, cropped to the cell, clear around it) into
+// the atlas's copy of its pixels.
+void drawCell(Font& f, int cell) {
+    const int cellsPerSlot = f.data->edgeSize > 0 ? 2 : 1;
+    const DFTGlyphSlot& s = f.cache->slots[size_t(cell / cellsPerSlot)];
+    const bool edge = cell % cellsPerSlot == 1;
+    const std::vector<uint8_t>& levels = edge ? s.edgeInk : s.ink;
+    const int w = edge ? s.width + 2 * s.edge : s.width;
+    const int h = edge ? s.height + 2 * s.edge : s.height;
+    const int cw = std::min(w, f.cellW), ch = std::min(h, f.cellH);
+    // Coverage levels to bytes, by table: the scale is the same for every glyph of a font.
+    static int tableFull = 0;
+    static uint8_t table[256];
+    if (tableFull != std::max(1, s.full)) {
+        tableFull = std::max(1, s.full);
+        for (int v = 0; v < 256; ++v) table[v] = uint8_t(std::min(255, v * 255 / tableFull));
+    }
+    const size_t stride = size_t(f.columns) * size_t(f.cellW);
+    const size_t top = size_t(cell / f.columns) * size_t(f.cellH);
+    uint8_t* at = &f.pixels[top * stride + size_t(cell % f.columns) * size_t(f.cellW)];
+    for (int row = 0; row < f.cellH; ++row) {
+        uint8_t* out = at + size_t(row) * stride;
+        int col = 0;
+        if (row < ch && size_t(row) * size_t(w) + size_t(cw) <= levels.size())
+            for (; col < cw; ++col) out[col] = table[levels[size_t(row) * size_t(w) + size_t(col)]];
+        std::fill(out + col, out + f.cellW, uint8_t(0));
+    }
+}
+
+// Fetches a character's glyph into the cache unless it is there.
+void fetch(Font& f, uint32_t code) {
+    if (code == '\n' || f.cache->find(code)) return;
+    const int slot = DFTFetchGlyphs(*f.data, *f.cache, 1, &code);
+    if (slot < 0) return;
+    f.highest = std::max(f.highest, slot);
+    if (f.fresh.size() < f.cache->slots.size())
+        f.fresh.push_back(slot);
+    else
+        f.allFresh = true;
+}
+
+// Draws the fresh slots into the copy; the atlas rows they lie on, or first > last.
+void drawFresh(Font& f, int& first, int& last) {
+    DFTGlyphCache& cache = *f.cache;
+    const int cellsPerSlot = f.data->edgeSize > 0 ? 2 : 1;
+    first = f.atlasRows;
+    last = -1;
+    for (int i : f.fresh) {
+        cache.slots[size_t(i)].dirty = false;
+        for (int k = 0; k < cellsPerSlot; ++k) {
+            const int cell = i * cellsPerSlot + k;
+            if (cell / f.columns >= f.atlasRows) continue;  // a slot left empty past the glyphs in use
+            drawCell(f, cell);
+            first = std::min(first, cell / f.columns);
+            last = std::max(last, cell / f.columns);
+        }
+    }
+    f.fresh.clear();
+}
+
 // Makes sure the atlas exists and holds every glyph of `codes` it can.
 bool prepare(Font& f, const std::vector<uint32_t>& codes) {
     DFTGlyphCache& cache = *f.cache;
-    for (uint32_t c : codes)
-        if (c != '\n' && !cache.find(c)) DFTFetchGlyphs(*f.data, cache, 1, &c);
-    // The ring fills slots in order: the atlas needs rows up to the highest slot in use.
-    int used = 0;
-    for (size_t i = cache.slots.size(); i-- > 0;)
-        if (cache.slots[i].used) {
-            used = int(i) + 1;
-            break;
-        }
-    const int allRows = rowsFor(f, int(cache.slots.size()));
+    for (uint32_t c : codes) fetch(f, c);
     const bool live = f.atlas > 0 && images::exists(f.atlas);
-    if (!live || rowsFor(f, used) > f.atlasRows) {
-        // A font outgrows its first atlas only for a page of text: it then takes the
-        // whole cache at once, so a frame never grows it (and flushes) more than once.
-        const int first = rowsFor(f, std::min(kFirstAtlasSlots, int(cache.slots.size())));
-        const int rows = !live ? std::min(std::max(first, rowsFor(f, used)), allRows) : allRows;
-        if (f.atlas > 0) images::destroy(f.atlas);
-        f.atlas = images::create(f.columns * f.cellW, rows * f.cellH);
-        f.atlasRows = f.atlas > 0 ? rows : 0;
-        if (f.atlas <= 0) return false;
-        for (auto& s : cache.slots) s.dirty = s.used;
+    if (live && f.fresh.empty() && !f.allFresh) return true;
+    const auto start = std::chrono::steady_clock::now();
+    if (!live || f.allFresh) {  // every glyph the cache holds goes in
+        f.fresh.clear();
+        for (size_t i = 0; i < cache.slots.size(); ++i)
+            if (cache.slots[i].used) f.fresh.push_back(int(i));
+        f.allFresh = false;
     }
+    const int used = f.highest + 1;
+    const int need = std::max(1, rowsFor(f, used));
+    const int allRows = rowsFor(f, int(cache.slots.size()));
+    const int width = f.columns * f.cellW;
+    const size_t rowBytes = size_t(width) * size_t(f.cellH);
     // Quads queued on a slot about to be overwritten go out with the old glyph first.
-    for (size_t i = 0; i < cache.slots.size(); ++i)
-        if (cache.slots[i].dirty && f.drawnIn[i] == gfx::pendingBatch()) {
+    for (int i : f.fresh)
+        if (f.drawnIn[size_t(i)] == gfx::pendingBatch()) {
             gfx::flush();
             break;
         }
-    for (size_t i = 0; i < cache.slots.size(); ++i) {
-        DFTGlyphSlot& s = cache.slots[i];
-        if (!s.dirty) continue;
-        int x, y;
-        cellOf(f, int(i), false, x, y);
-        upload(f, x, y, s.ink, s.width, s.height, s.full);
-        if (s.edge > 0) {
-            cellOf(f, int(i), true, x, y);
-            upload(f, x, y, s.edgeInk, s.width + 2 * s.edge, s.height + 2 * s.edge, s.full);
+    int first = 0, last = -1;
+    if (!live) {
+        // A first page with the rows asked.
+        if (f.atlas > 0) images::destroy(f.atlas);
+        f.atlasRows = need;
+        f.pixels.assign(size_t(need) * rowBytes, 0);
+        drawFresh(f, first, last);
+        f.atlas = images::createCoverage(width, need * f.cellH, f.pixels.data());
+        f.drawnBatch = 0;
+        if (f.atlas <= 0) {
+            f.atlasRows = 0;
+            return false;
         }
-        s.dirty = false;
+    } else if (need > f.atlasRows || (f.drawnBatch != 0 && f.drawnBatch != gfx::pendingBatch())) {
+        // Twice as large at least: a text that comes a glyph at a time grows it seldom, and
+        // each growth's fresh pages (copy and texture) are few.
+        if (need > f.atlasRows) f.atlasRows = std::min(allRows, std::max(need, 2 * f.atlasRows));
+        f.pixels.resize(size_t(f.atlasRows) * rowBytes, 0);
+        drawFresh(f, first, last);
+        if (!images::remakeCoverage(f.atlas, width, f.atlasRows * f.cellH, f.pixels.data())) return false;
+        f.drawnBatch = 0;
+    } else {
+        drawFresh(f, first, last);
+        if (first <= last)
+            images::updateCoverage(f.atlas, 0, first * f.cellH, width, (last - first + 1) * f.cellH,
+                                   &f.pixels[size_t(first) * rowBytes], width);
     }
+    g_atlasMillis += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return true;
 }
 
@@ -209,6 +282,7 @@ void drawText(int x, int y, std::string_view text, unsigned int colour, int hand
                 const float dy = float(penY + s->drawY - (edge ? s->edge : 0));
                 images::drawRegion(f->atlas, float(sx), float(sy), w, h, dx, dy, w, h, argb);
                 f->drawnIn[size_t(slot)] = gfx::pendingBatch();
+                if (f->drawnBatch == 0) f->drawnBatch = gfx::pendingBatch();
             }
             penX += s->advance;
         }
@@ -327,8 +401,7 @@ void cacheGlyphs(const std::string& text, int font) {
     Font* f = ready(font);
     if (!f) return;
     static thread_local std::vector<uint32_t> buffer;
-    for (uint32_t c : decodeUtf8(text, buffer))
-        if (c != '\n' && !f->cache->find(c)) DFTFetchGlyphs(*f->data, *f->cache, 1, &c);
+    for (uint32_t c : decodeUtf8(text, buffer)) fetch(*f, c);
 }
 
 int setFontSize(int size) {
@@ -339,5 +412,7 @@ int setFontSize(int size) {
 int getFontSize() { return g_defaultFontSize; }
 
 bool isFontReady(int font) { return ready(font) != nullptr; }
+
+double fontAtlasMillis() { return g_atlasMillis; }
 
 }  // namespace LibHelper

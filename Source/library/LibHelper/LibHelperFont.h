@@ -37,4 +37,7 @@ int getFontSize();
 // True for a handle from loadFontData whose data is loaded.
 bool isFontReady(int font);
 
+// Milliseconds spent creating, growing and filling glyph atlases since start (benchmarks).
+double fontAtlasMillis();
+
 }  // namespace LibHelper

@@ -19,6 +19,7 @@ EffectAction::EffectAction(GameMasterHandler* handler) : ObjectAction(handler) {
 EffectAction::~EffectAction() {
     survivors_.clear();
     effects_.clear();
+    spare_.clear();
     patterns_.reset();
 }
 
@@ -47,14 +48,24 @@ void EffectAction::update() {
         const std::shared_ptr<obj::GOEffect> effect = effects_[i];
         effect->update();
         if (patterns_) patterns_->applyAll(effect);
-        if (effect->isActive()) survivors_.push_back(effect);
+        if (effect->isActive())
+            survivors_.push_back(effect);
+        else if (effect.use_count() == 2)  // nobody else holds it: spawn takes it again
+            spare_.push_back(effect);
     }
     effects_.swap(survivors_);
     survivors_.clear();
 }
 
 obj::GOEffect* EffectAction::spawn(int kind, int image, const Vec3& position) {
-    auto effect = std::make_shared<obj::GOEffect>(getHandler());
+    std::shared_ptr<obj::GOEffect> effect;
+    if (spare_.empty()) {
+        effect = std::make_shared<obj::GOEffect>(getHandler());
+    } else {  // an ended effect, made as new again: no allocation a frame in steady state
+        effect = std::move(spare_.back());
+        spare_.pop_back();
+        *effect = obj::GOEffect(getHandler());
+    }
     effect->setPatternType(kind);
     effect->activate();
     effect->setPosition(position);

@@ -37,6 +37,7 @@ private:
     std::shared_ptr<component::EffectPatternComponent> patterns_;
     std::vector<std::shared_ptr<obj::GOEffect>> effects_;
     std::vector<std::shared_ptr<obj::GOEffect>> survivors_;
+    std::vector<std::shared_ptr<obj::GOEffect>> spare_;  // ended effects for spawn to reuse
 };
 
 // The first pattern of exactly class P of an effect action; none without the

@@ -115,6 +115,41 @@ TEST_F(Effects, UpdateAgesEffectsAndDropsTheEndedOnes) {
     EXPECT_EQ(a->getFrameCount(), 2);
 }
 
+TEST_F(Effects, AnEndedEffectIsSpawnedAgainAsNew) {
+    obj::GOEffect* old = action.spawn(3, 7, Vec3(10, 20, 0));
+    old->setAlpha(40);
+    old->setBlendMode(2);
+    old->setAngle(1.5f);
+    old->setDuration(9);
+    old->addScale(2.0f);
+    Vec3 followed(1, 2, 0);
+    old->setFollowTarget(&followed);
+    action.update();
+    old->reset();
+    action.update();  // dropped, kept for the next spawn
+    ASSERT_TRUE(action.getEffects().empty());
+    obj::GOEffect* again = action.spawn(0, 5, Vec3(30, 40, 0));
+    EXPECT_EQ(again, old);
+    obj::GOEffect fresh(&handler);
+    EXPECT_TRUE(again->isActive());
+    EXPECT_EQ(again->getPatternType(), 0);
+    EXPECT_EQ(again->getImage(), 5);
+    EXPECT_FLOAT_EQ(again->getPosition().x, 30.0f);
+    EXPECT_FLOAT_EQ(again->getPosition().y, 40.0f);
+    EXPECT_EQ(again->getFrameCount(), 0);
+    EXPECT_EQ(again->getAlpha(), fresh.getAlpha());
+    EXPECT_EQ(again->getBlendMode(), fresh.getBlendMode());
+    EXPECT_FLOAT_EQ(again->getAngle(), fresh.getAngle());
+    EXPECT_EQ(again->getDuration(), fresh.getDuration());
+    EXPECT_FLOAT_EQ(again->getSize(), fresh.getSize());
+    EXPECT_EQ(again->getFollowTarget(), nullptr);
+    // An effect somebody else still holds is not taken again.
+    std::shared_ptr<obj::GOEffect> held = action.getEffects().back();
+    again->reset();
+    action.update();
+    EXPECT_NE(action.spawn(0, 5, Vec3()), held.get());
+}
+
 // Updates until the effect has been dropped; the number of updates it lived.
 int lifetime(act::EffectAction& action, const obj::GOEffect* effect, int limit = 1000) {
     for (int n = 1; n <= limit; ++n) {

@@ -178,6 +178,81 @@ TEST_F(TextDraw, NewGlyphsOnLaterLinesKeepOneDrawCall) {
     for (int line = 0; line < 3; ++line) EXPECT_NE(box(90, 100 + 50 * line, 200, 40, white)[0], -1) << line;
 }
 
+// A font of `count` distinct 20-pixel ideographs, each its own pattern.
+void writeManyGlyphs(const std::string& name, int count) {
+    tools::FontDataSpec spec;
+    spec.name = "many";
+    spec.size = 24;
+    spec.imageType = 2;
+    for (int i = 0; i < count; ++i) {
+        tools::FontGlyph g;
+        g.code = 0x4E00u + uint32_t(i);
+        g.width = g.height = 20;
+        g.drawX = g.drawY = 2;
+        g.advance = 24;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) g.coverage.push_back(uint8_t((x * 7 + y * 3 + i) % 11 < 4 ? 255 : 0));
+        spec.glyphs.push_back(std::move(g));
+    }
+    const auto bytes = tools::buildFontData(spec);
+    std::filesystem::create_directories("resource/image/Font");
+    FILE* f = std::fopen(("resource/image/Font/" + name).c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+std::string ideographs(int from, int count) {
+    std::string s;
+    for (uint32_t c = 0x4E00u + uint32_t(from); c < 0x4E00u + uint32_t(from + count); ++c) {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+TEST_F(TextDraw, AtlasGrowingUnderQueuedTextDrawsWhatACachedAtlasDraws) {
+    if (!start()) GTEST_SKIP() << "no display";
+    writeManyGlyphs("many.dft", 400);
+    const unsigned ink = LibHelper::getColor(255, 255, 255), edge = LibHelper::getColor(240, 30, 30);
+    // Each line brings 40 new glyphs (80 cells with their edges, a row of the atlas
+    // and more): the atlas grows or takes them while earlier lines are queued or sent.
+    struct Case {
+        const char* what;
+        bool flushEachLine;  // each line's quads sent before the next line's glyphs come
+    } cases[] = {{"one batch", false}, {"lines sent apart", true}};
+    for (const Case& c : cases) {
+        const int font = LibHelper::loadFontData("/image/Font/many.dft", 2);
+        ASSERT_GT(font, 0);
+        uint64_t textCalls = 0;
+        auto page = [&] {
+            LibHelper::clearScreen();
+            LibHelper::gfx::flush();
+            const uint64_t before = LibHelper::gfx::drawCallCount();
+            for (int line = 0; line < 8; ++line) {
+                LibHelper::drawStringUtf8(10, 10 + 28 * line, ideographs(40 * line, 40), ink, font, edge);
+                if (c.flushEachLine) LibHelper::gfx::flush();
+            }
+            LibHelper::gfx::flush();
+            textCalls = LibHelper::gfx::drawCallCount() - before;
+            return grab(0, 0, 640, 250);
+        };
+        const std::vector<uint8_t> first = page();
+        if (!c.flushEachLine) {
+            EXPECT_EQ(textCalls, 1u) << c.what;
+        }
+        const std::vector<uint8_t> cached = page();
+        size_t inked = 0, edged = 0;
+        for (size_t i = 0; i < cached.size(); i += 4) {
+            inked += white(cached[i], cached[i + 1], cached[i + 2]) ? 1 : 0;
+            edged += red(cached[i], cached[i + 1], cached[i + 2]) ? 1 : 0;
+        }
+        EXPECT_GT(inked, 320u * 20u) << c.what;  // every glyph has ink and an edge
+        EXPECT_GT(edged, 320u * 20u) << c.what;
+        EXPECT_TRUE(first == cached) << c.what;
+    }
+}
+
 TEST_F(TextDraw, MeasuresWithoutAWindow) {
     const int font = LibHelper::loadFontData("/image/Font/test.dft", 2);
     const int plain = LibHelper::loadFontData("/image/Font/test.dft", 0);
