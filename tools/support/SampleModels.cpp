@@ -302,27 +302,25 @@ Canvas treeTexture(float hue) {
     return c;
 }
 
+// Rows y0..y1 across the canvas in a top-to-bottom gradient through three colours.
+void verticalBand(Canvas& c, double y0, double y1, Colour top, Colour middle, Colour bottom) {
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* band = cairo_pattern_create_linear(0, y0, 0, y1);
+    addStop(band, 0, top);
+    addStop(band, 0.5, middle);
+    addStop(band, 1, bottom);
+    cairo_rectangle(cr, 0, y0, c.width(), y1 - y0);
+    cairo_set_source(cr, band);
+    cairo_fill(cr);
+    cairo_pattern_destroy(band);
+}
+
 // The campfire's picture in bands: the flame (rows 0-31, tip at the top), the
 // fire bed from its glowing middle out to the logs (rows 32-63), stones (rows 64-127).
 Canvas fireTexture() {
     Canvas c(128, 128, {90, 86, 92, 255});
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* flame = cairo_pattern_create_linear(0, 0, 0, 32);
-    addStop(flame, 0, {255, 250, 210, 255});
-    addStop(flame, 0.5, {255, 190, 60, 255});
-    addStop(flame, 1, {230, 80, 30, 255});
-    cairo_rectangle(cr, 0, 0, 128, 32);
-    cairo_set_source(cr, flame);
-    cairo_fill(cr);
-    cairo_pattern_destroy(flame);
-    cairo_pattern_t* bed = cairo_pattern_create_linear(0, 32, 0, 64);
-    addStop(bed, 0, {255, 200, 90, 255});
-    addStop(bed, 0.5, {200, 70, 30, 255});
-    addStop(bed, 1, {80, 50, 34, 255});
-    cairo_rectangle(cr, 0, 32, 128, 32);
-    cairo_set_source(cr, bed);
-    cairo_fill(cr);
-    cairo_pattern_destroy(bed);
+    verticalBand(c, 0, 32, {255, 250, 210, 255}, {255, 190, 60, 255}, {230, 80, 30, 255});  // flame
+    verticalBand(c, 32, 64, {255, 200, 90, 255}, {200, 70, 30, 255}, {80, 50, 34, 255});  // fire bed
     for (int i = 0; i < 8; ++i) c.line(i * 16 + 4, 44, i * 16 + 12, 64, 4, {110, 72, 46, 255});
     for (int i = 0; i < 8; ++i) c.fillEllipse(i * 16 + 8, 96, 7, 22, hsv(230, 0.06f, 0.45f + 0.06f * static_cast<float>(i % 3)));
     return c;
