@@ -34,7 +34,10 @@ std::size_t matchList(const std::string& text, std::size_t at, const char* patte
     if (*pattern == 'd') {
         std::size_t end = at;
         while (end < text.size() && isDigit(text[end])) ++end;
-        for (; end > at; --end) {
+        // Before a colon or the pattern's end only the whole run can match: a shorter one is
+        // followed by a digit.
+        const std::size_t shortest = pattern[1] == ':' || pattern[1] == 0 ? end : at + 1;
+        for (; end >= shortest && end > at; --end) {
             const std::size_t matched = matchList(text, end, pattern + 1);
             if (matched != std::string::npos) return matched;
         }
