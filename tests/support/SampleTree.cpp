@@ -91,25 +91,10 @@ void makeReal(const std::filesystem::path& dir) {
     for (const auto& e : std::filesystem::directory_iterator(target))
         std::filesystem::create_symlink(e.path(), dir / e.path().filename());
 }
-}  // namespace
 
-void linkSampleTree(const std::map<std::string, kwtest::Image>& replacedPictures) {
-    linkSampleTree();
-    for (const auto& [relative, picture] : replacedPictures) {
-        std::filesystem::path dir = "resource";
-        makeReal(dir);
-        const std::filesystem::path file(relative);
-        for (const auto& part : file.parent_path()) {
-            dir /= part;
-            if (!std::filesystem::exists(dir)) std::filesystem::create_directory(dir);
-            makeReal(dir);
-        }
-        std::filesystem::remove(dir / file.filename());
-        kwtest::writePng(dir / file.filename(), picture);
-    }
-}
-
-void replaceSampleFile(const std::string& relative, const std::string& bytes) {
+// The linked tree's path for `relative`, with real folders down to it and no file there yet,
+// so that writing it leaves the shared sample tree alone.
+std::filesystem::path freedPlace(const std::string& relative) {
     std::filesystem::path dir = "resource";
     makeReal(dir);
     const std::filesystem::path file(relative);
@@ -119,7 +104,18 @@ void replaceSampleFile(const std::string& relative, const std::string& bytes) {
         makeReal(dir);
     }
     std::filesystem::remove(dir / file.filename());
-    std::ofstream(dir / file.filename(), std::ios::binary) << bytes;
+    return dir / file.filename();
+}
+
+}  // namespace
+
+void linkSampleTree(const std::map<std::string, kwtest::Image>& replacedPictures) {
+    linkSampleTree();
+    for (const auto& [relative, picture] : replacedPictures) kwtest::writePng(freedPlace(relative), picture);
+}
+
+void replaceSampleFile(const std::string& relative, const std::string& bytes) {
+    std::ofstream(freedPlace(relative), std::ios::binary) << bytes;
 }
 
 void linkSampleArchive() {
