@@ -117,7 +117,7 @@ constexpr Size kSizes[] = {
     {"/CharacterMotions/Minion/shadow", 96, 32},
     {"/CharacterMotions/Minion/", 80, 96},
     {"/CharacterMotions/Npc/SavePoint/", 128, 160},
-    {"/CharacterMotions/Npc/", 96, 128},
+    {"/CharacterMotions/Npc/", 144, 192},
     {"/Background/", 1920, 1080},
     {"/Bullet/player_shot/LazThunder", 64, 512},
     {"/Bullet/player_shot/SonicBoom", 128, 64},

@@ -78,22 +78,23 @@ Mesh wallMesh(float size, float height, float repeat, int material) {
     return m;
 }
 
-// A closed box standing on the floor at (cx, cz).
-Mesh boxMesh(float cx, float cz, float sx, float sy, float sz, int material) {
+// A closed box at (cx, cz) from height y0 up by sy; its faces show the rows v0..v1
+// of its picture.
+Mesh boxMesh(float cx, float cz, float sx, float sy, float sz, int material, float y0 = 0, float v0 = 0, float v1 = 1) {
     Mesh m;
     m.material = material;
     m.cullMode = 0;
-    const float x0 = cx - sx / 2, x1 = cx + sx / 2, z0 = cz - sz / 2, z1 = cz + sz / 2;
-    quad(m, vertex(x0, sy, z0, 0, 1, 0, 0, 0), vertex(x0, sy, z1, 0, 1, 0, 0, 1), vertex(x1, sy, z1, 0, 1, 0, 1, 1),
-         vertex(x1, sy, z0, 0, 1, 0, 1, 0));
-    quad(m, vertex(x0, 0, z0, 0, 0, -1, 0, 1), vertex(x0, sy, z0, 0, 0, -1, 0, 0), vertex(x1, sy, z0, 0, 0, -1, 1, 0),
-         vertex(x1, 0, z0, 0, 0, -1, 1, 1));
-    quad(m, vertex(x1, 0, z1, 0, 0, 1, 0, 1), vertex(x1, sy, z1, 0, 0, 1, 0, 0), vertex(x0, sy, z1, 0, 0, 1, 1, 0),
-         vertex(x0, 0, z1, 0, 0, 1, 1, 1));
-    quad(m, vertex(x0, 0, z1, -1, 0, 0, 0, 1), vertex(x0, sy, z1, -1, 0, 0, 0, 0), vertex(x0, sy, z0, -1, 0, 0, 1, 0),
-         vertex(x0, 0, z0, -1, 0, 0, 1, 1));
-    quad(m, vertex(x1, 0, z0, 1, 0, 0, 0, 1), vertex(x1, sy, z0, 1, 0, 0, 0, 0), vertex(x1, sy, z1, 1, 0, 0, 1, 0),
-         vertex(x1, 0, z1, 1, 0, 0, 1, 1));
+    const float x0 = cx - sx / 2, x1 = cx + sx / 2, z0 = cz - sz / 2, z1 = cz + sz / 2, top = y0 + sy;
+    quad(m, vertex(x0, top, z0, 0, 1, 0, 0, v0), vertex(x0, top, z1, 0, 1, 0, 0, v1), vertex(x1, top, z1, 0, 1, 0, 1, v1),
+         vertex(x1, top, z0, 0, 1, 0, 1, v0));
+    quad(m, vertex(x0, y0, z0, 0, 0, -1, 0, v1), vertex(x0, top, z0, 0, 0, -1, 0, v0), vertex(x1, top, z0, 0, 0, -1, 1, v0),
+         vertex(x1, y0, z0, 0, 0, -1, 1, v1));
+    quad(m, vertex(x1, y0, z1, 0, 0, 1, 0, v1), vertex(x1, top, z1, 0, 0, 1, 0, v0), vertex(x0, top, z1, 0, 0, 1, 1, v0),
+         vertex(x0, y0, z1, 0, 0, 1, 1, v1));
+    quad(m, vertex(x0, y0, z1, -1, 0, 0, 0, v1), vertex(x0, top, z1, -1, 0, 0, 0, v0), vertex(x0, top, z0, -1, 0, 0, 1, v0),
+         vertex(x0, y0, z0, -1, 0, 0, 1, v1));
+    quad(m, vertex(x1, y0, z0, 1, 0, 0, 0, v1), vertex(x1, top, z0, 1, 0, 0, 0, v0), vertex(x1, top, z1, 1, 0, 0, 1, v0),
+         vertex(x1, y0, z1, 1, 0, 0, 1, v1));
     return m;
 }
 
@@ -129,14 +130,15 @@ void tentMesh(Mesh& m, float cx, float cz, float sx, float sy, float sz) {
 }
 
 // A round shape about the y axis at (cx, cz) from radius r0 at y0 to r1 at y1
-// (a cone when r1 is 0), mapped to the rows v0..v1 of its picture.
-void roundMesh(Mesh& m, float cx, float cz, float y0, float y1, float r0, float r1, float v0, float v1) {
-    constexpr int kSides = 10;
+// (a cone when r1 is 0), mapped to the rows v0..v1 of its picture; `sides` flat
+// sides, the first corner `turn` radians round from +x.
+void roundMesh(Mesh& m, float cx, float cz, float y0, float y1, float r0, float r1, float v0, float v1, int sides = 10,
+               float turn = 0) {
     const float rise = (r0 - r1) / (y1 - y0);
-    for (int i = 0; i < kSides; ++i) {
-        const float a0 = 2 * 3.14159265f * static_cast<float>(i) / kSides;
-        const float a1 = 2 * 3.14159265f * static_cast<float>(i + 1) / kSides;
-        const float u0 = static_cast<float>(i) / kSides, u1 = static_cast<float>(i + 1) / kSides;
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = turn + 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(sides);
+        const float a1 = turn + 2 * 3.14159265f * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const float u0 = static_cast<float>(i) / static_cast<float>(sides), u1 = static_cast<float>(i + 1) / static_cast<float>(sides);
         auto at = [&](float a, float r, float y, float u, float v) {
             const float len = std::sqrt(1 + rise * rise);
             return vertex(cx + r * std::cos(a), y, cz + r * std::sin(a), std::cos(a) / len, rise / len,
@@ -144,6 +146,73 @@ void roundMesh(Mesh& m, float cx, float cz, float y0, float y1, float r0, float 
         };
         quad(m, at(a0, r0, y0, u0, v1), at(a0, r1, y1, u0, v0), at(a1, r1, y1, u1, v0), at(a1, r0, y0, u1, v1));
     }
+}
+
+// A log of radius r from point a to point b (x, y, z each), six-sided, its bark
+// in the rows v0..v1 of its picture along its length.
+void logMesh(Mesh& m, const float a[3], const float b[3], float r, float v0, float v1) {
+    float axis[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    const float length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+    for (float& c : axis) c /= length;
+    // Two directions across the log: one level with the ground, one over it.
+    float side[3] = {-axis[2], 0, axis[0]};
+    float sideLength = std::sqrt(side[0] * side[0] + side[2] * side[2]);
+    if (sideLength < 1e-4f) side[0] = 1, side[2] = 0, sideLength = 1;
+    side[0] /= sideLength, side[2] /= sideLength;
+    const float over[3] = {axis[1] * side[2] - axis[2] * side[1], axis[2] * side[0] - axis[0] * side[2],
+                           axis[0] * side[1] - axis[1] * side[0]};
+    constexpr int kSides = 6;
+    for (int i = 0; i < kSides; ++i) {
+        auto at = [&](int k, const float p[3], float v) {
+            const float t = 2 * 3.14159265f * static_cast<float>(k) / kSides;
+            float n[3];
+            for (int j = 0; j < 3; ++j) n[j] = std::cos(t) * side[j] + std::sin(t) * over[j];
+            return vertex(p[0] + r * n[0], p[1] + r * n[1], p[2] + r * n[2], n[0], n[1], n[2],
+                          static_cast<float>(k) / kSides, v);
+        };
+        quad(m, at(i, a, v1), at(i, b, v0), at(i + 1, b, v0), at(i + 1, a, v1));
+    }
+}
+
+// A campfire at (cx, cz): a ring of stones, a glowing bed of embers, logs
+// leaning in over it and a cluster of flames rising from the middle.
+void campfireMesh(Mesh& m, float cx, float cz) {
+    constexpr float kPi = 3.14159265f;
+    for (int i = 0; i < 11; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 11;
+        roundMesh(m, cx + 27 * std::cos(a), cz + 27 * std::sin(a), 0, 7, 6.5f, 3.5f, 0.5f, 1.0f, 6, a);
+    }
+    roundMesh(m, cx, cz, 0, 2.5f, 24, 0, 0.375f, 0.5f, 12);  // embers
+    for (int i = 0; i < 5; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 5 + 0.3f;
+        const float foot[3] = {cx + 21 * std::cos(a), 1.5f, cz + 21 * std::sin(a)};
+        const float head[3] = {cx + 3 * std::cos(a + 0.4f), 20, cz + 3 * std::sin(a + 0.4f)};
+        logMesh(m, foot, head, 2.6f, 0.25f, 0.375f);
+    }
+    // Flames: a tall one in the middle and smaller tongues round it, each
+    // swelling from its base before it narrows to a tip.
+    const struct {
+        float dx, dz, r, h;
+    } flames[] = {{0, 0, 9, 40}, {6, 4, 5.5f, 27}, {-6, 3, 5, 24}, {1, -7, 5.5f, 29}, {-3, -4, 4.5f, 21}};
+    for (const auto& f : flames) {
+        roundMesh(m, cx + f.dx, cz + f.dz, 2, 2 + f.h * 0.25f, f.r * 0.7f, f.r, 0.19f, 0.25f, 8);
+        roundMesh(m, cx + f.dx, cz + f.dz, 2 + f.h * 0.25f, 2 + f.h, f.r, 0, 0.0f, 0.19f, 8);
+    }
+}
+
+// A stone lantern filling a footprint of sx by sx, sy high: a plinth, a post, the
+// lit fire box (the upper rows of its picture), a roof and a knob on top.
+Mesh stoneLanternMesh(float cx, float cz, float sx, float sy) {
+    Mesh m;
+    m.cullMode = 0;
+    append(m, boxMesh(cx, cz, sx * 0.9f, sy * 0.08f, sx * 0.9f, 0, 0, 0.5f, 1.0f));
+    append(m, boxMesh(cx, cz, sx * 0.55f, sy * 0.06f, sx * 0.55f, 0, sy * 0.08f, 0.5f, 1.0f));
+    append(m, boxMesh(cx, cz, sx * 0.3f, sy * 0.38f, sx * 0.3f, 0, sy * 0.14f, 0.5f, 1.0f));
+    append(m, boxMesh(cx, cz, sx * 0.62f, sy * 0.05f, sx * 0.62f, 0, sy * 0.52f, 0.5f, 1.0f));
+    append(m, boxMesh(cx, cz, sx * 0.5f, sy * 0.2f, sx * 0.5f, 0, sy * 0.57f, 0.0f, 0.5f));
+    roundMesh(m, cx, cz, sy * 0.77f, sy * 0.93f, sx * 0.64f, sx * 0.08f, 0.5f, 1.0f, 4, 3.14159265f / 4);
+    roundMesh(m, cx, cz, sy * 0.93f, sy, sx * 0.08f, 0, 0.5f, 0.6f, 6);
+    return m;
 }
 
 // A tree: a trunk (the lower rows of the tree picture) under two cones of leaves (the upper rows).
@@ -315,14 +384,21 @@ void verticalBand(Canvas& c, double y0, double y1, Colour top, Colour middle, Co
     cairo_pattern_destroy(band);
 }
 
-// The campfire's picture in bands: the flame (rows 0-31, tip at the top), the
-// fire bed from its glowing middle out to the logs (rows 32-63), stones (rows 64-127).
+// The campfire's picture in bands: the flame (rows 0-31, its tip at the top), bark
+// along the logs (rows 32-47), the bed of embers from its glowing middle out
+// (rows 48-63) and the stones of the ring (rows 64-127, their tops at row 64).
 Canvas fireTexture() {
     Canvas c(128, 128, {90, 86, 92, 255});
-    verticalBand(c, 0, 32, {255, 250, 210, 255}, {255, 190, 60, 255}, {230, 80, 30, 255});  // flame
-    verticalBand(c, 32, 64, {255, 200, 90, 255}, {200, 70, 30, 255}, {80, 50, 34, 255});  // fire bed
-    for (int i = 0; i < 8; ++i) c.line(i * 16 + 4, 44, i * 16 + 12, 64, 4, {110, 72, 46, 255});
-    for (int i = 0; i < 8; ++i) c.fillEllipse(i * 16 + 8, 96, 7, 22, hsv(230, 0.06f, 0.45f + 0.06f * static_cast<float>(i % 3)));
+    verticalBand(c, 0, 24, {255, 226, 120, 255}, {255, 150, 40, 255}, {240, 96, 28, 255});
+    verticalBand(c, 24, 32, {240, 96, 28, 255}, {210, 60, 22, 255}, {150, 36, 18, 255});
+    c.fillRect(0, 32, 128, 16, {92, 60, 38, 255});
+    for (int x = 2; x < 128; x += 7) c.line(x, 32, x + 1, 48, 1.5, {58, 36, 24, 255});
+    for (int x = 10; x < 128; x += 29) c.fillEllipse(x, 40, 3, 2, {50, 30, 20, 255});
+    verticalBand(c, 48, 64, {255, 236, 140, 255}, {240, 110, 40, 255}, {70, 42, 32, 255});
+    for (int i = 0; i < 12; ++i) c.fillCircle(i * 11 + 5, 52 + (i * 5) % 8, 1.5, {255, 250, 200, 255});
+    verticalBand(c, 64, 128, {176, 172, 178, 255}, {128, 124, 134, 255}, {84, 80, 90, 255});
+    speckle(c, {120, 118, 128, 255}, 90, 0.25f, 53);
+    c.fillRect(0, 60, 128, 4, {70, 42, 32, 255});
     return c;
 }
 
@@ -388,12 +464,18 @@ Canvas lacquerTexture() {
     return c;
 }
 
-// A stone lantern: grey stone with a lit window near the top.
+// A stone lantern: its fire box (rows 0-63), a warm lit window in a stone frame,
+// over plain weathered stone (rows 64-127).
 Canvas lanternTexture() {
-    Canvas c = wallTexture(40);
-    c.fillRect(96, 8, 64, 36, {60, 40, 30, 255});
-    style::glow(c, 128, 26, 40, {255, 210, 120, 255});
-    c.fillRect(104, 14, 48, 24, {255, 220, 140, 255});
+    Canvas c(128, 128, {132, 128, 120, 255});
+    speckle(c, {132, 128, 120, 255}, 160, 0.22f, 61);
+    for (int y = 76; y < 128; y += 17) c.line(0, y, 128, y + 2, 1, {96, 92, 88, 140});
+    c.fillRect(20, 8, 88, 48, {64, 44, 32, 255});
+    style::glow(c, 64, 32, 52, {255, 200, 110, 255});
+    c.fillRect(26, 14, 76, 36, {255, 214, 130, 255});
+    style::glow(c, 64, 32, 26, {255, 250, 220, 255});
+    c.fillRect(62, 14, 4, 36, {70, 48, 34, 255});
+    c.fillRect(26, 30, 76, 3, {70, 48, 34, 255});
     return c;
 }
 
@@ -427,23 +509,41 @@ struct Prop {
 std::vector<Prop> propsOf(Place place) {
     std::vector<Prop> props;
     if (place == Place::Camp) {
+        // The opening view looks from behind the camp's middle towards the story spot:
+        // two tents at its sides, a row of smaller ones with young pines between them
+        // and the fence behind, all low enough to stand whole in the frame. Three
+        // more tents stand out of the way at the far sides.
         Prop tents{"tents", "tent", {}};
-        for (const auto& [x, z] : {std::pair{-700.f, 900.f}, {-300.f, 960.f}, {450.f, 900.f}, {-1050.f, 250.f},
-                                  {1050.f, 350.f}, {1050.f, -250.f}})
+        for (const auto& [x, z] : {std::pair{-300.f, 340.f}, {345.f, 420.f}})
+            tentMesh(tents.mesh, x, z, 80, 62, 110);
+        for (const auto& [x, z] : {std::pair{-375.f, 720.f}, {-125.f, 730.f}, {190.f, 730.f}, {575.f, 720.f}})
+            tentMesh(tents.mesh, x, z, 70, 50, 90);
+        for (const auto& [x, z] : {std::pair{-1050.f, 250.f}, {1050.f, 350.f}, {1050.f, -250.f}})
             tentMesh(tents.mesh, x, z, 150, 115, 180);
         props.push_back(std::move(tents));
         Prop trees{"trees", "tree", {}};
+        const struct {
+            float x, z, height;
+        } pines[] = {{-525, 720, 70}, {-210, 715, 70}, {360, 740, 65}};
+        for (const auto& p : pines) treeMesh(trees.mesh, p.x, p.z, p.height);
         for (int i = 0; i < 9; ++i) treeMesh(trees.mesh, -1600.f + 400.f * static_cast<float>(i), 1500.f + static_cast<float>(i % 2) * 150.f, 320);
         for (int i = 0; i < 6; ++i) {
             treeMesh(trees.mesh, -1500.f - static_cast<float>(i % 2) * 150.f, 1000.f - 450.f * static_cast<float>(i), 300);
             treeMesh(trees.mesh, 1500.f + static_cast<float>(i % 2) * 150.f, 1000.f - 450.f * static_cast<float>(i), 300);
         }
+        // A fence of sharpened logs behind the camp.
+        Prop& fence = trees;
+        for (float x = -750; x <= 750; x += 11) {
+            const float foot[3] = {x, 0, 800}, top[3] = {x, 36, 800};
+            logMesh(fence.mesh, foot, top, 5.5f, 0.55f, 1.0f);
+            roundMesh(fence.mesh, x, 800, 36, 43, 5.5f, 0, 0.55f, 0.7f, 6);
+        }
+        const float railLeft[3] = {-755, 26, 794}, railRight[3] = {755, 26, 794};
+        logMesh(fence.mesh, railLeft, railRight, 3, 0.55f, 1.0f);
         props.push_back(std::move(trees));
-        // The campfire: a ring of stones round the fire bed and a flame; it blocks nobody.
+        // The campfire blocks nobody.
         Prop fire{"campfire", "fire", {}, false};
-        roundMesh(fire.mesh, 130, 280, 0, 6, 24, 21, 0.5f, 1.0f);
-        roundMesh(fire.mesh, 130, 280, 6, 7, 21, 0, 0.25f, 0.5f);
-        roundMesh(fire.mesh, 130, 280, 7, 36, 11, 0, 0.0f, 0.25f);
+        campfireMesh(fire.mesh, 130, 280);
         props.push_back(std::move(fire));
     } else if (place == Place::Bridge) {
         // Red rails on posts along both sides of the walk, lanterns at their ends.
@@ -512,22 +612,26 @@ bool writeSampleModel(const std::string& root, const std::string& modelPath, std
                                                   : texture("_wall", wallTexture(hue));
         part("floor", floor, floorMesh(kStageSize, 8, 16, 0));
         part("wall", wall, wallMesh(kStageSize, kWallHeight, 16, 0));
-        // Two pillars to walk round: stone lanterns in the camp and on the bridge.
-        const int pillar = collision || place == Place::Other ? wall : texture("_lantern", lanternTexture());
-        part("pillar_a", pillar, boxMesh(-800, 600, 200, 400, 200, 0));
-        part("pillar_b", pillar, boxMesh(900, -700, 300, 300, 300, 0));
-        // Each prop picture is written once, for the first prop that uses it.
+        // Each prop picture is written once, for the first part that uses it.
         std::map<std::string, int> pictures;
+        auto picture = [&](const std::string& name) {
+            const auto known = pictures.find(name);
+            return known != pictures.end() ? known->second : pictures[name] = texture("_" + name, propTexture(name, hue));
+        };
+        // Two pillars to walk round: stone lanterns in the camp and on the bridge
+        // (drawn within the boxes that stop the player).
+        if (collision || place == Place::Other) {
+            part("pillar_a", wall, boxMesh(-800, 600, 200, 400, 200, 0));
+            part("pillar_b", wall, boxMesh(900, -700, 300, 300, 300, 0));
+        } else {
+            const int lantern = picture("lantern");
+            part("pillar_a", lantern, stoneLanternMesh(-800, 600, 200, 400));
+            part("pillar_b", lantern, stoneLanternMesh(900, -700, 300, 300));
+        }
         for (Prop& prop : propsOf(place)) {
             if (collision && !prop.solid) continue;
-            int picture = -1;
-            if (!collision) {
-                const auto known = pictures.find(prop.picture);
-                picture = known != pictures.end() ? known->second
-                                                  : pictures[prop.picture] = texture("_" + prop.picture, propTexture(prop.picture, hue));
-            }
             prop.mesh.cullMode = 0;
-            part(prop.name, picture, std::move(prop.mesh));
+            part(prop.name, collision ? -1 : picture(prop.picture), std::move(prop.mesh));
         }
     }
     for (const Texture& t : m.textures)

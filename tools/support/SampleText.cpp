@@ -75,8 +75,8 @@ json npc(int id, const char* type, json pos, int angle, int move, double size,
             {"is_loop_script", loop}, {"move_type", move}, {"size", size},      {"script_path_list", pathList(scripts)}};
 }
 
-// NPCs stand about as tall as the player on screen; above size 1.0 each talk
-// marker sits just over its NPC's head instead of 250 units up.
+// Above size 1.0 each talk marker sits just over its NPC's head instead of 250
+// units up (the NPC pictures are sized so that the head stays under it).
 constexpr double kNpcSize = 1.1;
 
 json npcList() {

@@ -15,12 +15,19 @@ namespace act {
 
 namespace {
 constexpr int kSavePoint = 0;  // NPC_SAVE_POINT never shows a marker
+constexpr float kScreenWidth = 1920.0f, kScreenHeight = 1080.0f;
 }  // namespace
 
 void NpcUIAction::start() {
     npcAction_ = findSibling<NpcAction>();
     eventAreaAction_ = findSibling<EventAreaAction>();
     playerCommonDataAction_ = findSibling<PlayerCommonDataAction>();
+}
+
+bool NpcUIAction::isMarkerShown(const Vec3& npcPoint) {
+    const Vec3 s = LibHelper::worldToScreen(npcPoint);
+    return s.z >= 0.0f && s.z <= 1.0f && s.x >= 0.0f && s.x <= kScreenWidth && s.y >= 0.0f &&
+           s.y <= kScreenHeight;
 }
 
 void NpcUIAction::draw() {
@@ -34,6 +41,7 @@ void NpcUIAction::draw() {
         const int talks = saved ? saved->getCallCount(stage, npc->getIndex()) : 0;
         const auto script = npc->getEventScript();
         if (!script || talks >= static_cast<int>(script->getScriptPathList().size())) continue;
+        if (!isMarkerShown(npc->getPosition())) continue;
         const float scale = npc->getSize();
         const float h = scale > 1.0f ? 62.5f * scale : 250.0f;
         Vec3 at = npc->getPosition();

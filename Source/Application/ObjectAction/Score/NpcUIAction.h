@@ -2,6 +2,7 @@
 // The talk markers over the NPCs that still have something to say, in 3D play
 // while no event runs.
 #include "Application/ObjectAction/ObjectAction.h"
+#include "library/LibHelper/Vec3.h"
 
 namespace act {
 
@@ -15,6 +16,11 @@ public:
 
     void start() override;
     void draw() override;
+
+    // Whether an NPC standing at this point gets its marker: only when the point
+    // is on the screen in front of the camera. A marker over an NPC behind, beside
+    // or below the view would be projected large over the HUD.
+    static bool isMarkerShown(const Vec3& npcPoint);
 
 private:
     NpcAction* npcAction_ = nullptr;
