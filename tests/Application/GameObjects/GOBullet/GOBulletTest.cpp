@@ -439,6 +439,39 @@ TEST_F(Bullets, BendLaserSegmentLength) {
     }
 }
 
+// Every node's quad is worked out afresh from its centre, angle and width, exactly, while
+// the head turns and changes speed and size: nothing of an overwritten node lingers.
+TEST_F(Bullets, BendLaserQuadsFollowTheirNodesExactly) {
+    obj::GOBulletBendLaser laser(&handler);
+    spawn(laser, Vec3(900, 500, 0), 0.3f, 4.0f);
+    laser.setSize(6.0f);
+    laser.setLength(7);
+    for (int frame = 0; frame < 20; ++frame) {
+        laser.setAngle(0.3f + 0.45f * static_cast<float>(frame));
+        laser.setSpeed(frame % 5 == 0 ? 0.5f : 4.0f + static_cast<float>(frame) * 0.1f);
+        laser.setSize(6.0f + static_cast<float>(frame % 3));
+        laser.update();
+        ASSERT_TRUE(laser.isActive());
+        const double l = laser.getSpeed() < 1.0f ? 40.0 : laser.getSpeed() * 5.0;
+        for (const auto& node : laser.getTrail()) {
+            const double w = laser.nodeWidth((node.age + 6) % 7, 7), theta = node.angle;
+            const double cx = node.centre.x, cy = node.centre.y;
+            const float ax = static_cast<float>(cx + std::cos(theta + obj::kBulletHalfPi) * w);
+            const float ay = static_cast<float>(cy + std::sin(theta + obj::kBulletHalfPi) * w);
+            const float bx = static_cast<float>(cx + std::cos(theta - obj::kBulletHalfPi) * w);
+            const float by = static_cast<float>(cy + std::sin(theta - obj::kBulletHalfPi) * w);
+            EXPECT_EQ(node.cornerA.x, ax) << frame;
+            EXPECT_EQ(node.cornerA.y, ay) << frame;
+            EXPECT_EQ(node.cornerB.x, bx) << frame;
+            EXPECT_EQ(node.cornerB.y, by) << frame;
+            EXPECT_EQ(node.cornerC.x, static_cast<float>(bx + std::cos(theta) * l)) << frame;
+            EXPECT_EQ(node.cornerC.y, static_cast<float>(by + std::sin(theta) * l)) << frame;
+            EXPECT_EQ(node.cornerD.x, static_cast<float>(ax + std::cos(theta) * l)) << frame;
+            EXPECT_EQ(node.cornerD.y, static_cast<float>(ay + std::sin(theta) * l)) << frame;
+        }
+    }
+}
+
 TEST_F(Bullets, BendLaserTrailIsARingBufferWrittenByTheHead) {
     obj::GOBulletBendLaser laser(&handler);
     spawn(laser, Vec3(100, 500, 0), 0.0f, 10.0f);
