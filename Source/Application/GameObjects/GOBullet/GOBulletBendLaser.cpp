@@ -156,21 +156,29 @@ int GOBulletBendLaser::trailCorners(std::vector<float>& out) const {
     if (n <= 0) return 0;
     if (out.size() < static_cast<std::size_t>(n) * 8) out.resize(static_cast<std::size_t>(n) * 8);
     float* c = out.data();
+    // A node of no width (the newest, for one) is a quad of no area: it is left out.
+    const auto flat = [](const GOBulletBendLaserNode& node) {
+        return node.cornerA.x == node.cornerB.x && node.cornerA.y == node.cornerB.y;
+    };
     if (getHandler()->is2DMode()) {
-        for (int i = 0; i < n; ++i, c += 8) {
+        for (int i = 0; i < n; ++i) {
             const GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(i)];
+            if (flat(node)) continue;
             c[0] = node.cornerA.x, c[1] = node.cornerA.y, c[2] = node.cornerB.x, c[3] = node.cornerB.y;
             c[4] = node.cornerC.x, c[5] = node.cornerC.y, c[6] = node.cornerD.x, c[7] = node.cornerD.y;
+            c += 8;
         }
-        return n;
+        return static_cast<int>((c - out.data()) / 8);
     }
-    for (int i = 0; i < n; ++i, c += 8) {
+    for (int i = 0; i < n; ++i) {
         const GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(i)];
+        if (flat(node)) continue;
         const Vec3 a = screenPosition(node.cornerA), b = screenPosition(node.cornerB),
                    cc = screenPosition(node.cornerC), d = screenPosition(node.cornerD);
         c[0] = a.x, c[1] = a.y, c[2] = b.x, c[3] = b.y, c[4] = cc.x, c[5] = cc.y, c[6] = d.x, c[7] = d.y;
+        c += 8;
     }
-    return n;
+    return static_cast<int>((c - out.data()) / 8);
 }
 
 void GOBulletBendLaser::drawTrail(int image) const {

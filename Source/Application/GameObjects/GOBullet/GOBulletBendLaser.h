@@ -61,8 +61,8 @@ public:
     float nodeWidth(int age, int n);
     void buildNodeQuad(GOBulletBendLaserNode& node, float halfWidth) const;
     void drawTrail(int image) const;
-    // The quad of every node in use, eight floats each (screen corners as drawQuad
-    // takes them), for one drawQuads call; 0 while there is none.
+    // The quads of the nodes in use, eight floats each (screen corners as drawQuad
+    // takes them), for one drawQuads call; returns how many, those of no area left out.
     int trailCorners(std::vector<float>& out) const;
     // Clears the bullet and empties the trail; an inactive one stays as it is.
     void vanish(bool withEffect);

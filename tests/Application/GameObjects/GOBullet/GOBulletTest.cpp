@@ -472,6 +472,32 @@ TEST_F(Bullets, BendLaserQuadsFollowTheirNodesExactly) {
     }
 }
 
+// The quads handed to the batch are the nodes' own, in trail order, less those of no width
+// (no area): the newest node's.
+TEST_F(Bullets, BendLaserDrawsTheQuadsOfItsNodesThatHaveArea) {
+    obj::GOBulletBendLaser laser(&handler);
+    spawn(laser, Vec3(600, 400, 0), 0.7f, 3.0f);
+    laser.setSize(5.0f);
+    laser.setLength(8);
+    std::vector<float> corners;
+    for (int frame = 0; frame < 11; ++frame) {
+        laser.update();
+        // The first frame lays every node on the head with no width.
+        ASSERT_EQ(laser.trailCorners(corners), frame == 0 ? 0 : 7) << frame;
+        if (frame == 0) continue;
+        const float* c = corners.data();
+        for (const auto& node : laser.getTrail()) {
+            if (&node == &laser.getTrail()[static_cast<size_t>(frame % 8)]) continue;  // the head
+            const float expected[8] = {node.cornerA.x, node.cornerA.y, node.cornerB.x, node.cornerB.y,
+                                       node.cornerC.x, node.cornerC.y, node.cornerD.x, node.cornerD.y};
+            for (int k = 0; k < 8; ++k) EXPECT_EQ(c[k], expected[k]) << frame;
+            c += 8;
+        }
+    }
+    laser.setLength(0);
+    EXPECT_EQ(laser.trailCorners(corners), 0);
+}
+
 TEST_F(Bullets, BendLaserTrailIsARingBufferWrittenByTheHead) {
     obj::GOBulletBendLaser laser(&handler);
     spawn(laser, Vec3(100, 500, 0), 0.0f, 10.0f);
