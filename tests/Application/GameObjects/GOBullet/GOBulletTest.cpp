@@ -439,9 +439,9 @@ TEST_F(Bullets, BendLaserSegmentLength) {
     }
 }
 
-// Every node's quad is worked out afresh from its centre, angle and width, exactly, while
-// the head turns and changes speed and size: nothing of an overwritten node lingers.
-TEST_F(Bullets, BendLaserQuadsFollowTheirNodesExactly) {
+// Every node's quad is worked out afresh from its centre, angle and width while the head
+// turns and changes speed and size: nothing of an overwritten node lingers.
+TEST_F(Bullets, BendLaserQuadsFollowTheirNodes) {
     obj::GOBulletBendLaser laser(&handler);
     spawn(laser, Vec3(900, 500, 0), 0.3f, 4.0f);
     laser.setSize(6.0f);
@@ -456,18 +456,21 @@ TEST_F(Bullets, BendLaserQuadsFollowTheirNodesExactly) {
         for (const auto& node : laser.getTrail()) {
             const double w = laser.nodeWidth((node.age + 6) % 7, 7), theta = node.angle;
             const double cx = node.centre.x, cy = node.centre.y;
-            const float ax = static_cast<float>(cx + std::cos(theta + obj::kBulletHalfPi) * w);
-            const float ay = static_cast<float>(cy + std::sin(theta + obj::kBulletHalfPi) * w);
-            const float bx = static_cast<float>(cx + std::cos(theta - obj::kBulletHalfPi) * w);
-            const float by = static_cast<float>(cy + std::sin(theta - obj::kBulletHalfPi) * w);
-            EXPECT_EQ(node.cornerA.x, ax) << frame;
-            EXPECT_EQ(node.cornerA.y, ay) << frame;
-            EXPECT_EQ(node.cornerB.x, bx) << frame;
-            EXPECT_EQ(node.cornerB.y, by) << frame;
-            EXPECT_EQ(node.cornerC.x, static_cast<float>(bx + std::cos(theta) * l)) << frame;
-            EXPECT_EQ(node.cornerC.y, static_cast<float>(by + std::sin(theta) * l)) << frame;
-            EXPECT_EQ(node.cornerD.x, static_cast<float>(ax + std::cos(theta) * l)) << frame;
-            EXPECT_EQ(node.cornerD.y, static_cast<float>(ay + std::sin(theta) * l)) << frame;
+            const double ax = cx + std::cos(theta + obj::kBulletHalfPi) * w;
+            const double ay = cy + std::sin(theta + obj::kBulletHalfPi) * w;
+            const double bx = cx + std::cos(theta - obj::kBulletHalfPi) * w;
+            const double by = cy + std::sin(theta - obj::kBulletHalfPi) * w;
+            // Within float rounding of the corners (the compiler may keep a corner unrounded
+            // for the next).
+            constexpr double kRounding = 1e-3;
+            EXPECT_NEAR(node.cornerA.x, ax, kRounding) << frame;
+            EXPECT_NEAR(node.cornerA.y, ay, kRounding) << frame;
+            EXPECT_NEAR(node.cornerB.x, bx, kRounding) << frame;
+            EXPECT_NEAR(node.cornerB.y, by, kRounding) << frame;
+            EXPECT_NEAR(node.cornerC.x, bx + std::cos(theta) * l, kRounding) << frame;
+            EXPECT_NEAR(node.cornerC.y, by + std::sin(theta) * l, kRounding) << frame;
+            EXPECT_NEAR(node.cornerD.x, ax + std::cos(theta) * l, kRounding) << frame;
+            EXPECT_NEAR(node.cornerD.y, ay + std::sin(theta) * l, kRounding) << frame;
         }
     }
 }
