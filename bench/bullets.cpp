@@ -3,7 +3,8 @@
 // of length 30, beside 8,000 plain sprites of the same sheet. Prints the median
 // frame time, the main thread's time before the flip, the CPU time of the whole
 // process (all threads, the driver's raster threads too), draw calls and heap
-// allocations per frame.
+// allocations per frame. With the argument `bend`, only the 4,000 2D shots and the
+// bending lasers' one-pass cases run.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AllocationCount.h"
@@ -120,7 +122,8 @@ void spawn(T& b, int i, float speed) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool bendOnly = argc > 1 && std::string(argv[1]) == "bend";
     const auto dir = std::filesystem::temp_directory_path() / "kw_bench_bullets";
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
@@ -145,7 +148,7 @@ int main() {
     handler.set2DMode(true);
 
     // The baseline: the same sheet's cells as plain rotated sprites.
-    const Result sprites = measure([&](int f) {
+    const Result sprites = bendOnly ? Result{} : measure([&](int f) {
         for (int i = 0; i < 8000; ++i)
             LibHelper::drawRotaGraph(static_cast<float>((i * 97) % 1920), static_cast<float>((i * 31) % 1080), 1.0,
                                      (i + f) * 0.01, images->getShot(kNormal, i % 10), 1);
@@ -161,7 +164,7 @@ int main() {
         shots[static_cast<std::size_t>(i)]->setIndex(kNormal);
         shots[static_cast<std::size_t>(i)]->setColor(i % 10);
     }
-    const Result shots2D = measure(runShots);
+    const Result shots2D = bendOnly ? Result{} : measure(runShots);
     auto halfShots = pool<obj::GOBulletShot>(&handler, 4000);
     for (int i = 0; i < 4000; ++i) {
         spawn(*halfShots[static_cast<std::size_t>(i)], i, 3.0f);
@@ -184,7 +187,7 @@ int main() {
         s.setCameraDistance(1500.0f);
         s.setCameraAngleWeight(0.5f);
     }
-    const Result shots3D = measure(runShots);
+    const Result shots3D = bendOnly ? Result{} : measure(runShots);
     handler.set2DMode(true);
 
     auto lasers = pool<obj::GOBulletLaser>(&handler, 4000);
@@ -198,7 +201,7 @@ int main() {
         l.setBodyThickness(8.0f);
         l.setBodyLength(120.0f);
     }
-    const Result laserResult = measure([&](int) {
+    const Result laserResult = bendOnly ? Result{} : measure([&](int) {
         for (auto& l : lasers) l->update();
         for (auto& l : lasers) l->draw();
     });
@@ -211,12 +214,12 @@ int main() {
         b.setSize(8.0f);
         b.setLength(30);
     }
-    const Result bendOneByOne = measure([&](int) {
+    const Result bendOneByOne = bendOnly ? Result{} : measure([&](int) {
         for (auto& b : bends) b->update();
         for (auto& b : bends) b->draw();
     });
     // As the pool draws them: every core, then every glow.
-    const Result bendResult = measure([&](int) {
+    const Result bendResult = bendOnly ? Result{} : measure([&](int) {
         for (auto& b : bends) b->update();
         LibHelper::setDrawBlendMode(0, 0);
         for (auto& b : bends) b->drawCore();
@@ -234,25 +237,30 @@ int main() {
         for (auto& b : bends) b->drawOnePass(pictures[b->getColor()]);
         LibHelper::setDrawBlendMode(0, 0);
     });
+    const Result bendUpdate = measure([&](int) {
+        for (auto& b : bends) b->update();
+    });
 
     std::printf("bullet pools, update + draw, medians per frame over %d frames\n", kFrames);
-    print("8000 plain sprites (baseline)", sprites);
-    print("8000 shots, 2D", shots2D);
+    if (!bendOnly) print("8000 plain sprites (baseline)", sprites);
+    if (!bendOnly) print("8000 shots, 2D", shots2D);
     print("4000 shots, 2D", shots4000);
-    print("8000 shots, 3D", shots3D);
-    print("4000 lasers", laserResult);
-    print("4000 bending lasers, one by one", bendOneByOne);
-    print("4000 bending lasers, by layers", bendResult);
+    if (!bendOnly) print("8000 shots, 3D", shots3D);
+    if (!bendOnly) print("4000 lasers", laserResult);
+    if (!bendOnly) print("4000 bending lasers, one by one", bendOneByOne);
+    if (!bendOnly) print("4000 bending lasers, by layers", bendResult);
     print("4000 bending lasers, one pass", bendOnePass);
+    print("4000 bending lasers, update alone", bendUpdate);
     const auto against = [&](const char* name, const Result& r) {
         std::printf("%s / 4000 2D shots: cpu %.2fx (goal: at most 2x), process cpu %.2fx, %.0f draw calls (goal: at "
                     "most 4)\n",
                     name, r.medianCpuMs / shots4000.medianCpuMs, r.processCpuMs / shots4000.processCpuMs, r.drawCalls);
     };
-    against("bending lasers by layers", bendResult);
+    if (!bendOnly) against("bending lasers by layers", bendResult);
     against("bending lasers in one pass", bendOnePass);
-    std::printf("2D shot pool / plain sprites: frame %.2fx, cpu %.2fx\n", shots2D.medianMs / sprites.medianMs,
-                shots2D.medianCpuMs / sprites.medianCpuMs);
+    if (!bendOnly)
+        std::printf("2D shot pool / plain sprites: frame %.2fx, cpu %.2fx\n", shots2D.medianMs / sprites.medianMs,
+                    shots2D.medianCpuMs / sprites.medianCpuMs);
 
     LibHelper::deleteAllImages();
     LibHelper::endLibrary();

@@ -340,26 +340,46 @@ void add(const Key& key, const Vertex* vertices, size_t count) {
     s.indexCount += count;
 }
 
-Vertex* addQuadSlow(const Key& key) {
+namespace {
+
+Vertex* addQuadsSlow(const Key& key, size_t count) {
     Renderer& s = r();
     if (!begin(s, key)) return nullptr;
-    reserveBatch(s, 4, 6);
+    reserveBatch(s, count * 4, count * 6);
     const uint32_t first = static_cast<uint32_t>(s.vertexCount);
     if (s.quadsOnly) {
         // Room for the indices of every quad the window may take, should the batch
         // stop being quads only (writeQuadIndices fills them).
         const size_t quads = std::min(s.vertices.size() / 4, s.indices.size() / 6);
-        g_quadWindow = {s.vertices.data() + first + 4, s.vertices.data() + quads * 4, s.key};
-        s.vertexCount += 4;  // closeWindow sets the counts from the window
-        s.indexCount += 6;
+        g_quadWindow = {s.vertices.data() + first + count * 4, s.vertices.data() + quads * 4, s.key};
+        s.vertexCount += count * 4;  // closeWindow sets the counts from the window
+        s.indexCount += count * 6;
         return &s.vertices[first];
     }
-    uint32_t* index = &s.indices[s.indexCount];
-    index[0] = first, index[1] = first + 1, index[2] = first + 2;
-    index[3] = first, index[4] = first + 2, index[5] = first + 3;
-    s.vertexCount += 4;
-    s.indexCount += 6;
+    for (uint32_t q = 0; q < count; ++q) {
+        uint32_t* index = &s.indices[s.indexCount + q * 6];
+        const uint32_t corner = first + q * 4;
+        index[0] = corner, index[1] = corner + 1, index[2] = corner + 2;
+        index[3] = corner, index[4] = corner + 2, index[5] = corner + 3;
+    }
+    s.vertexCount += count * 4;
+    s.indexCount += count * 6;
     return &s.vertices[first];
+}
+
+}  // namespace
+
+Vertex* addQuadSlow(const Key& key) { return addQuadsSlow(key, 1); }
+
+Vertex* addQuads(const Key& key, size_t count) {
+    if (count == 0) return nullptr;
+    QuadWindow& w = g_quadWindow;
+    if (static_cast<size_t>(w.end - w.next) >= count * 4 && key == w.key) {
+        Vertex* quads = w.next;
+        w.next += count * 4;
+        return quads;
+    }
+    return addQuadsSlow(key, count);
 }
 
 namespace {

@@ -59,6 +59,9 @@ inline Vertex* addQuad(const Key& key) {
     }
     return addQuadSlow(key);
 }
+// Room for `count` quads in a row, each as addQuad's (null when there is nothing to
+// draw with): many quads of one key written in one loop.
+Vertex* addQuads(const Key& key, size_t count);
 void flush();
 // A texture made larger (or replaced by a larger copy), its pixels at the same place:
 // the batch being collected draws from it with coordinates scaled to fit, so the

@@ -351,6 +351,33 @@ int drawQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x
     return 0;
 }
 
+int drawQuads(const float* corners, int count, int handle, int transparent) {
+    Region r;
+    if (!region(handle, r)) return -1;
+    if (!corners || count <= 0) return 0;
+    if (r.parts && transparent) [[unlikely]] {
+        for (int i = 0; i < count; ++i) {
+            const float* c = corners + static_cast<std::ptrdiff_t>(i) * 8;
+            const float px[4] = {c[0], c[2], c[4], c[6]}, py[4] = {c[1], c[3], c[5], c[7]};
+            emitImage(r, true, px, py, false, false);
+        }
+        return 0;
+    }
+    gfx::Key key;
+    key.texture = r.texture;
+    key.textureAlpha = transparent != 0;
+    gfx::Vertex* v = gfx::addQuads(key, static_cast<size_t>(count));
+    if (!v) return 0;
+    const uint32_t colour = drawstate::imageColour();
+    for (int i = 0; i < count; ++i, v += 4, corners += 8) {
+        v[0] = {corners[0], corners[1], 0, r.u0, r.v0, colour};
+        v[1] = {corners[2], corners[3], 0, r.u1, r.v0, colour};
+        v[2] = {corners[4], corners[5], 0, r.u1, r.v1, colour};
+        v[3] = {corners[6], corners[7], 0, r.u0, r.v1, colour};
+    }
+    return 0;
+}
+
 int drawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill) {
     if (!gfx::available()) return -1;
     if (x2 < x1) std::swap(x1, x2);

@@ -40,6 +40,9 @@ int drawImage(int x, int y, int handle, int transparent);
 int drawStretched(float x, float y, float w, float h, int handle, int transparent);
 int drawQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, int handle,
              int transparent);
+// `count` quads of one picture: corners (x, y) as drawQuad takes them, eight floats a
+// quad, one after the other in `corners`.
+int drawQuads(const float* corners, int count, int handle, int transparent);
 int drawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill);
 int drawBoxCentred(int x, int y, int w, int h, unsigned int colour, int fill);
 // 0 percent is twelve o'clock; the image is revealed clockwise from start to end.

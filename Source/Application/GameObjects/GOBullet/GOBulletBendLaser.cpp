@@ -1,6 +1,7 @@
 #include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,7 +20,51 @@ constexpr int kCoreCell = 10;
 constexpr int kGlowCell = 9;
 constexpr int kColourParameter = 150;
 constexpr int kGlowParameter = 70;
+
+// Square roots of 0..kMaxLength, for the width profile of every node every frame.
+const double* roots() {
+    static const std::array<double, GOBulletBendLaser::kMaxLength + 1> table = [] {
+        std::array<double, GOBulletBendLaser::kMaxLength + 1> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = std::sqrt(static_cast<double>(i));
+        return t;
+    }();
+    return table.data();
+}
+
+double root(int k) { return k >= 0 && k <= GOBulletBendLaser::kMaxLength ? roots()[k] : std::sqrt(static_cast<double>(k)); }
+
+// The trail's quads drawn by every laser in turn; grows to the longest trail once.
+std::vector<float>& cornerScratch() {
+    static std::vector<float> corners;
+    return corners;
+}
+
+// The quad of a node from its centre and directions: half-width across, l along.
+void placeQuad(GOBulletBendLaserNode& node, float halfWidth, double l) {
+    node.widthFactor = halfWidth / 50.0f;
+    const double w = halfWidth, cx = node.centre.x, cy = node.centre.y;
+    node.cornerA.x = static_cast<float>(cx + node.leftX * w);
+    node.cornerA.y = static_cast<float>(cy + node.leftY * w);
+    node.cornerB.x = static_cast<float>(cx + node.rightX * w);
+    node.cornerB.y = static_cast<float>(cy + node.rightY * w);
+    const double dx = node.alongX * l, dy = node.alongY * l;
+    node.cornerC.x = static_cast<float>(node.cornerB.x + dx);
+    node.cornerC.y = static_cast<float>(node.cornerB.y + dy);
+    node.cornerD.x = static_cast<float>(node.cornerA.x + dx);
+    node.cornerD.y = static_cast<float>(node.cornerA.y + dy);
+}
 }  // namespace
+
+void GOBulletBendLaserNode::setAngle(float a) {
+    angle = a;
+    const double theta = a;
+    leftX = std::cos(theta + kBulletHalfPi);
+    leftY = std::sin(theta + kBulletHalfPi);
+    rightX = std::cos(theta - kBulletHalfPi);
+    rightY = std::sin(theta - kBulletHalfPi);
+    alongX = std::cos(theta);
+    alongY = std::sin(theta);
+}
 
 GOBulletBendLaser::GOBulletBendLaser(GameMasterHandler* handler)
     : GOBullet(handler), collider_(std::make_shared<GameObjectCircleCollider>(this)) {
@@ -50,7 +95,7 @@ void GOBulletBendLaser::initTrail() {
         GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(i)];
         node.centre.x = getX();
         node.centre.y = getY();
-        node.angle = getAngle();
+        node.setAngle(getAngle());
         node.age = 0;
     }
 }
@@ -61,23 +106,15 @@ float GOBulletBendLaser::nodeWidth(int age, int n) {
     if (h <= 0) return getSize();
     const double size = getSize();
     const int grown = h > age ? age : n - age;
-    return static_cast<float>(size * std::sqrt(static_cast<double>(grown)) / std::sqrt(static_cast<double>(h)));
+    return static_cast<float>(size * root(grown) / root(h));
+}
+
+double GOBulletBendLaser::segmentLength() const {
+    return getSpeed() < 1.0f ? 40.0 : static_cast<double>(getSpeed()) * 5.0;
 }
 
 void GOBulletBendLaser::buildNodeQuad(GOBulletBendLaserNode& node, float halfWidth) const {
-    node.widthFactor = halfWidth / 50.0f;
-    const double w = halfWidth;
-    const double l = getSpeed() < 1.0f ? 40.0 : static_cast<double>(getSpeed()) * 5.0;
-    const double theta = node.angle, cx = node.centre.x, cy = node.centre.y;
-    node.cornerA.x = static_cast<float>(cx + std::cos(theta + kBulletHalfPi) * w);
-    node.cornerA.y = static_cast<float>(cy + std::sin(theta + kBulletHalfPi) * w);
-    node.cornerB.x = static_cast<float>(cx + std::cos(theta - kBulletHalfPi) * w);
-    node.cornerB.y = static_cast<float>(cy + std::sin(theta - kBulletHalfPi) * w);
-    const double dx = std::cos(theta) * l, dy = std::sin(theta) * l;
-    node.cornerC.x = static_cast<float>(node.cornerB.x + dx);
-    node.cornerC.y = static_cast<float>(node.cornerB.y + dy);
-    node.cornerD.x = static_cast<float>(node.cornerA.x + dx);
-    node.cornerD.y = static_cast<float>(node.cornerA.y + dy);
+    placeQuad(node, halfWidth, segmentLength());
 }
 
 void GOBulletBendLaser::updateTrail() {
@@ -87,11 +124,17 @@ void GOBulletBendLaser::updateTrail() {
     GOBulletBendLaserNode& head = trail_[static_cast<std::size_t>(getFrameCount() % n)];
     head.centre.x = getX();
     head.centre.y = getY();
-    head.angle = getAngle();
+    head.setAngle(getAngle());
     head.age = 0;
+    // nodeWidth and buildNodeQuad for every node, with what they share taken once.
+    const double l = segmentLength();
+    const int h = n / 2;
+    const float full = getSize();
+    const double size = full, rootH = root(h);
     for (int j = 0; j < n; ++j) {
         GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(j)];
-        buildNodeQuad(node, nodeWidth(node.age, n));
+        const int grown = h > node.age ? node.age : n - node.age;
+        placeQuad(node, h <= 0 ? full : static_cast<float>(size * root(grown) / rootH), l);
         node.age = (node.age + 1) % n;
     }
 }
@@ -108,14 +151,40 @@ void GOBulletBendLaser::update() {
     countFrame();
 }
 
-void GOBulletBendLaser::drawTrail(int image) const {
+int GOBulletBendLaser::trailCorners(std::vector<float>& out) const {
     const int n = nodeCount();
+    if (n <= 0) return 0;
+    if (out.size() < static_cast<std::size_t>(n) * 8) out.resize(static_cast<std::size_t>(n) * 8);
+    float* c = out.data();
+    // A node of no width (the newest, for one) is a quad of no area: it is left out.
+    const auto flat = [](const GOBulletBendLaserNode& node) {
+        return node.cornerA.x == node.cornerB.x && node.cornerA.y == node.cornerB.y;
+    };
+    if (getHandler()->is2DMode()) {
+        for (int i = 0; i < n; ++i) {
+            const GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(i)];
+            if (flat(node)) continue;
+            c[0] = node.cornerA.x, c[1] = node.cornerA.y, c[2] = node.cornerB.x, c[3] = node.cornerB.y;
+            c[4] = node.cornerC.x, c[5] = node.cornerC.y, c[6] = node.cornerD.x, c[7] = node.cornerD.y;
+            c += 8;
+        }
+        return static_cast<int>((c - out.data()) / 8);
+    }
     for (int i = 0; i < n; ++i) {
         const GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(i)];
+        if (flat(node)) continue;
         const Vec3 a = screenPosition(node.cornerA), b = screenPosition(node.cornerB),
-                   c = screenPosition(node.cornerC), d = screenPosition(node.cornerD);
-        LibHelper::drawQuad(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, image, 1);
+                   cc = screenPosition(node.cornerC), d = screenPosition(node.cornerD);
+        c[0] = a.x, c[1] = a.y, c[2] = b.x, c[3] = b.y, c[4] = cc.x, c[5] = cc.y, c[6] = d.x, c[7] = d.y;
+        c += 8;
     }
+    return static_cast<int>((c - out.data()) / 8);
+}
+
+void GOBulletBendLaser::drawTrail(int image) const {
+    std::vector<float>& corners = cornerScratch();
+    const int count = trailCorners(corners);
+    if (count > 0) LibHelper::drawQuads(corners.data(), count, image, 1);
 }
 
 void GOBulletBendLaser::draw() {

@@ -2,6 +2,7 @@
 // A bending laser: the head writes one trail node per frame into a ring
 // buffer, and every node is drawn as a quad whose width swells and narrows
 // along the trail.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,13 @@ struct GOBulletBendLaserNode {
     float angle = 0.0f;
     float widthFactor = 0.0f;  // half-width / 50
     int age = 0;
+    // The angle's directions, taken when the angle is set (it stays while the node
+    // ages): a quarter turn either way, and along it.
+    double leftX = std::cos(0.0 + kBulletHalfPi), leftY = std::sin(0.0 + kBulletHalfPi);
+    double rightX = std::cos(0.0 - kBulletHalfPi), rightY = std::sin(0.0 - kBulletHalfPi);
+    double alongX = 1.0, alongY = 0.0;
+
+    void setAngle(float a);
 };
 
 class GOBulletBendLaser : public GOBullet {
@@ -53,6 +61,9 @@ public:
     float nodeWidth(int age, int n);
     void buildNodeQuad(GOBulletBendLaserNode& node, float halfWidth) const;
     void drawTrail(int image) const;
+    // The quads of the nodes in use, eight floats each (screen corners as drawQuad
+    // takes them), for one drawQuads call; returns how many, those of no area left out.
+    int trailCorners(std::vector<float>& out) const;
     // Clears the bullet and empties the trail; an inactive one stays as it is.
     void vanish(bool withEffect);
 
@@ -64,6 +75,8 @@ public:
 private:
     // The nodes in use: the length, never beyond the trail.
     int nodeCount() const;
+    // How far a node's quad reaches along its angle.
+    double segmentLength() const;
 
     std::shared_ptr<GameObjectCircleCollider> collider_;
     std::vector<GOBulletBendLaserNode> trail_;

@@ -439,6 +439,68 @@ TEST_F(Bullets, BendLaserSegmentLength) {
     }
 }
 
+// Every node's quad is worked out afresh from its centre, angle and width while the head
+// turns and changes speed and size: nothing of an overwritten node lingers.
+TEST_F(Bullets, BendLaserQuadsFollowTheirNodes) {
+    obj::GOBulletBendLaser laser(&handler);
+    spawn(laser, Vec3(900, 500, 0), 0.3f, 4.0f);
+    laser.setSize(6.0f);
+    laser.setLength(7);
+    for (int frame = 0; frame < 20; ++frame) {
+        laser.setAngle(0.3f + 0.45f * static_cast<float>(frame));
+        laser.setSpeed(frame % 5 == 0 ? 0.5f : 4.0f + static_cast<float>(frame) * 0.1f);
+        laser.setSize(6.0f + static_cast<float>(frame % 3));
+        laser.update();
+        ASSERT_TRUE(laser.isActive());
+        const double l = laser.getSpeed() < 1.0f ? 40.0 : laser.getSpeed() * 5.0;
+        for (const auto& node : laser.getTrail()) {
+            const double w = laser.nodeWidth((node.age + 6) % 7, 7), theta = node.angle;
+            const double cx = node.centre.x, cy = node.centre.y;
+            const double ax = cx + std::cos(theta + obj::kBulletHalfPi) * w;
+            const double ay = cy + std::sin(theta + obj::kBulletHalfPi) * w;
+            const double bx = cx + std::cos(theta - obj::kBulletHalfPi) * w;
+            const double by = cy + std::sin(theta - obj::kBulletHalfPi) * w;
+            // Within float rounding of the corners (the compiler may keep a corner unrounded
+            // for the next).
+            constexpr double kRounding = 1e-3;
+            EXPECT_NEAR(node.cornerA.x, ax, kRounding) << frame;
+            EXPECT_NEAR(node.cornerA.y, ay, kRounding) << frame;
+            EXPECT_NEAR(node.cornerB.x, bx, kRounding) << frame;
+            EXPECT_NEAR(node.cornerB.y, by, kRounding) << frame;
+            EXPECT_NEAR(node.cornerC.x, bx + std::cos(theta) * l, kRounding) << frame;
+            EXPECT_NEAR(node.cornerC.y, by + std::sin(theta) * l, kRounding) << frame;
+            EXPECT_NEAR(node.cornerD.x, ax + std::cos(theta) * l, kRounding) << frame;
+            EXPECT_NEAR(node.cornerD.y, ay + std::sin(theta) * l, kRounding) << frame;
+        }
+    }
+}
+
+// The quads handed to the batch are the nodes' own, in trail order, less those of no width
+// (no area): the newest node's.
+TEST_F(Bullets, BendLaserDrawsTheQuadsOfItsNodesThatHaveArea) {
+    obj::GOBulletBendLaser laser(&handler);
+    spawn(laser, Vec3(600, 400, 0), 0.7f, 3.0f);
+    laser.setSize(5.0f);
+    laser.setLength(8);
+    std::vector<float> corners;
+    for (int frame = 0; frame < 11; ++frame) {
+        laser.update();
+        // The first frame lays every node on the head with no width.
+        ASSERT_EQ(laser.trailCorners(corners), frame == 0 ? 0 : 7) << frame;
+        if (frame == 0) continue;
+        const float* c = corners.data();
+        for (const auto& node : laser.getTrail()) {
+            if (&node == &laser.getTrail()[static_cast<size_t>(frame % 8)]) continue;  // the head
+            const float expected[8] = {node.cornerA.x, node.cornerA.y, node.cornerB.x, node.cornerB.y,
+                                       node.cornerC.x, node.cornerC.y, node.cornerD.x, node.cornerD.y};
+            for (int k = 0; k < 8; ++k) EXPECT_EQ(c[k], expected[k]) << frame;
+            c += 8;
+        }
+    }
+    laser.setLength(0);
+    EXPECT_EQ(laser.trailCorners(corners), 0);
+}
+
 TEST_F(Bullets, BendLaserTrailIsARingBufferWrittenByTheHead) {
     obj::GOBulletBendLaser laser(&handler);
     spawn(laser, Vec3(100, 500, 0), 0.0f, 10.0f);

@@ -111,6 +111,53 @@ TEST_F(DrawTest, APictureDrawnByItsPartsLooksAsDrawnWhole) {
     }
 }
 
+// Quads handed over together land as drawn one by one, in as many draw calls, after
+// a batch that is not quads alone too; a picture with parts as well as a whole one.
+TEST_F(DrawTest, QuadsDrawnTogetherLookAsDrawnOneByOne) {
+    const auto framedPixels = framed(300, 200, 6, 150, 100);
+    writeImage("frame.png", 300, 200, framedPixels);
+    writeImage("quad.png", 8, 8, quadrants(8, 8));
+    int withParts = 0, whole = 0;
+    loadImage("/image/frame.png", &withParts);
+    loadImage("/image/quad.png", &whole);
+    // Parallelograms (turned, flipped over) and one that is not.
+    const float corners[] = {100, 100, 400, 100, 400, 300, 100, 300,  //
+                             700, 100, 900, 250, 800, 400, 600, 250,  //
+                             1300, 500, 1000, 500, 1000, 300, 1300, 300,  //
+                             300, 600, 700, 650, 650, 900, 250, 800};
+    constexpr int kQuads = 4;
+    for (const int handle : {withParts, whole}) {
+        ASSERT_GT(handle, 0);
+        for (const bool afterGauge : {false, true}) {
+            std::vector<uint8_t> screens[2];
+            uint64_t calls[2] = {};
+            for (int together : {0, 1}) {
+                clearScreen();
+                gfx::flush();
+                const uint64_t before = gfx::drawCallCount();
+                if (afterGauge) drawCircleGauge(1600, 800, 60.0, handle);
+                if (together) {
+                    EXPECT_EQ(drawQuads(corners, kQuads, handle, 1), 0);
+                } else {
+                    for (int q = 0; q < kQuads; ++q) {
+                        const float* c = corners + q * 8;
+                        drawQuad(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], handle, 1);
+                    }
+                }
+                gfx::flush();
+                calls[together] = gfx::drawCallCount() - before;
+                screens[together] = readBackScreenForTesting();
+            }
+            EXPECT_EQ(calls[1], calls[0]);
+            EXPECT_EQ(calls[1], 1u);
+            EXPECT_EQ(screens[1], screens[0]) << "picture " << handle << (afterGauge ? " after a gauge" : "");
+        }
+    }
+    EXPECT_EQ(drawQuads(corners, 0, whole, 1), 0);
+    EXPECT_EQ(drawQuads(nullptr, 3, whole, 1), 0);
+    EXPECT_EQ(drawQuads(corners, kQuads, 0, 1), -1);
+}
+
 TEST_F(DrawTest, ImageCreationRejectsBadSizes) {
     EXPECT_EQ(images::create(0, 4), -1);
     EXPECT_EQ(images::create(4, -1), -1);
