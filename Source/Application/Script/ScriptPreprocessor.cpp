@@ -579,8 +579,9 @@ void ScriptPreprocessor::preprocessPlayerShoot(std::string& text) {
         replaceTimeDirectives(t);
         spaceBlockBrace(t);
         spaceIfParenthesis(t);
+        replaceLoopIndex(t);
     });
-    rewriteSpacedBlocks(text);
+    rewriteSpacedBlocksAfterLoopIndex(text);
 }
 
 void ScriptPreprocessor::preprocessBullet(std::string& text) {
@@ -593,13 +594,17 @@ void ScriptPreprocessor::preprocessBullet(std::string& text) {
         replaceIntegerLists(t);
         spaceBlockBrace(t);
         spaceIfParenthesis(t);
+        replaceLoopIndex(t);
     });
-    rewriteSpacedBlocks(text);
+    rewriteSpacedBlocksAfterLoopIndex(text);
 }
 
 void ScriptPreprocessor::preprocessBossBullet(std::string& text) {
-    runLineRules(text, [](std::string& t) { bossBulletLineRules(t); });
-    rewriteSpacedBlocks(text);
+    runLineRules(text, [](std::string& t) {
+        bossBulletLineRules(t);
+        replaceLoopIndex(t);
+    });
+    rewriteSpacedBlocksAfterLoopIndex(text);
 }
 
 void ScriptPreprocessor::bossBulletLineRules(std::string& text) {
@@ -732,8 +737,18 @@ void ScriptPreprocessor::rewriteBlocks(std::string& text) {
 void ScriptPreprocessor::rewriteSpacedBlocks(std::string& text) {
     rewriteIfBlocks(text);
     rewriteLoops(text);
-    replaceAll(text, "@->index", "loop_index");
+    replaceLoopIndex(text);
 }
+
+void ScriptPreprocessor::rewriteSpacedBlocksAfterLoopIndex(std::string& text) {
+    rewriteIfBlocks(text);
+    rewriteLoops(text);
+}
+
+// "@->index" and "loop_index" hold none of the marks the if and loop rules look for ("if ",
+// ") {", "}", "@Loop(", ")", a line end), and no text those rules make or join can form
+// "@->index": the rule runs as well before them as after, with the line rules.
+void ScriptPreprocessor::replaceLoopIndex(std::string& text) { replaceAll(text, "@->index", "loop_index"); }
 
 void ScriptPreprocessor::spaceBlockBrace(std::string& text) { replaceAll(text, "){", ") {"); }
 

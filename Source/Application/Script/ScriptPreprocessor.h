@@ -42,6 +42,8 @@ public:
     static void spaceIfParenthesis(std::string& text);
     static void rewriteIfBlocks(std::string& text);
     static void rewriteLoops(std::string& text);
+    // "@->index" → "loop_index", the last block rule.
+    static void replaceLoopIndex(std::string& text);
 
     static void expandIncludeMinionBullet(std::string& text);
     static void expandIncludeMinionMover(std::string& text);
@@ -61,6 +63,8 @@ private:
     static void bossBulletLineRules(std::string& text);
     // The block rules after the two spacing rules.
     static void rewriteSpacedBlocks(std::string& text);
+    // As rewriteSpacedBlocks, for a text whose "@->index" are replaced already.
+    static void rewriteSpacedBlocksAfterLoopIndex(std::string& text);
 };
 
 }  // namespace script
