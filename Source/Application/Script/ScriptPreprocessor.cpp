@@ -236,6 +236,8 @@ void runLineRules(std::string& text, Rules rules) {
     text.swap(out);
 }
 
+thread_local std::size_t g_expansionLimit = ScriptPreprocessor::kMaxExpandedBytes;
+
 // The count of a minion macro: leading blanks, an optional sign, digits; 0 when there are none.
 long long readCount(std::string_view text) {
     std::size_t i = 0;
@@ -276,7 +278,7 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
         // An expansion that would take the script past its size limit is left as written
         // (Lua then reports the line): each entry holds the stage text up to three times.
         const std::size_t estimate = std::size_t(entries) * (3 * stageSize + 160);
-        if (out.size() + (text.size() - copied) + estimate <= ScriptPreprocessor::kMaxExpandedBytes) {
+        if (out.size() + (text.size() - copied) + estimate <= g_expansionLimit) {
             out.append(text, copied, m - copied);
             lines.copied(copied, m);
             const std::size_t made = out.size();
@@ -539,6 +541,8 @@ private:
 };
 
 }  // namespace
+
+void ScriptPreprocessor::setExpansionLimit(std::size_t bytes) { g_expansionLimit = bytes; }
 
 void ScriptPreprocessor::preprocess(std::string& text, int kind, std::vector<int>& lines) {
     lines.clear();

@@ -57,6 +57,9 @@ public:
     // Minion tables expand only while the text stays within this size (a real operator file
     // expands to a few hundred kilobytes).
     static constexpr std::size_t kMaxExpandedBytes = std::size_t(2) << 20;
+    // Sets the size minion tables expand within on the calling thread (kMaxExpandedBytes until
+    // set); a harness that runs many texts keeps each one small.
+    static void setExpansionLimit(std::size_t bytes);
 
 private:
     // The boss attack rules that match within a line, in their order.

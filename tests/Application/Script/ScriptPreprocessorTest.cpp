@@ -295,6 +295,17 @@ TEST(ScriptPreprocessor, HostileMinionCountsStayBounded) {
     EXPECT_LE(many.size(), ScriptPreprocessor::kMaxExpandedBytes);
     EXPECT_NE(many.find("Move" + std::string(200, '7') + "_999(index)"), std::string::npos) << "the first expands";
     EXPECT_NE(many.find(row), std::string::npos) << "a later one stays";
+
+    // A thread may set a smaller limit (a harness running many texts); what the game reads
+    // keeps the default.
+    const std::string table = "@IncludeMinionBullet(99)->Stage[1]";
+    std::string limited = table, plain = table;
+    ScriptPreprocessor::setExpansionLimit(1024);
+    ScriptPreprocessor::preprocess(limited, static_cast<int>(Minion));
+    ScriptPreprocessor::setExpansionLimit(ScriptPreprocessor::kMaxExpandedBytes);
+    ScriptPreprocessor::preprocess(plain, static_cast<int>(Minion));
+    EXPECT_EQ(limited, table);
+    EXPECT_NE(plain.find("at_99.lua"), std::string::npos);
 }
 
 TEST(ScriptPreprocessor, ReplaceAllResumesPastPatternOrReplacement) {
