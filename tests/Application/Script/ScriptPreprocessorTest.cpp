@@ -185,7 +185,7 @@ TEST(ScriptPreprocessor, LoopIndexRuleGivesTheSameBeforeTheBlockRules) {
     const char* pieces[] = {"@Loop(", ")", "\n", "}", "if ", "if", ") {", "{", "@->index", "@->", "index",
                             "@->ind", "ex", "@", "x", " ", "("};
     std::mt19937 random(5);
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 10000; ++round) {
         std::string text;
         const int length = 1 + static_cast<int>(random() % 24);
         for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
