@@ -236,6 +236,8 @@ void runLineRules(std::string& text, Rules rules) {
     text.swap(out);
 }
 
+thread_local std::size_t g_expansionLimit = ScriptPreprocessor::kMaxExpandedBytes;
+
 // The count of a minion macro: leading blanks, an optional sign, digits; 0 when there are none.
 long long readCount(std::string_view text) {
     std::size_t i = 0;
@@ -276,7 +278,7 @@ void expandMinionMacro(std::string& text, const std::string& head, Make makeEntr
         // An expansion that would take the script past its size limit is left as written
         // (Lua then reports the line): each entry holds the stage text up to three times.
         const std::size_t estimate = std::size_t(entries) * (3 * stageSize + 160);
-        if (out.size() + (text.size() - copied) + estimate <= ScriptPreprocessor::kMaxExpandedBytes) {
+        if (out.size() + (text.size() - copied) + estimate <= g_expansionLimit) {
             out.append(text, copied, m - copied);
             lines.copied(copied, m);
             const std::size_t made = out.size();
@@ -330,75 +332,23 @@ std::string minionTranses(const std::string& stage, int entries, const char* obj
 // changed text. Done as such they cost the text's length per edit; they are done here
 // in one pass that gives the same text, so a script costs its length once.
 
-// Every place of `pattern` in the text, in order, with "first place at or after p
-// not taken yet" in near constant time.
-class Places {
-public:
-    // Finds the places anew, keeping the memory of the last text's.
-    void reset(const std::string& text, const std::string& pattern) {
-        at_.clear();
-        for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + 1))
-            at_.push_back(at);
-        next_.resize(at_.size() + 1);
-        for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = i;
-    }
-    // Index of the first place at or after p, taken or not; count() when there is none.
-    std::size_t firstAt(std::size_t p) const {
-        return static_cast<std::size_t>(std::lower_bound(at_.begin(), at_.end(), p) - at_.begin());
-    }
-    // Index of the first free place at or after p; count() when there is none.
-    std::size_t firstFree(std::size_t p) { return root(firstAt(p)); }
-    std::size_t count() const { return at_.size(); }
-    std::size_t at(std::size_t i) const { return at_[i]; }
-    void take(std::size_t i) { next_[i] = i + 1; }
-
-private:
-    std::size_t root(std::size_t i) {
-        std::size_t r = i;
-        while (next_[r] != r) r = next_[r];
-        while (next_[i] != r) i = std::exchange(next_[i], r);
-        return r;
-    }
-    std::vector<std::size_t> at_;
-    std::vector<std::size_t> next_;
-};
-
-struct Edit {
-    std::size_t at, length;
-    std::string text;
-};
-
-void applyEdits(std::string& text, std::vector<Edit>& edits) {
-    std::sort(edits.begin(), edits.end(), [](const Edit& x, const Edit& y) { return x.at < y.at; });
-    std::string& out = scratch();
-    std::size_t grow = 0;
-    for (const Edit& e : edits) grow += e.text.size();
-    out.reserve(text.size() + grow);
-    std::size_t copied = 0;
-    for (const Edit& e : edits) {
-        out.append(text, copied, e.at - copied);
-        out += e.text;
-        copied = e.at + e.length;
-    }
-    out.append(text, copied, std::string::npos);
-    text.swap(out);
-}
-
 // The if rule, read as edits in place: each "if " takes the first ") {" and the first "}" after
 // it, which become ") then " and " end", and the search goes on three past the "if ".
 // Done here by finding the same places in the unchanged text: the edits neither make nor
 // break a ") {" or a "}", and each lies past its "if ". The one "if " they make is at an
 // "if}" whose "}" becomes " end"; it lies past the search point and is taken in its turn.
+// The "if " are taken in the order of their places, so each takes the first ") {" (and "}")
+// at or after both its own place and the one taken before: every one between is taken.
+// The taken places come in order, and the result is built beside the text in one pass.
 void rewriteIfBlocksInOnePass(std::string& text) {
     // Kept from script to script, as the scratch text is: a large file gets no fresh pages.
-    thread_local Places opens, closes;
-    thread_local std::vector<Edit> edits;
+    thread_local std::vector<std::size_t> opens, closes;
     thread_local std::vector<std::size_t> made;  // in order, as the "}" they come from are taken in order
-    opens.reset(text, ") {");
-    closes.reset(text, "}");
-    edits.clear();
+    opens.clear();
+    closes.clear();
     made.clear();
     std::size_t nextMade = 0;
+    std::size_t openFrom = 0, closeFrom = 0;  // past the last taken ones
     std::size_t written = text.find("if ");
     while (true) {
         std::size_t b = 0;
@@ -410,16 +360,33 @@ void rewriteIfBlocksInOnePass(std::string& text) {
         } else {
             break;
         }
-        const std::size_t open = opens.firstFree(b), close = closes.firstFree(b);
-        if (open == opens.count() || close == closes.count()) break;
-        opens.take(open);
-        closes.take(close);
-        edits.push_back({opens.at(open), 3, ") then "});
-        const std::size_t at = closes.at(close);
-        edits.push_back({at, 1, " end"});
-        if (at >= 2 && text[at - 2] == 'i' && text[at - 1] == 'f') made.push_back(at - 2);
+        const std::size_t open = text.find(") {", std::max(b, openFrom));
+        if (open == std::string::npos) break;
+        const std::size_t close = text.find('}', std::max(b, closeFrom));
+        if (close == std::string::npos) break;
+        opens.push_back(open);
+        closes.push_back(close);
+        openFrom = open + 1;
+        closeFrom = close + 1;
+        if (close >= 2 && text[close - 2] == 'i' && text[close - 1] == 'f') made.push_back(close - 2);
     }
-    if (!edits.empty()) applyEdits(text, edits);
+    if (opens.empty()) return;
+    std::string& out = scratch();
+    out.reserve(text.size() + opens.size() * 7);
+    std::size_t copied = 0, o = 0, c = 0;
+    while (o < opens.size() || c < closes.size()) {
+        if (c == closes.size() || (o < opens.size() && opens[o] < closes[c])) {
+            out.append(text, copied, opens[o] - copied);
+            out += ") then ";
+            copied = opens[o++] + 3;
+        } else {
+            out.append(text, copied, closes[c] - copied);
+            out += " end";
+            copied = closes[c++] + 1;
+        }
+    }
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
 }
 
 // The loop rule, read as edits in place: the first "@Loop(" of the text takes the text up to
@@ -540,6 +507,8 @@ private:
 
 }  // namespace
 
+void ScriptPreprocessor::setExpansionLimit(std::size_t bytes) { g_expansionLimit = bytes; }
+
 void ScriptPreprocessor::preprocess(std::string& text, int kind, std::vector<int>& lines) {
     lines.clear();
     g_lines = &lines;
@@ -579,8 +548,9 @@ void ScriptPreprocessor::preprocessPlayerShoot(std::string& text) {
         replaceTimeDirectives(t);
         spaceBlockBrace(t);
         spaceIfParenthesis(t);
+        replaceLoopIndex(t);
     });
-    rewriteSpacedBlocks(text);
+    rewriteSpacedBlocksAfterLoopIndex(text);
 }
 
 void ScriptPreprocessor::preprocessBullet(std::string& text) {
@@ -593,13 +563,17 @@ void ScriptPreprocessor::preprocessBullet(std::string& text) {
         replaceIntegerLists(t);
         spaceBlockBrace(t);
         spaceIfParenthesis(t);
+        replaceLoopIndex(t);
     });
-    rewriteSpacedBlocks(text);
+    rewriteSpacedBlocksAfterLoopIndex(text);
 }
 
 void ScriptPreprocessor::preprocessBossBullet(std::string& text) {
-    runLineRules(text, [](std::string& t) { bossBulletLineRules(t); });
-    rewriteSpacedBlocks(text);
+    runLineRules(text, [](std::string& t) {
+        bossBulletLineRules(t);
+        replaceLoopIndex(t);
+    });
+    rewriteSpacedBlocksAfterLoopIndex(text);
 }
 
 void ScriptPreprocessor::bossBulletLineRules(std::string& text) {
@@ -732,8 +706,18 @@ void ScriptPreprocessor::rewriteBlocks(std::string& text) {
 void ScriptPreprocessor::rewriteSpacedBlocks(std::string& text) {
     rewriteIfBlocks(text);
     rewriteLoops(text);
-    replaceAll(text, "@->index", "loop_index");
+    replaceLoopIndex(text);
 }
+
+void ScriptPreprocessor::rewriteSpacedBlocksAfterLoopIndex(std::string& text) {
+    rewriteIfBlocks(text);
+    rewriteLoops(text);
+}
+
+// "@->index" and "loop_index" hold none of the marks the if and loop rules look for ("if ",
+// ") {", "}", "@Loop(", ")", a line end), and no text those rules make or join can form
+// "@->index": the rule runs as well before them as after, with the line rules.
+void ScriptPreprocessor::replaceLoopIndex(std::string& text) { replaceAll(text, "@->index", "loop_index"); }
 
 void ScriptPreprocessor::spaceBlockBrace(std::string& text) { replaceAll(text, "){", ") {"); }
 

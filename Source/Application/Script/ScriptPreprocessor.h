@@ -42,6 +42,8 @@ public:
     static void spaceIfParenthesis(std::string& text);
     static void rewriteIfBlocks(std::string& text);
     static void rewriteLoops(std::string& text);
+    // "@->index" → "loop_index", the last block rule.
+    static void replaceLoopIndex(std::string& text);
 
     static void expandIncludeMinionBullet(std::string& text);
     static void expandIncludeMinionMover(std::string& text);
@@ -55,12 +57,17 @@ public:
     // Minion tables expand only while the text stays within this size (a real operator file
     // expands to a few hundred kilobytes).
     static constexpr std::size_t kMaxExpandedBytes = std::size_t(2) << 20;
+    // Sets the size minion tables expand within on the calling thread (kMaxExpandedBytes until
+    // set); a harness that runs many texts keeps each one small.
+    static void setExpansionLimit(std::size_t bytes);
 
 private:
     // The boss attack rules that match within a line, in their order.
     static void bossBulletLineRules(std::string& text);
     // The block rules after the two spacing rules.
     static void rewriteSpacedBlocks(std::string& text);
+    // As rewriteSpacedBlocks, for a text whose "@->index" are replaced already.
+    static void rewriteSpacedBlocksAfterLoopIndex(std::string& text);
 };
 
 }  // namespace script

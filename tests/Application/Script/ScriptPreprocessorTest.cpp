@@ -178,6 +178,28 @@ TEST(ScriptPreprocessor, BlockRulesGiveWhatTheirEditsInPlaceGive) {
     }
 }
 
+// The line rules replace "@->index" before the if and loop rules run: random texts of the
+// marks of all three, and pieces of "@->index" that the block rules' edits could join, give
+// what the rules give in their written order.
+TEST(ScriptPreprocessor, LoopIndexRuleGivesTheSameBeforeTheBlockRules) {
+    const char* pieces[] = {"@Loop(", ")", "\n", "}", "if ", "if", ") {", "{", "@->index", "@->", "index",
+                            "@->ind", "ex", "@", "x", " ", "("};
+    std::mt19937 random(5);
+    for (int round = 0; round < 10000; ++round) {
+        std::string text;
+        const int length = 1 + static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+        std::string after = text, before = text;
+        ScriptPreprocessor::rewriteIfBlocks(after);
+        ScriptPreprocessor::rewriteLoops(after);
+        ScriptPreprocessor::replaceLoopIndex(after);
+        ScriptPreprocessor::replaceLoopIndex(before);
+        ScriptPreprocessor::rewriteIfBlocks(before);
+        ScriptPreprocessor::rewriteLoops(before);
+        ASSERT_EQ(before, after) << "of: " << text;
+    }
+}
+
 // Counts that hold "@Loop(" again and again, each header running on to the next line's ")",
 // and many "if}": as edits in place each costs the whole text; here the text's length once.
 TEST(ScriptPreprocessor, HostileBlocksCostTheirLengthOnce) {
@@ -273,6 +295,17 @@ TEST(ScriptPreprocessor, HostileMinionCountsStayBounded) {
     EXPECT_LE(many.size(), ScriptPreprocessor::kMaxExpandedBytes);
     EXPECT_NE(many.find("Move" + std::string(200, '7') + "_999(index)"), std::string::npos) << "the first expands";
     EXPECT_NE(many.find(row), std::string::npos) << "a later one stays";
+
+    // A thread may set a smaller limit (a harness running many texts); what the game reads
+    // keeps the default.
+    const std::string table = "@IncludeMinionBullet(99)->Stage[1]";
+    std::string limited = table, plain = table;
+    ScriptPreprocessor::setExpansionLimit(1024);
+    ScriptPreprocessor::preprocess(limited, static_cast<int>(Minion));
+    ScriptPreprocessor::setExpansionLimit(ScriptPreprocessor::kMaxExpandedBytes);
+    ScriptPreprocessor::preprocess(plain, static_cast<int>(Minion));
+    EXPECT_EQ(limited, table);
+    EXPECT_NE(plain.find("at_99.lua"), std::string::npos);
 }
 
 TEST(ScriptPreprocessor, ReplaceAllResumesPastPatternOrReplacement) {
