@@ -63,7 +63,7 @@ double report(const Script& s, int blocks) {
 int main() {
     std::printf("preprocessing in the game's dialect:\n");
     constexpr int kSmall = 40, kLarge = 2000;
-    Script small{largeScript(kSmall)}, large{largeScript(kLarge)};
+    Script small{largeScript(kSmall), {}}, large{largeScript(kLarge), {}};
     // Taken in turns, so a burst of load elsewhere falls on both; a turn of the small script
     // runs it over as many bytes as the large one has.
     constexpr int kTurns = 30;
