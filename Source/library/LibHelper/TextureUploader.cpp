@@ -204,7 +204,7 @@ bool upload(int width, int height, const uint8_t* rgba, Uploaded& out) {
     Request request{width, height, rgba, {}, false};
     {
         std::unique_lock<std::mutex> lock(u.m);
-        if ((u.threads.empty() && u.toStart == 0) || u.stopping) return false;
+        if (u.stopping || (u.threads.empty() && u.toStart == 0)) return false;
         u.queue.push_back(&request);
         u.wake.notify_one();
         u.finished.wait(lock, [&] { return request.done; });
