@@ -32,18 +32,45 @@ public:
     }
 
     void submit(Job job) {
-        startThreads();
+        bool start = false;
         {
             std::lock_guard<std::mutex> lock(m_);
             queued_.push_back(std::move(job));
             ++pending_;
+            start = !held_;
         }
+        if (start) startThreads();
         wake_.notify_one();
     }
+
+    // Jobs queue up without running until release (or until the main thread waits
+    // for them, or polls twice without a release).
+    void hold() {
+        std::lock_guard<std::mutex> lock(m_);
+        held_ = true;
+        pollsHeld_ = 0;
+    }
+
+    bool release() {
+        if (!held_ || t_onWorker) return false;  // held_ is written on this thread only
+        if (onRelease_) onRelease_();
+        bool any = false;
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            held_ = false;
+            any = !queued_.empty();
+        }
+        if (any) startThreads();
+        wake_.notify_all();
+        return true;
+    }
+
+    void setOnRelease(std::function<void()> fn) { onRelease_ = std::move(fn); }
 
     // Runs finish parts on the calling (main) thread, oldest first, until the budget
     // is spent (at least one runs); returns the jobs left.
     int poll(std::chrono::steady_clock::duration budget) {
+        if (held_ && ++pollsHeld_ > 1) release();
         const auto until = std::chrono::steady_clock::now() + budget;
         while (true) {
             Job job;
@@ -68,6 +95,12 @@ public:
 
     // Runs finished jobs as they come until `done` holds (or nothing is pending).
     void waitUntil(const std::function<bool()>& done) {
+        bool any = false;
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            any = pending_ > 0;
+        }
+        if (any) release();
         while (true) {
             if (poll(kNoLimit) == 0 || (done && done())) return;
             std::unique_lock<std::mutex> lock(m_);
@@ -108,7 +141,7 @@ private:
             Job job;
             {
                 std::unique_lock<std::mutex> lock(m_);
-                wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+                wake_.wait(lock, [this] { return stopping_ || (!queued_.empty() && !held_); });
                 // At exit the queued jobs are dropped: what they would read may be gone.
                 if (stopping_) {
                     --running_;
@@ -136,6 +169,9 @@ private:
     int pending_ = 0;
     int running_ = 0;  // workers that have not left
     bool stopping_ = false;
+    bool held_ = false;  // written by the main thread under the lock
+    int pollsHeld_ = 0;  // main thread only
+    std::function<void()> onRelease_;
 };
 
 Pool& pool() {
@@ -162,6 +198,12 @@ void submit(std::function<void()> work, std::function<void()> finish) {
 int pendingCount() { return pool().poll(kFinishBudget); }
 
 void abandon(std::chrono::milliseconds limit) { pool().abandon(limit); }
+
+void hold() { pool().hold(); }
+
+bool release() { return pool().release(); }
+
+void setOnRelease(std::function<void()> fn) { pool().setOnRelease(std::move(fn)); }
 
 void drain() { pool().waitUntil(nullptr); }
 

@@ -19,6 +19,15 @@ void submit(std::function<void()> work, std::function<void()> finish);
 constexpr std::chrono::milliseconds kFinishBudget{12};
 int pendingCount();
 
+// Main thread: jobs submitted from now on wait in the queue (the workers leave the
+// CPU to the main thread) until release, the main thread waits for a result
+// (waitUntil, drain), or it polls twice without a release in between.
+void hold();
+// True when it ended a hold.
+bool release();
+// Main thread: runs at each release of a hold, before the workers take jobs.
+void setOnRelease(std::function<void()> fn);
+
 // Blocks until every job has run both parts (shut-down and tests).
 void drain();
 // Runs finished jobs until `done` holds: waits for one result, not the whole load.

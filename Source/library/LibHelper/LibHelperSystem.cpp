@@ -275,6 +275,7 @@ void present() {
                       sameSize ? GL_NEAREST : GL_LINEAR);
     gfx::countFill(gfx::FillLayer::Present, double(v.w) * double(v.h));
     SDL_GL_SwapWindow(s.window);
+    if (!async::release()) uploader::startPending(1);
     glBindFramebuffer(GL_FRAMEBUFFER, s.backFbo);
 }
 
@@ -372,7 +373,11 @@ int startLibrary() {
         return -1;
     }
     catchDisplayLoss();
+    // The loading threads wait for the first frame on the screen: until then the
+    // main thread has the CPU to itself. Each frame then brings one upload thread.
     uploader::start(s.window, s.context);
+    async::setOnRelease([] { uploader::startPending(1); });
+    async::hold();
     input::startInput();
     sound::startMixer();
     s.started = true;

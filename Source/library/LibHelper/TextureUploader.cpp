@@ -11,7 +11,6 @@
 
 #include "Common/Log.h"
 #include "library/LibHelper/FreshMemory.h"
-#include "library/LibHelper/GlProgram.h"
 
 namespace LibHelper::uploader {
 
@@ -38,6 +37,8 @@ struct Uploader {
     std::vector<std::thread> threads;
     std::vector<SDL_GLContext> contexts;
     SDL_Window* window = nullptr;
+    SDL_GLContext mainContext = nullptr;
+    int toStart = 0;  // threads still to come (made by startPending on the main thread)
     bool stopping = false;
     bool abandoned = false;  // the window system is gone: no more GL calls
     int running = 0;         // upload threads that have not left
@@ -75,17 +76,7 @@ void makeTexture(Request& r) {
     r.result.texture = id;
 }
 
-// The driver's shader compiler sets itself up at its first use (a one-off cost the
-// size of several frames): a small program built here does that beside the main thread,
-// which builds its own programs while the first loading frame is on its way.
-void warmShaderCompiler() {
-    static const char* const kVertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
-    static const char* const kFragment =
-        "#version 330 core\nout vec4 c;\nuniform sampler2D t;\nvoid main() { c = texture(t, vec2(0.5)); }\n";
-    if (const unsigned program = gl::buildProgram(kVertex, kFragment, "compiler warm-up")) glDeleteProgram(program);
-}
-
-void run(SDL_GLContext context, bool warmCompiler) {
+void run(SDL_GLContext context) {
     Uploader& u = state();
     // Without its context the thread makes no GL call: its requests fail, and the
     // pictures go up from the main thread instead.
@@ -93,7 +84,6 @@ void run(SDL_GLContext context, bool warmCompiler) {
     if (!current)
         kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "upload thread without its context: %s",
                       SDL_GetError());
-    if (current && warmCompiler) warmShaderCompiler();
     while (true) {
         Request* r = nullptr;
         {
@@ -120,20 +110,49 @@ void run(SDL_GLContext context, bool warmCompiler) {
 
 void start(SDL_Window* window, SDL_GLContext mainContext) {
     Uploader& u = state();
-    if (!u.threads.empty() || !window || !mainContext) return;
+    if (u.window || !window || !mainContext) return;
+    std::lock_guard<std::mutex> lock(u.m);
     u.window = window;
+    u.mainContext = mainContext;
     u.stopping = false;
+    u.toStart = kThreads;
+}
+
+void startPending(int most) {
+    Uploader& u = state();
+    int wanted = 0;
+    {
+        std::lock_guard<std::mutex> lock(u.m);
+        wanted = std::min(most, u.toStart);
+    }
+    if (wanted <= 0) return;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    for (int i = 0; i < kThreads; ++i) {
+    std::vector<SDL_GLContext> made;
+    bool failed = false;
+    for (int i = 0; i < wanted; ++i) {
         // Creating a context makes it current here: the main one comes back below.
-        SDL_GLContext c = SDL_GL_CreateContext(window);
-        if (!c) break;
-        u.contexts.push_back(c);
+        SDL_GLContext c = SDL_GL_CreateContext(u.window);
+        if (!c) {
+            failed = true;
+            break;
+        }
+        made.push_back(c);
     }
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    SDL_GL_MakeCurrent(window, mainContext);
-    for (SDL_GLContext c : u.contexts) u.threads.emplace_back(run, c, u.threads.empty());
-    u.running = static_cast<int>(u.threads.size());
+    SDL_GL_MakeCurrent(u.window, u.mainContext);
+    std::lock_guard<std::mutex> lock(u.m);
+    u.toStart = failed ? 0 : std::max(0, u.toStart - static_cast<int>(made.size()));
+    for (SDL_GLContext c : made) {
+        u.contexts.push_back(c);
+        u.threads.emplace_back(run, c);
+        ++u.running;
+    }
+    if (u.threads.empty() && u.toStart == 0) {
+        // No upload thread will come: what waits goes up from the main thread.
+        for (Request* r : u.queue) r->done = true;
+        u.queue.clear();
+        u.finished.notify_all();
+    }
 }
 
 void stop() {
@@ -141,13 +160,20 @@ void stop() {
     {
         std::lock_guard<std::mutex> lock(u.m);
         u.stopping = true;
+        u.toStart = 0;
+        if (u.threads.empty()) {
+            for (Request* r : u.queue) r->done = true;
+            u.queue.clear();
+        }
     }
     u.wake.notify_all();
+    u.finished.notify_all();
     for (std::thread& t : u.threads) t.join();
     u.threads.clear();
     for (SDL_GLContext c : u.contexts) SDL_GL_DeleteContext(c);
     u.contexts.clear();
     u.window = nullptr;
+    u.mainContext = nullptr;
 }
 
 void abandon(std::chrono::milliseconds limit) {
@@ -155,6 +181,7 @@ void abandon(std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> lock(u.m);
     u.stopping = true;
     u.abandoned = true;
+    u.toStart = 0;
     for (Request* r : u.queue) r->done = true;
     u.queue.clear();
     u.wake.notify_all();
@@ -177,7 +204,7 @@ bool upload(int width, int height, const uint8_t* rgba, Uploaded& out) {
     Request request{width, height, rgba, {}, false};
     {
         std::unique_lock<std::mutex> lock(u.m);
-        if (u.threads.empty() || u.stopping) return false;
+        if (u.stopping || (u.threads.empty() && u.toStart == 0)) return false;
         u.queue.push_back(&request);
         u.wake.notify_one();
         u.finished.wait(lock, [&] { return request.done; });

@@ -9,9 +9,14 @@
 
 namespace LibHelper::uploader {
 
-// Main thread, its context current: starts the upload threads (none when the
-// driver gives no shared context; the main thread then uploads as before).
+// Main thread: readies the upload threads; they come with startPending. Uploads asked
+// for meanwhile wait for them.
 void start(SDL_Window* window, SDL_GLContext mainContext);
+// Main thread, its context current: starts up to `most` of the upload threads still to
+// come (none when the driver gives no shared context; the main thread then uploads as
+// before). A context costs the driver several frames' worth of work, so they come
+// after the first frame is on the screen.
+void startPending(int most);
 // Main thread: ends the upload threads and their contexts (before the main context goes).
 void stop();
 // At a fatal end (the window system gone), from any thread: waiting uploads end without a
@@ -26,7 +31,7 @@ struct Uploaded {
 };
 
 // On a loading thread: makes an RGBA8 texture (nearest filtering, one level) of the
-// picture and waits for it. False when no upload thread runs: the caller keeps
+// picture and waits for it. False when no upload thread runs or is to come: the caller keeps
 // the pixels for the main thread.
 bool upload(int width, int height, const uint8_t* rgba, Uploaded& out);
 // Main thread: orders the main context after the upload; the texture is then usable.
