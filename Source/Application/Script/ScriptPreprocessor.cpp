@@ -1,6 +1,8 @@
 #include "Application/Script/ScriptPreprocessor.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,34 +30,63 @@ constexpr const char* kIntegerList = "d:d:d:d";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// End of the match of `pattern` that starts at `at` (longest digit runs tried first), or npos.
-std::size_t matchList(const std::string& text, std::size_t at, const char* pattern) {
-    if (*pattern == 0) return at;
-    if (*pattern == 'd') {
-        std::size_t end = at;
-        while (end < text.size() && isDigit(text[end])) ++end;
-        // Before a colon or the pattern's end only the whole run can match: a shorter one is
-        // followed by a digit.
-        const std::size_t shortest = pattern[1] == ':' || pattern[1] == 0 ? end : at + 1;
-        for (; end >= shortest && end > at; --end) {
-            const std::size_t matched = matchList(text, end, pattern + 1);
-            if (matched != std::string::npos) return matched;
-        }
-        return std::string::npos;
+// One list search over a text. The longest-first search tries the same rest of the pattern
+// from the same place again and again on long digit runs, so each place keeps which rests
+// failed there (a rest that failed once always fails) and where its digit run ends.
+class ListSearch {
+public:
+    ListSearch(const std::string& text, const char* pattern)
+        : text_(text), pattern_(pattern), failed_(text.size() + 1, 0), runEnd_(text.size() + 1, text.size()) {
+        for (std::size_t i = text.size(); i-- > 0;)
+            runEnd_[i] = isDigit(text[i]) ? runEnd_[i + 1] : i;
     }
-    if (at >= text.size()) return std::string::npos;
-    const bool ok = *pattern == '.' ? text[at] != '\n' && text[at] != '\r' : text[at] == *pattern;
-    return ok ? matchList(text, at + 1, pattern + 1) : std::string::npos;
-}
+
+    // End of the match of the pattern from step `step` on, starting at `at`, or npos.
+    std::size_t match(std::size_t at, std::size_t step) {
+        const uint16_t bit = static_cast<uint16_t>(1u << step);
+        if (failed_[at] & bit) return std::string::npos;
+        const std::size_t matched = matchOnce(at, step);
+        if (matched == std::string::npos) failed_[at] = static_cast<uint16_t>(failed_[at] | bit);
+        return matched;
+    }
+
+private:
+    std::size_t matchOnce(std::size_t at, std::size_t step) {
+        const char p = pattern_[step];
+        if (p == 0) return at;
+        if (p == 'd') {
+            std::size_t end = runEnd_[at];
+            // Before a colon or the pattern's end only the whole run can match: a shorter one is
+            // followed by a digit.
+            const char next = pattern_[step + 1];
+            const std::size_t shortest = next == ':' || next == 0 ? end : at + 1;
+            for (; end >= shortest && end > at; --end) {
+                const std::size_t matched = match(end, step + 1);
+                if (matched != std::string::npos) return matched;
+            }
+            return std::string::npos;
+        }
+        if (at >= text_.size()) return std::string::npos;
+        const bool ok = p == '.' ? text_[at] != '\n' && text_[at] != '\r' : text_[at] == p;
+        return ok ? match(at + 1, step + 1) : std::string::npos;
+    }
+
+    const std::string& text_;
+    const char* pattern_;
+    std::vector<uint16_t> failed_;    // by place: bit k set when the pattern from step k failed there
+    std::vector<std::size_t> runEnd_;  // by place: the end of the digit run starting there
+};
 
 void replaceLists(std::string& text, const char* pattern) {
     // A replacement holds no colon and starts with a letter, so no match can begin before its end
     // or inside it: searching on after each match finds what a search from the start would.
     std::string& out = scratch();
     std::size_t copied = 0;
+    std::optional<ListSearch> search;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (!isDigit(text[at])) continue;
-        const std::size_t end = matchList(text, at, pattern);
+        if (!search) search.emplace(text, pattern);
+        const std::size_t end = search->match(at, 0);
         if (end == std::string::npos) continue;
         std::string values = text.substr(at, end - at);
         std::replace(values.begin(), values.end(), ':', ',');

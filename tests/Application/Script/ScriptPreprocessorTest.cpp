@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,51 @@ TEST(ScriptPreprocessor, BlockRulesGiveWhatTheirEditsInPlaceGive) {
         loopsInPlace(expectedLoops);
         ASSERT_EQ(loops, expectedLoops) << "loops of: " << text;
     }
+}
+
+// Difficulty lists are the matches of their regular expressions, searched on after each one;
+// random texts of digits, colons and other characters against std::regex.
+std::string listsByRegex(const std::string& text, const std::regex& list) {
+    std::string out;
+    std::size_t copied = 0;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), list); m != std::sregex_iterator(); ++m) {
+        std::string values = m->str();
+        std::replace(values.begin(), values.end(), ':', ',');
+        out += text.substr(copied, static_cast<std::size_t>(m->position()) - copied) + "stageLevel(" + values + ")";
+        copied = static_cast<std::size_t>(m->position() + m->length());
+    }
+    return out + text.substr(copied);
+}
+
+TEST(ScriptPreprocessor, DifficultyListsAreTheMatchesOfTheirExpressions) {
+    const std::regex floats(R"(\d+.\d+:\d+.\d+:\d+.\d+:\d+.\d+)");
+    const std::regex integers(R"(\d+:\d+:\d+:\d+)");
+    const char* pieces[] = {"1", "23", "0", "456", ":", ":", ".", ",", " ", "x", "\n"};
+    std::mt19937 random(3);
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        const int length = 1 + static_cast<int>(random() % 28);
+        for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+        std::string f = text, i = text;
+        ScriptPreprocessor::replaceFloatLists(f);
+        ScriptPreprocessor::replaceIntegerLists(i);
+        ASSERT_EQ(f, listsByRegex(text, floats)) << "float lists of: " << text;
+        ASSERT_EQ(i, listsByRegex(text, integers)) << "integer lists of: " << text;
+    }
+}
+
+// Long digit runs around colons that never make a list: every split of every run was tried
+// again for each start (minutes for a few hundred digits); each place is now tried once.
+TEST(ScriptPreprocessor, LongDigitRunsThatMakeNoListStayQuick) {
+    const std::string run(400, '2');
+    const std::string text = "x = 1" + run + ":" + run + "0" + run + ":" + run + "\n";
+    const auto start = std::chrono::steady_clock::now();
+    std::string f = text, i = text;
+    ScriptPreprocessor::replaceFloatLists(f);
+    ScriptPreprocessor::replaceIntegerLists(i);
+    EXPECT_EQ(f, text);
+    EXPECT_EQ(i, text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 // The line rules replace "@->index" before the if and loop rules run: random texts of the
