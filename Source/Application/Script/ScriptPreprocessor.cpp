@@ -30,16 +30,36 @@ constexpr const char* kIntegerList = "d:d:d:d";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::size_t kGaveUp = std::string::npos - 1;
+constexpr int kPlainSteps = 256;
+
+// End of the match of `pattern` that starts at `at` (longest digit runs tried first), npos,
+// or kGaveUp once `steps` are spent.
+std::size_t matchPlain(const std::string& text, std::size_t at, const char* pattern, int& steps) {
+    if (--steps < 0) return kGaveUp;
+    if (*pattern == 0) return at;
+    if (*pattern == 'd') {
+        std::size_t end = at;
+        while (end < text.size() && isDigit(text[end])) ++end;
+        const std::size_t shortest = pattern[1] == ':' || pattern[1] == 0 ? end : at + 1;
+        for (; end >= shortest && end > at; --end) {
+            const std::size_t matched = matchPlain(text, end, pattern + 1, steps);
+            if (matched != std::string::npos) return matched;
+        }
+        return std::string::npos;
+    }
+    if (at >= text.size()) return std::string::npos;
+    const bool ok = *pattern == '.' ? text[at] != '\n' && text[at] != '\r' : text[at] == *pattern;
+    return ok ? matchPlain(text, at + 1, pattern + 1, steps) : std::string::npos;
+}
+
 // One list search over a text. The longest-first search tries the same rest of the pattern
 // from the same place again and again on long digit runs, so each place keeps which rests
-// failed there (a rest that failed once always fails) and where its digit run ends.
+// failed there (a rest that failed once always fails).
 class ListSearch {
 public:
     ListSearch(const std::string& text, const char* pattern)
-        : text_(text), pattern_(pattern), failed_(text.size() + 1, 0), runEnd_(text.size() + 1, text.size()) {
-        for (std::size_t i = text.size(); i-- > 0;)
-            runEnd_[i] = isDigit(text[i]) ? runEnd_[i + 1] : i;
-    }
+        : text_(text), pattern_(pattern), failed_(text.size() + 1, 0) {}
 
     // End of the match of the pattern from step `step` on, starting at `at`, or npos.
     std::size_t match(std::size_t at, std::size_t step) {
@@ -55,7 +75,8 @@ private:
         const char p = pattern_[step];
         if (p == 0) return at;
         if (p == 'd') {
-            std::size_t end = runEnd_[at];
+            std::size_t end = at;
+            while (end < text_.size() && isDigit(text_[end])) ++end;
             // Before a colon or the pattern's end only the whole run can match: a shorter one is
             // followed by a digit.
             const char next = pattern_[step + 1];
@@ -73,8 +94,7 @@ private:
 
     const std::string& text_;
     const char* pattern_;
-    std::vector<uint16_t> failed_;    // by place: bit k set when the pattern from step k failed there
-    std::vector<std::size_t> runEnd_;  // by place: the end of the digit run starting there
+    std::vector<uint16_t> failed_;  // by place: bit k set when the pattern from step k failed there
 };
 
 void replaceLists(std::string& text, const char* pattern) {
@@ -85,8 +105,13 @@ void replaceLists(std::string& text, const char* pattern) {
     std::optional<ListSearch> search;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (!isDigit(text[at])) continue;
-        if (!search) search.emplace(text, pattern);
-        const std::size_t end = search->match(at, 0);
+        // Most starts end in a few steps; a long search goes on where failures are kept.
+        int steps = kPlainSteps;
+        std::size_t end = matchPlain(text, at, pattern, steps);
+        if (end == kGaveUp) {
+            if (!search) search.emplace(text, pattern);
+            end = search->match(at, 0);
+        }
         if (end == std::string::npos) continue;
         std::string values = text.substr(at, end - at);
         std::replace(values.begin(), values.end(), ':', ',');
