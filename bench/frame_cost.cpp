@@ -24,27 +24,19 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "AllocationCount.h"
-#include "Application/Application.h"
-#include "Application/Component/ObjectActionComponent.h"
 #include "Application/GameMasterHandler.h"
-#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
-#include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
-#include "Application/ObjectAction/Stage/StageLoadAction.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
 #include "Application/Script/ScriptWrapper.h"
-#include "Common/Log.h"
-#include "TestSupport.h"
 #include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/LibHelperDraw.h"
-#include "library/LibHelper/LibHelperInput.h"
 #include "library/LibHelper/Platform.h"
 
 namespace {
 
+using benchgame::find;
 constexpr double kScreen = 1920.0 * 1080.0;
 constexpr const char* kLayers[] = {"clear", "2D", "3D quads", "models", "shader quads", "present"};
 constexpr int kLayerCount = static_cast<int>(LibHelper::gfx::FillLayer::Count);
@@ -129,31 +121,12 @@ void report(const char* what, const Figures& f, const Figures& base) {
                 static_cast<unsigned long long>(f.allocationsMax), f.framesAllocating);
 }
 
-template <class T>
-T* find(component::ObjectActionComponent* actions) {
-    return static_cast<T*>(actions->findExact(typeid(T)));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_frame_cost <data root folder> [frames]\n");
-        return 2;
-    }
-    const std::filesystem::path data = std::filesystem::absolute(argv[1]);
-    const int frames = argc > 2 ? std::max(30, std::atoi(argv[2])) : 240;
-    if (!std::filesystem::is_directory(data / "json_data")) {
-        std::fprintf(stderr, "no data tree at %s\n", data.c_str());
-        return 2;
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    kwlog::setSink(nullptr);
-    // The game reads ./resource: a scratch folder that points at the tree.
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / ("kw_bench_frame_" + std::to_string(getpid()));
-    std::filesystem::create_directories(work);
-    std::filesystem::create_directory_symlink(data, work / "resource");
-    std::filesystem::current_path(work);
+    const auto workspace = benchgame::Workspace::open(argc, argv, "frame_cost", 240, 30);
+    if (!workspace) return 2;
+    const int frames = workspace->frames;
 
     int status = 0;
     {
@@ -162,22 +135,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the game did not start (no display?)\n");
             return 1;
         }
-        driver.finishStartupLoading();
-        app::SceneController* controller = driver.application().getSceneController();
-        GameMasterHandler* handler = controller->getHandler();
-        handler->setStoryNumber(1);
-        handler->setDifficulty(3);
-        driver.enterScene(app::SCENE_GAME);
-        auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
-        component::ObjectActionComponent* actions = game->getComponent();
-        auto* attack = find<act::BossBulletAction>(actions);
-        auto* players = find<act::PlayerAction>(actions);
-        auto* damage = find<act::PlayerDamageAction>(actions);
-        auto* loader = find<act::StageLoadAction>(actions);
-        for (int i = 0; i < 600 && loader->isLoading(); ++i) {
-            driver.finishLoads();
-            driver.runFrames(1);
-        }
+        const benchgame::Camp scene = benchgame::enterCamp(driver);
+        GameMasterHandler* handler = scene.handler;
+        auto* attack = find<act::BossBulletAction>(scene.actions);
+        auto* damage = find<act::PlayerDamageAction>(scene.actions);
         const auto frame = [&] {
             driver.runFrames(1);
             driver.clock().clearSleeps();  // the fake clock's record of sleeps keeps its room
@@ -185,15 +146,7 @@ int main(int argc, char** argv) {
         driver.runFrames(120);  // settled: every picture and glyph of the camp drawn once
         const Figures camp = measure(frames, frame);
 
-        // Into Shizuku's area; the speech is skipped by the talk key.
-        players->getPlayer()->setPosition(Vec3(-1200, 0, 1200));
-        for (int i = 0; i < 40; ++i) {
-            driver.holdKey(LibHelper::KEY_Z);
-            driver.runFrames(1);
-            driver.releaseKey(LibHelper::KEY_Z);
-            driver.runFrames(1);
-            if (handler->is2DMode()) break;
-        }
+        benchgame::walkToShizuku(driver, scene);
         for (int i = 0; i < 3000 && attack->getState() != 2; ++i) driver.runFrames(1);
         damage->setInvincible(true);
         if (attack->getState() != 2 || !handler->is2DMode()) {
@@ -232,7 +185,6 @@ int main(int argc, char** argv) {
     std::printf("game memory at its peak: %.1f MB through operator new + %.1f MB in Lua = %.1f MB (goal: at most 100 MB);"
                 " peak resident %.0f MB (the driver's textures included)\n",
                 gameMB, luaMB, gameMB + luaMB, static_cast<double>(usage.ru_maxrss) / 1024.0);
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(work);
+    workspace->remove();
     return status;
 }

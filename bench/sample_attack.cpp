@@ -16,37 +16,24 @@
 
 #include <unistd.h>
 
-#include "Application/Application.h"
-#include "Application/Component/ObjectActionComponent.h"
+#include "BenchGame.h"
 #include "Application/GameMasterHandler.h"
 #include "Application/GameObjects/GOBullet/GOBulletBendLaser.h"
 #include "Application/GameObjects/GOBullet/GOBulletLaser.h"
 #include "Application/GameObjects/GOBullet/GOBulletShot.h"
 #include "Application/GameObjects/GOCharacter/GOCEBoss.h"
-#include "Application/GameObjects/GOCharacter/GOCPlayer.h"
 #include "Application/ObjectAction/Bullet/BendLaserAction.h"
 #include "Application/ObjectAction/Bullet/BulletAction.h"
 #include "Application/ObjectAction/Bullet/LaserAction.h"
 #include "Application/ObjectAction/Bullet/ShotAction.h"
 #include "Application/ObjectAction/Enemy/BossAction.h"
 #include "Application/ObjectAction/Enemy/BossBulletAction.h"
-#include "Application/ObjectAction/Player/PlayerAction.h"
 #include "Application/ObjectAction/Player/PlayerDamageAction.h"
-#include "Application/ObjectAction/Stage/StageLoadAction.h"
-#include "Application/Scene/GameLayer.h"
-#include "Application/Scene/SceneController.h"
-#include "library/LibHelper/LibHelperInput.h"
-#include "Common/Log.h"
-#include "TestSupport.h"
 
 namespace {
 
+using benchgame::find;
 using Clock = std::chrono::steady_clock;
-
-template <class T>
-T* find(component::ObjectActionComponent* actions) {
-    return static_cast<T*>(actions->findExact(typeid(T)));
-}
 
 struct Figures {
     double median, p99;
@@ -68,23 +55,9 @@ int live(const Pool& pool) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_sample_attack <data root folder> [frames]\n");
-        return 2;
-    }
-    const std::filesystem::path data = std::filesystem::absolute(argv[1]);
-    const int frames = argc > 2 ? std::max(60, std::atoi(argv[2])) : 900;
-    if (!std::filesystem::is_directory(data / "json_data")) {
-        std::fprintf(stderr, "no data tree at %s\n", data.c_str());
-        return 2;
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    kwlog::setSink(nullptr);
-    // The game reads ./resource: a scratch folder that points at the tree.
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / ("kw_bench_attack_" + std::to_string(getpid()));
-    std::filesystem::create_directories(work);
-    std::filesystem::create_directory_symlink(data, work / "resource");
-    std::filesystem::current_path(work);
+    const auto workspace = benchgame::Workspace::open(argc, argv, "sample_attack", 900, 60);
+    if (!workspace) return 2;
+    const int frames = workspace->frames;
 
     int status = 0;
     {
@@ -93,34 +66,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the game did not start (no display?)\n");
             return 1;
         }
-        driver.finishStartupLoading();
-        app::SceneController* controller = driver.application().getSceneController();
-        GameMasterHandler* handler = controller->getHandler();
-        handler->setStoryNumber(1);
-        handler->setDifficulty(3);
-        driver.enterScene(app::SCENE_GAME);
-        auto* game = dynamic_cast<app::GameLayer*>(controller->getScene(app::SCENE_GAME).get());
-        component::ObjectActionComponent* actions = game->getComponent();
+        const benchgame::Camp camp = benchgame::enterCamp(driver);
+        component::ObjectActionComponent* actions = camp.actions;
         auto* attack = find<act::BossBulletAction>(actions);
         auto* bosses = find<act::BossAction>(actions);
-        auto* players = find<act::PlayerAction>(actions);
         auto* damage = find<act::PlayerDamageAction>(actions);
         auto* bullets = find<act::BulletAction>(actions);
-        auto* loader = find<act::StageLoadAction>(actions);
-        for (int i = 0; i < 600 && loader->isLoading(); ++i) {
-            driver.finishLoads();
-            driver.runFrames(1);
-        }
         driver.runFrames(40);
-        // Into Shizuku's area; the speech is skipped by the talk key.
-        players->getPlayer()->setPosition(Vec3(-1200, 0, 1200));
-        for (int i = 0; i < 40; ++i) {
-            driver.holdKey(LibHelper::KEY_Z);
-            driver.runFrames(1);
-            driver.releaseKey(LibHelper::KEY_Z);
-            driver.runFrames(1);
-            if (handler->is2DMode()) break;
-        }
+        benchgame::walkToShizuku(driver, camp);
         for (int i = 0; i < 3000 && attack->getState() != 2; ++i) actions->updateAll();
         std::printf("sample attack costs, very hard, %d frames each (ms per frame: median / p99)\n", frames);
         std::printf("%-8s %-22s %-22s %s\n", "attack", "update (no drawing)", "full frame (drawn)", "live bullets (shots/lasers/bend)");
@@ -165,7 +118,6 @@ int main(int argc, char** argv) {
                         heaviestNumber, heaviest, 16.7 / 4);
         }
     }
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(work);
+    workspace->remove();
     return status;
 }
