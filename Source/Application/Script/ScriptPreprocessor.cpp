@@ -1,8 +1,6 @@
 #include "Application/Script/ScriptPreprocessor.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,104 +19,72 @@ std::string& scratch() {
     return buffer;
 }
 
-// Four difficulty values written as a:b:c:d, floats before integers. Each list is
-// a pattern of one or more digits taken greedily ('d'), any character but a line
-// end ('.') and the colon itself, matched as the regular expressions
-// (\d+).(\d+):(\d+).(\d+):(\d+).(\d+):(\d+).(\d+) and (\d+):(\d+):(\d+):(\d+) match.
-constexpr const char* kFloatList = "d.d:d.d:d.d:d.d";
-constexpr const char* kIntegerList = "d:d:d:d";
+// Four difficulty values written as a:b:c:d, floats before integers. A list is found where the
+// regular expression (\d+).(\d+):(\d+).(\d+):(\d+).(\d+):(\d+).(\d+) or (\d+):(\d+):(\d+):(\d+)
+// finds it (leftmost start, longest digit runs first): an integer value is a digit run, a float
+// value a digit run, any character but a line end and a digit run.
+enum class ListValue { Integer, Float };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-constexpr std::size_t kGaveUp = std::string::npos - 1;
-constexpr int kPlainSteps = 256;
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
-// End of the match of `pattern` that starts at `at` (longest digit runs tried first), npos,
-// or kGaveUp once `steps` are spent.
-std::size_t matchPlain(const std::string& text, std::size_t at, const char* pattern, int& steps) {
-    if (--steps < 0) return kGaveUp;
-    if (*pattern == 0) return at;
-    if (*pattern == 'd') {
-        std::size_t end = at;
-        while (end < text.size() && isDigit(text[end])) ++end;
-        const std::size_t shortest = pattern[1] == ':' || pattern[1] == 0 ? end : at + 1;
-        for (; end >= shortest && end > at; --end) {
-            const std::size_t matched = matchPlain(text, end, pattern + 1, steps);
-            if (matched != std::string::npos) return matched;
-        }
-        return std::string::npos;
-    }
-    if (at >= text.size()) return std::string::npos;
-    const bool ok = *pattern == '.' ? text[at] != '\n' && text[at] != '\r' : text[at] == *pattern;
-    return ok ? matchPlain(text, at + 1, pattern + 1, steps) : std::string::npos;
+// The end of the digit run that starts at `at` (`at` itself when there is none).
+std::size_t runEnd(const std::string& text, std::size_t at) {
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return at;
 }
 
-// One list search over a text. The longest-first search tries the same rest of the pattern
-// from the same place again and again on long digit runs, so each place keeps which rests
-// failed there (a rest that failed once always fails).
-class ListSearch {
-public:
-    ListSearch(const std::string& text, const char* pattern)
-        : text_(text), pattern_(pattern), failed_(text.size() + 1, 0) {}
+std::size_t matchValues(const std::string& text, std::size_t at, ListValue value, int index);
 
-    // End of the match of the pattern from step `step` on, starting at `at`, or npos.
-    std::size_t match(std::size_t at, std::size_t step) {
-        const uint16_t bit = static_cast<uint16_t>(1u << step);
-        if (failed_[at] & bit) return std::string::npos;
-        const std::size_t matched = matchOnce(at, step);
-        if (matched == std::string::npos) failed_[at] = static_cast<uint16_t>(failed_[at] | bit);
-        return matched;
-    }
+// After value `index` ended at `end`: the end of the list, or npos.
+std::size_t matchAfter(const std::string& text, std::size_t end, ListValue value, int index) {
+    if (index == 3) return end;
+    if (end >= text.size() || text[end] != ':') return std::string::npos;
+    return matchValues(text, end + 1, value, index + 1);
+}
 
-private:
-    std::size_t matchOnce(std::size_t at, std::size_t step) {
-        const char p = pattern_[step];
-        if (p == 0) return at;
-        if (p == 'd') {
-            std::size_t end = at;
-            while (end < text_.size() && isDigit(text_[end])) ++end;
-            // Before a colon or the pattern's end only the whole run can match: a shorter one is
-            // followed by a digit.
-            const char next = pattern_[step + 1];
-            const std::size_t shortest = next == ':' || next == 0 ? end : at + 1;
-            for (; end >= shortest && end > at; --end) {
-                const std::size_t matched = match(end, step + 1);
-                if (matched != std::string::npos) return matched;
-            }
-            return std::string::npos;
+// The end of the list whose value `index` (0-3) starts at `at`, or npos. A digit run before a
+// colon or the list's end only matches whole (a shorter one is followed by a digit), so a value
+// has at most two ways to match and a list at most sixteen: the search stays linear.
+std::size_t matchValues(const std::string& text, std::size_t at, ListValue value, int index) {
+    const std::size_t end = runEnd(text, at);
+    if (end == at) return std::string::npos;
+    if (value == ListValue::Integer) return matchAfter(text, end, value, index);
+    // The whole run first, the character after it in between.
+    if (end < text.size() && !isLineEnd(text[end])) {
+        const std::size_t second = runEnd(text, end + 1);
+        if (second > end + 1) {
+            const std::size_t matched = matchAfter(text, second, value, index);
+            if (matched != std::string::npos) return matched;
         }
-        if (at >= text_.size()) return std::string::npos;
-        const bool ok = p == '.' ? text_[at] != '\n' && text_[at] != '\r' : text_[at] == p;
-        return ok ? match(at + 1, step + 1) : std::string::npos;
     }
+    // Then a shorter run, a digit of the run in between and the rest of the run: every such split
+    // that leaves a digit for the second run ends the value at the run's end, so one stands for all.
+    return end - at >= 3 ? matchAfter(text, end, value, index) : std::string::npos;
+}
 
-    const std::string& text_;
-    const char* pattern_;
-    std::vector<uint16_t> failed_;  // by place: bit k set when the pattern from step k failed there
-};
-
-void replaceLists(std::string& text, const char* pattern) {
+void replaceLists(std::string& text, ListValue value) {
     // A replacement holds no colon and starts with a letter, so no match can begin before its end
     // or inside it: searching on after each match finds what a search from the start would.
     std::string& out = scratch();
     std::size_t copied = 0;
-    std::optional<ListSearch> search;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!isDigit(text[at])) continue;
-        // Most starts end in a few steps; a long search goes on where failures are kept.
-        int steps = kPlainSteps;
-        std::size_t end = matchPlain(text, at, pattern, steps);
-        if (end == kGaveUp) {
-            if (!search) search.emplace(text, pattern);
-            end = search->match(at, 0);
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isDigit(text[at])) {
+            ++at;
+            continue;
         }
-        if (end == std::string::npos) continue;
-        std::string values = text.substr(at, end - at);
-        std::replace(values.begin(), values.end(), ':', ',');
+        const std::size_t end = matchValues(text, at, value, 0);
+        if (end == std::string::npos) {
+            // A start later in the same run has the same ways to match or fewer: none matches.
+            at = runEnd(text, at);
+            continue;
+        }
         out.append(text, copied, at - copied);
-        out += "stageLevel(" + values + ")";
-        copied = end;
-        at = end - 1;
+        out += "stageLevel(";
+        for (std::size_t i = at; i < end; ++i) out += text[i] == ':' ? ',' : text[i];
+        out += ')';
+        copied = at = end;
     }
     if (copied == 0) return;
     out.append(text, copied, std::string::npos);
@@ -749,9 +715,9 @@ void ScriptPreprocessor::replaceTimeDirectives(std::string& text) {
     replaceAll(text, "@->interval", "getInterval()");
 }
 
-void ScriptPreprocessor::replaceFloatLists(std::string& text) { replaceLists(text, kFloatList); }
+void ScriptPreprocessor::replaceFloatLists(std::string& text) { replaceLists(text, ListValue::Float); }
 
-void ScriptPreprocessor::replaceIntegerLists(std::string& text) { replaceLists(text, kIntegerList); }
+void ScriptPreprocessor::replaceIntegerLists(std::string& text) { replaceLists(text, ListValue::Integer); }
 
 void ScriptPreprocessor::rewriteBlocks(std::string& text) {
     spaceBlockBrace(text);

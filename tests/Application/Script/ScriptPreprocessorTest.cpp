@@ -196,7 +196,7 @@ std::string listsByRegex(const std::string& text, const std::regex& list) {
 TEST(ScriptPreprocessor, DifficultyListsAreTheMatchesOfTheirExpressions) {
     const std::regex floats(R"(\d+.\d+:\d+.\d+:\d+.\d+:\d+.\d+)");
     const std::regex integers(R"(\d+:\d+:\d+:\d+)");
-    const char* pieces[] = {"1", "23", "0", "456", ":", ":", ".", ",", " ", "x", "\n"};
+    const char* pieces[] = {"1", "23", "0", "456", ":", ":", ".", ",", " ", "x", "\n", "\r"};
     std::mt19937 random(3);
     for (int round = 0; round < 4000; ++round) {
         std::string text;
@@ -210,18 +210,26 @@ TEST(ScriptPreprocessor, DifficultyListsAreTheMatchesOfTheirExpressions) {
     }
 }
 
-// Long digit runs around colons that never make a list: every split of every run was tried
-// again for each start (minutes for a few hundred digits); each place is now tried once.
+// Long digit runs that never make a list: around colons every split of every run was tried
+// again for each start (minutes for a few hundred digits), and a long run alone was searched
+// again from each of its digits (seconds for 40,000). A run is now searched from its start only.
 TEST(ScriptPreprocessor, LongDigitRunsThatMakeNoListStayQuick) {
-    const std::string run(400, '2');
-    const std::string text = "x = 1" + run + ":" + run + "0" + run + ":" + run + "\n";
-    const auto start = std::chrono::steady_clock::now();
-    std::string f = text, i = text;
-    ScriptPreprocessor::replaceFloatLists(f);
-    ScriptPreprocessor::replaceIntegerLists(i);
-    EXPECT_EQ(f, text);
-    EXPECT_EQ(i, text);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    const std::string run(400, '2'), longRun(100000, '7');
+    const std::string texts[] = {
+        "x = 1" + run + ":" + run + "0" + run + ":" + run + "\n",
+        "x = " + longRun + "\n",
+        "x = " + longRun + ":1:2\n",
+        "x = 1:2:" + longRun + "\n",
+    };
+    for (const std::string& text : texts) {
+        const auto start = std::chrono::steady_clock::now();
+        std::string f = text, i = text;
+        ScriptPreprocessor::replaceFloatLists(f);
+        ScriptPreprocessor::replaceIntegerLists(i);
+        EXPECT_EQ(f, text) << text.substr(0, 40);
+        EXPECT_EQ(i, text) << text.substr(0, 40);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << text.substr(0, 40);
+    }
 }
 
 // The line rules replace "@->index" before the if and loop rules run: random texts of the
