@@ -169,7 +169,7 @@ TEST(Application, FlipOfASmallDrawnPartShowsWhatTheWholeScreenWould) {
     LibHelper::setWindowSize(1280, 720);
 }
 
-// Drawing other than the 2D batch may reach anywhere: the whole screen is copied.
+// Once most of the back screen was drawn, a flip scales the whole of it as before.
 TEST(Application, FlipCopiesTheWholeScreenOnceItIsDrawnOverMostly) {
     kwtest::ScratchDir dir;
     kwtest::FrameDriver driver;
