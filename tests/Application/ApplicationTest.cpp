@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include "Resource/ResourceLoader.h"
 #include "TestSupport.h"
 #include "library/LibHelper/LibHelper.h"
+#include "library/LibHelper/DrawBatch.h"
 #include "library/LibHelper/Platform.h"
 
 namespace {
@@ -35,6 +38,19 @@ uint32_t windowPixel(int x, int y) {
     glReadPixels(x, h - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     glBindFramebuffer(GL_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
     return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+}
+
+// Every window pixel as last presented, rows from the bottom.
+std::vector<unsigned char> windowPixels() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(LibHelper::platform::window(), &w, &h);
+    std::vector<unsigned char> p(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, LibHelper::platform::backScreenFramebuffer());
+    return p;
 }
 
 // Closes the window from outside once the library is up.
@@ -91,6 +107,81 @@ TEST(Application, FlipScalesTheBackScreenIntoTheWindowAndEachFrameClearsIt) {
     // A frame of the game clears the back screen before drawing and flipping.
     driver.runFrames(1);
     EXPECT_EQ(windowPixel(10, 10), 0x000000u);
+    EXPECT_EQ(windowPixel(1270, 710), 0x000000u);
+}
+
+// When little of the back screen was drawn since it was cleared (the loading screen), a flip
+// copies only that part over a cleared window: the window shows the same pixels as when the
+// whole screen is copied, for less fill.
+TEST(Application, FlipOfASmallDrawnPartShowsWhatTheWholeScreenWould) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    struct Case {
+        int width, height;
+        int x, y;  // where the drawing goes on the back screen
+    };
+    for (const Case c : {Case{1280, 720, 832, 412}, Case{848, 480, 831, 413}, Case{1280, 720, 0, 0},
+                         Case{1920, 1080, 1663, 823}, Case{848, 480, 1700, 900}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.x << "," << c.y);
+        LibHelper::setWindowSize(c.width, c.height);
+        LibHelper::processMessage();
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(LibHelper::platform::window(), &dw, &dh);
+        if (dw != c.width || dh != c.height) continue;  // some window managers refuse the size
+        LibHelper::clearScreen();
+        LibHelper::flipScreen();  // the window's buffers take the new size
+        LibHelper::flipScreen();
+        // Colours meeting at odd places, a translucent box over them and an outline: the filter
+        // mixes neighbours at every edge.
+        LibHelper::drawBox(c.x + 3, c.y + 5, c.x + 120, c.y + 200, LibHelper::getColor(255, 40, 0), 1);
+        LibHelper::drawBox(c.x + 100, c.y + 17, c.x + 255, c.y + 101, LibHelper::getColor(0, 200, 90), 1);
+        LibHelper::setDrawBlendMode(1, 128);
+        LibHelper::drawBox(c.x + 50, c.y + 60, c.x + 217, c.y + 255, LibHelper::getColor(30, 60, 250), 1);
+        LibHelper::setDrawBlendMode(0, 255);
+        LibHelper::drawBox(c.x + 7, c.y + 9, c.x + 250, c.y + 243, LibHelper::getColor(255, 255, 255), 0);
+        LibHelper::gfx::setFillCounting(true);
+        LibHelper::flipScreen();
+        const double partFill = LibHelper::gfx::fillCounts()[static_cast<int>(LibHelper::gfx::FillLayer::Present)];
+        LibHelper::gfx::setFillCounting(false);
+        const auto part = windowPixels();
+        // The same back screen copied whole.
+        LibHelper::platform::backScreenDrawnWhole();
+        LibHelper::gfx::setFillCounting(true);
+        LibHelper::flipScreen();
+        const double wholeFill = LibHelper::gfx::fillCounts()[static_cast<int>(LibHelper::gfx::FillLayer::Present)];
+        LibHelper::gfx::setFillCounting(false);
+        const auto whole = windowPixels();
+        ASSERT_EQ(part.size(), whole.size());
+        size_t differing = 0, lit = 0;
+        int largest = 0;
+        for (size_t i = 0; i < part.size(); ++i) {
+            differing += part[i] != whole[i];
+            lit += whole[i] != 0 && i % 4 != 3;
+            largest = std::max(largest, std::abs(int(part[i]) - int(whole[i])));
+        }
+        EXPECT_GT(lit, 1000u);
+        EXPECT_EQ(differing, 0u) << "largest difference " << largest;
+        // The cleared window and the part, against the whole screen scaled.
+        EXPECT_LT(partFill, double(c.width) * c.height * 1.25);
+        EXPECT_GE(wholeFill, double(c.width) * c.height);
+    }
+    LibHelper::setWindowSize(1280, 720);
+}
+
+// Once most of the back screen was drawn, a flip scales the whole of it as before.
+TEST(Application, FlipCopiesTheWholeScreenOnceItIsDrawnOverMostly) {
+    kwtest::ScratchDir dir;
+    kwtest::FrameDriver driver;
+    ASSERT_TRUE(driver.started());
+    LibHelper::clearScreen();
+    LibHelper::drawBox(0, 0, 1200, 700, LibHelper::getColor(255, 0, 0), 1);
+    LibHelper::gfx::setFillCounting(true);
+    LibHelper::flipScreen();
+    const double fill = LibHelper::gfx::fillCounts()[static_cast<int>(LibHelper::gfx::FillLayer::Present)];
+    LibHelper::gfx::setFillCounting(false);
+    EXPECT_DOUBLE_EQ(fill, 1280.0 * 720.0);
+    EXPECT_EQ(windowPixel(10, 10), 0xff0000u);
     EXPECT_EQ(windowPixel(1270, 710), 0x000000u);
 }
 

@@ -415,10 +415,32 @@ void countBatchFill(const Renderer& s) {
     countFill(s.key.space == Space::Screen ? FillLayer::Screen : FillLayer::World, pixels);
 }
 
+// Notes the part of the back screen the vertices can reach.
+void noteDrawn(const Renderer& s, const Vertex* vertices, size_t vertexCount) {
+    if (s.framebuffer != 0 || vertexCount == 0 || platform::backScreenAllDrawn()) return;
+    if (s.key.space != Space::Screen) {
+        platform::backScreenDrawnWhole();
+        return;
+    }
+    float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
+    for (size_t i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, vertices[i].x), x1 = std::max(x1, vertices[i].x);
+        y0 = std::min(y0, vertices[i].y), y1 = std::max(y1, vertices[i].y);
+    }
+    // A pixel beyond each side for lines and rounding; NaN or huge corners count as everything.
+    auto toPixel = [](float v, float margin) {
+        const float p = v + margin;
+        return p > -1e6f && p < 1e6f ? static_cast<int>(std::floor(p)) : (margin < 0 ? -1000000 : 1000000);
+    };
+    platform::backScreenDrawn(std::max(toPixel(x0, -1.0f), s.clip[0]), std::max(toPixel(y0, -1.0f), s.clip[1]),
+                              std::min(toPixel(x1, 2.0f), s.clip[2]), std::min(toPixel(y1, 2.0f), s.clip[3]));
+}
+
 // Sends vertices with the renderer's current state; texels picks which of the
 // picture's texels draw (the translucent ones without depth writes).
 void drawCollected(Renderer& s, const Vertex* vertices, size_t vertexCount, const uint32_t* indices,
                    size_t indexCount, bool quadsOnly, Texels texels) {
+    noteDrawn(s, vertices, vertexCount);
     bindTarget();
     bindDepth(s.key.space);
     if (texels == Texels::Translucent) glDepthMask(GL_FALSE);

@@ -29,8 +29,12 @@ void populate(void* data, size_t bytes) {
     if (last <= first) return;
     const uintptr_t hugeFirst = (begin + kHugePage - 1) & ~(kHugePage - 1), hugeLast = end & ~(kHugePage - 1);
     if (hugeLast > hugeFirst) madvise(reinterpret_cast<void*>(hugeFirst), hugeLast - hugeFirst, MADV_HUGEPAGE);
-    if (madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0) return;
-    // Each page written with what it holds: the range may hold data already.
+    // Resident is not yet mapped for this process everywhere: under a virtual machine that
+    // keeps its own copy of the page tables, the first write from here still costs a trap a
+    // page. Each page is written too (with what it holds: the range may hold data already),
+    // so that cost is paid now rather than by whoever writes the range next (for a texture,
+    // the driver, under the lock its contexts share).
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
     for (uintptr_t p = first; p < last; p += kPage) {
         auto* byte = reinterpret_cast<volatile uint8_t*>(p);
         *byte = *byte;

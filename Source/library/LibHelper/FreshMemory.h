@@ -6,8 +6,8 @@
 
 namespace LibHelper::memory {
 
-// Makes [data, data + bytes) resident and writable. Pages the range only partly
-// covers are left to fault as usual.
+// Makes [data, data + bytes) resident and writable, each page written once from this
+// process. Pages the range only partly covers are left to fault as usual.
 void populate(void* data, size_t bytes);
 
 // A software driver keeps textures in memory it takes from malloc: a block of `bytes`

@@ -535,6 +535,7 @@ int clearScreen() {
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!fb) platform::backScreenCleared();
     gfx::countFill(gfx::FillLayer::Clear, double(gfx::targetWidth()) * double(gfx::targetHeight()));
     return 0;
 }

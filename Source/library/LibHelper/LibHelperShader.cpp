@@ -391,6 +391,7 @@ void drawFullScreenShaderQuad() {
         glUniform2f(size, static_cast<float>(gfx::targetWidth()), static_cast<float>(gfx::targetHeight()));
     shaders::bindStageTextures();
     glBindVertexArray(t.quadVao);
+    if (gfx::targetFramebuffer() == 0) platform::backScreenDrawnWhole();
     glDrawArrays(GL_TRIANGLES, 0, 6);
     gfx::countFill(gfx::FillLayer::Shader, double(gfx::targetWidth()) * double(gfx::targetHeight()));
     glBindVertexArray(0);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -67,6 +68,8 @@ struct PlatformState {
     GLuint backDepth = 0;
     bool started = false;
     bool closed = false;
+    // Back screen pixels drawn since its last whole clear (x0, y0, x1, y1; empty when x0 >= x1).
+    int drawn[4] = {0, 0, 0, 0};
     void (*beforeFlip)() = nullptr;
     int64_t windowCreatedNanos = 0;  // steady clock
 };
@@ -121,6 +124,7 @@ bool createBackScreen(PlatformState& s) {
     glViewport(0, 0, platform::kBackWidth, platform::kBackHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    platform::backScreenCleared();
     return ok;
 }
 
@@ -254,6 +258,44 @@ Viewport windowViewport() {
     return {(w - vw) / 2, (h - vh) / 2, vw, vh};
 }
 
+void backScreenCleared() {
+    int* d = state().drawn;
+    d[0] = d[1] = d[2] = d[3] = 0;
+}
+
+void backScreenDrawn(int x0, int y0, int x1, int y1) {
+    int* d = state().drawn;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, kBackWidth), y1 = std::min(y1, kBackHeight);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (d[0] >= d[2]) {
+        d[0] = x0, d[1] = y0, d[2] = x1, d[3] = y1;
+        return;
+    }
+    d[0] = std::min(d[0], x0), d[1] = std::min(d[1], y0), d[2] = std::max(d[2], x1), d[3] = std::max(d[3], y1);
+}
+
+void backScreenDrawnWhole() { backScreenDrawn(0, 0, kBackWidth, kBackHeight); }
+
+bool backScreenAllDrawn() {
+    const int* d = state().drawn;
+    return d[0] == 0 && d[1] == 0 && d[2] == kBackWidth && d[3] == kBackHeight;
+}
+
+namespace {
+
+// The back screen rows or columns [from, to) widened to the nearest whose window edges
+// fall on whole pixels, so the part lands exactly where the whole screen would put it;
+// false when that takes in most of the screen anyway.
+bool alignPart(int& from, int& to, int back, int window) {
+    const int step = back / std::gcd(back, window);
+    // A margin of clear pixels beyond what was drawn: the filter reads neighbours.
+    from = std::max(0, (from - 2) / step * step);
+    to = std::min(back, (to + 2 + step - 1) / step * step);
+    return to - from <= back / 2;
+}
+
+}  // namespace
+
 void present() {
     PlatformState& s = state();
     if (!s.window) return;
@@ -263,17 +305,31 @@ void present() {
     SDL_GL_GetDrawableSize(s.window, &w, &h);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    // Only letterbox bars need the clear: a software driver pays for every pixel.
-    if (v.x > 0 || v.y > 0 || v.w < w || v.h < h) {
+    const bool sameSize = v.w == kBackWidth && v.h == kBackHeight;
+    // When little was drawn (the loading screen), only that part is copied over a cleared window.
+    int part[4] = {s.drawn[0], s.drawn[1], s.drawn[2], s.drawn[3]};
+    const bool partOnly = alignPart(part[0], part[2], kBackWidth, v.w) && alignPart(part[1], part[3], kBackHeight, v.h);
+    // Otherwise only letterbox bars need the clear: a software driver pays for every pixel.
+    if (partOnly || v.x > 0 || v.y > 0 || v.w < w || v.h < h) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         gfx::countFill(gfx::FillLayer::Present, double(w) * double(h));
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.backFbo);
-    const bool sameSize = v.w == kBackWidth && v.h == kBackHeight;
-    glBlitFramebuffer(0, 0, kBackWidth, kBackHeight, v.x, v.y + v.h, v.x + v.w, v.y, GL_COLOR_BUFFER_BIT,
-                      sameSize ? GL_NEAREST : GL_LINEAR);
-    gfx::countFill(gfx::FillLayer::Present, double(v.w) * double(v.h));
+    if (partOnly) {
+        // Rows run top down in the window, bottom up in the back screen's copy.
+        const int x0 = v.x + part[0] * v.w / kBackWidth, x1 = v.x + part[2] * v.w / kBackWidth;
+        const int y0 = v.y + v.h - part[1] * v.h / kBackHeight, y1 = v.y + v.h - part[3] * v.h / kBackHeight;
+        if (part[0] < part[2] && part[1] < part[3]) {
+            glBlitFramebuffer(part[0], part[1], part[2], part[3], x0, y0, x1, y1, GL_COLOR_BUFFER_BIT,
+                              sameSize ? GL_NEAREST : GL_LINEAR);
+            gfx::countFill(gfx::FillLayer::Present, double(x1 - x0) * double(y0 - y1));
+        }
+    } else {
+        glBlitFramebuffer(0, 0, kBackWidth, kBackHeight, v.x, v.y + v.h, v.x + v.w, v.y, GL_COLOR_BUFFER_BIT,
+                          sameSize ? GL_NEAREST : GL_LINEAR);
+        gfx::countFill(gfx::FillLayer::Present, double(v.w) * double(v.h));
+    }
     SDL_GL_SwapWindow(s.window);
     if (!async::release()) uploader::startPending(1);
     glBindFramebuffer(GL_FRAMEBUFFER, s.backFbo);

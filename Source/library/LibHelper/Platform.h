@@ -23,6 +23,13 @@ Viewport windowViewport();
 void setBeforeFlip(void (*fn)());
 // Draws the back screen into the window and swaps.
 void present();
+// What the back screen holds besides its clear colour: a present copies only that part
+// when it is small, and clears the rest of the window (a software driver pays for every
+// pixel it scales). Drawing other than the 2D batch counts as the whole screen.
+void backScreenCleared();
+void backScreenDrawn(int x0, int y0, int x1, int y1);  // pixels, ends excluded
+void backScreenDrawnWhole();
+bool backScreenAllDrawn();
 // When the window was made, in nanoseconds of the steady clock (start-up benchmark).
 int64_t windowCreatedNanos();
 

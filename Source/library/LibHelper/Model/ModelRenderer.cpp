@@ -380,6 +380,7 @@ void drawMesh(mv1::Model& m, int meshIndex) {
             if (!s.samples) glGenQueries(1, &s.samples);
             glBeginQuery(GL_SAMPLES_PASSED, s.samples);
         }
+        if (gfx::targetFramebuffer() == 0) platform::backScreenDrawnWhole();
         glDrawElements(GL_TRIANGLES, lb.indices, GL_UNSIGNED_SHORT, nullptr);
         if (counting) {
             glEndQuery(GL_SAMPLES_PASSED);
