@@ -19,7 +19,19 @@ last=$(printf '%s\n' "${pictures[@]}" | cut -d: -f1 | sort -n | tail -1)
 mkdir -p "$shots/debug-menu"
 "$build/tools/scenario/kw_scenario" --data "$top/run/resource" --debug-switch --frames 171 --draw-every 0 \
   --keys "$top/tools/scenario/examples/debug-menu.keys" --shot 170 --shot-dir "$shots/debug-menu" --out /dev/null
+# The editors, each from the title through its example keys: the event editor with its form filled
+# and the new area's sphere, the NPC editor with its kind list open, the novel editor showing the
+# scene it has just written (their exports go to a scratch work folder).
+editors=(event-editor:345:320 npc-editor:345:303 novel-editor:330:322)
+for e in "${editors[@]}"; do
+  IFS=: read -r name frames shot <<<"$e"
+  mkdir -p "$shots/$name/work"
+  "$build/tools/scenario/kw_scenario" --data "$top/run/resource" --debug-switch --frames "$frames" --draw-every 1 \
+    --keys "$top/tools/scenario/examples/$name.keys" --shot "$shot" --shot-dir "$shots/$name" \
+    --work "$shots/$name/work" --out /dev/null
+done
 mkdir -p "$top/docs"
 for p in "${pictures[@]}"; do cp "$shots/frame_${p%%:*}.png" "$top/docs/${p#*:}.png"; done
 cp "$shots/debug-menu/frame_170.png" "$top/docs/debug-menu.png"
+for e in "${editors[@]}"; do cp "$shots/${e%%:*}/frame_${e##*:}.png" "$top/docs/${e%%:*}.png"; done
 echo "Screenshots written to $top/docs"

@@ -88,8 +88,16 @@ void GOStageObjectsModel::update() {
     if (!isActive()) return;
     const res::MapModel* maps = mapModel();
     const int number = getIndex();
-    cull(maps->getVisual(number), modelBoxes_);
-    if (!distantBoxes_.empty()) cull(maps->getDistant(number), distantBoxes_);
+    // Placed before culling: the boxes are judged where the object stands, also on frames
+    // that are not drawn (so far only draw placed the model) and on the first after a load.
+    const int model = maps->getVisual(number);
+    LibHelper::setModelPosition(model, getPosition());
+    cull(model, modelBoxes_);
+    if (!distantBoxes_.empty()) {
+        const int distant = maps->getDistant(number);
+        LibHelper::setModelPosition(distant, getPosition());
+        cull(distant, distantBoxes_);
+    }
 }
 
 void GOStageObjectsModel::draw() {

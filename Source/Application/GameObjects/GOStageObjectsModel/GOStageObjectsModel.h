@@ -27,7 +27,8 @@ public:
 
     void activate() override;
     void draw() override;
-    // Shows the meshes whose boxes touch the view and hides the others.
+    // Places the model (and its distant view) at the object's position, then shows the meshes
+    // whose boxes touch the view and hides the others.
     void update() override;
 
     void setDistantView(bool on) { distantView_ = on; }

@@ -146,6 +146,27 @@ TEST_F(StageModel, TurningTheCameraAwayHidesMeshesThatFrameAndBackShowsThem) {
     EXPECT_EQ(visibility(distant), (V{true, true}));
 }
 
+// Culling judges the boxes where the object stands, whether or not a draw has placed the model
+// yet (a save point spawned away from the origin, frames that are updated but not drawn).
+TEST_F(StageModel, AnUndrawnObjectIsCulledWhereItStands) {
+    auto o = object(kOwnDistant);
+    const int model = maps->getVisual(kOwnDistant), distant = maps->getDistant(kOwnDistant);
+    using V = std::vector<bool>;
+    o->setPosition(Vec3(5000, 0, 0));
+    LibHelper::setCameraPositionAndTarget(Vec3(5000, 100, -600), Vec3(5000, 100, 0));
+    o->update();
+    EXPECT_EQ(visibility(model), (V{false, true, false})) << "judged at the origin, all three were out of view";
+    for (int h : {model, distant}) {
+        LibHelper::Matrix m;
+        LibHelper::getModelMatrix(h, m);
+        EXPECT_EQ(m.m[3][0], 5000.0f);
+    }
+    // Moved and updated again, still without a draw: the view follows the new place.
+    o->setPosition(Vec3(6000, 0, 0));
+    o->update();
+    EXPECT_EQ(visibility(model), (V{true, false, false}));
+}
+
 TEST_F(StageModel, InactiveObjectNeitherCullsNorDraws) {
     auto o = std::make_unique<obj::GOStageObjectsModel>(handler.get());
     o->setIndex(kOwnDistant);
