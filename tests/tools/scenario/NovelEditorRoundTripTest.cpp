@@ -183,7 +183,9 @@ TEST_F(NovelEditorRoundTrip, ANewScriptIsWrittenExportedAndPlayedAsAnEvent) {
               nlohmann::json::array({"ミラ", line, "", "", ""}));
     EXPECT_EQ(trace.back().value("scriptErrors", none), 0);
 
-    const std::string script = readFile(exported("editor-work"));
+    const fs::path file = exported("editor-work");
+    ASSERT_FALSE(file.empty()) << "nothing was exported";
+    const std::string script = readFile(file);
     EXPECT_NE(script.find("\r\n\tHERO = 0\r\n\tID_MAX = HERO\r\n\tScene(0)\r\n\tChara.create_ID(ID_MAX)\r\n\tScene(1)"
                           "\r\n\tNovelModel.summon(HERO,EM_MIRA,560,540,1)\r\n\tNovelText.setSerifSimpleInfo("
                           "\r\n\t\t\"ミラ\",\r\n\t\t\"やあ, ここが\\\"橋\\\"だよ\",\r\n\t\t\"\",\r\n\t\t\"\"\r\n\t)end"),
@@ -197,7 +199,7 @@ TEST_F(NovelEditorRoundTrip, ANewScriptIsWrittenExportedAndPlayedAsAnEvent) {
     // The export as the camp's first story script on a copy of the tree (stage 1, straight ahead).
     linkTree(sample_, "tree");
     fs::remove("tree/Script/Event/camp_story_0.lua");
-    fs::copy_file(exported("editor-work"), "tree/Script/Event/camp_story_0.lua");
+    fs::copy_file(file, "tree/Script/Event/camp_story_0.lua");
     scenario::ScenarioOptions play;
     play.dataRoot = fs::absolute("tree").string();
     play.scene = 1;
