@@ -120,6 +120,16 @@ void holdInput(kwtest::FrameDriver& driver, const HeldInput& held, bool& leftWas
     for (int code : held.presses) LibHelper::postKeyPress(code);
 }
 
+// The script alone moves the mouse: on a shared X server other programs' windows come and
+// go over the game's, and the pointer the window system then reports would land on any frame.
+class ScriptedPointer {
+public:
+    ScriptedPointer() { LibHelper::setPointerScriptedForTesting(true); }
+    ~ScriptedPointer() { LibHelper::setPointerScriptedForTesting(false); }
+    ScriptedPointer(const ScriptedPointer&) = delete;
+    ScriptedPointer& operator=(const ScriptedPointer&) = delete;
+};
+
 // Loads the stage the scenario asks for in place of the one the game scene (or
 // an editor or test scene) began to load as it entered. Outside them only the
 // handler's stage is set.
@@ -163,6 +173,7 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
     kwtest::DebugSwitchScope debug(options.debugSwitch);
     SeededRandom seeded(options.seed);
     LogCapture logCapture;
+    ScriptedPointer pointer;
     kwtest::FrameDriver driver;
     if (!driver.started()) {
         err << "the game library did not start\n";

@@ -207,6 +207,13 @@ Mouse g_mouse;
 bool g_posted = false;
 int g_postedX = 0;
 int g_postedY = 0;
+// Posted mouse events carry this device id. While the pointer is scripted, mouse events
+// without it (the window system's own: another window mapped over this one, the pointer
+// entering it again) are dropped, and a lost focus keeps the buttons.
+constexpr Uint32 kScriptedMouse = 0x4B57u;
+bool g_pointerScripted = false;
+
+bool foreignMouse(Uint32 which) { return g_pointerScripted && which != kScriptedMouse; }
 
 struct TextBox {
     int maxLength = 0;
@@ -458,15 +465,17 @@ void handleEvent(const SDL_Event& e) {
             // Keys released while another window has focus never report their release.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 g_keys.fill(0);
-                g_mouse.buttons = 0;
+                if (!g_pointerScripted) g_mouse.buttons = 0;
             }
             break;
         case SDL_MOUSEMOTION:
+            if (foreignMouse(e.motion.which)) break;
             g_mouse.x = e.motion.x;
             g_mouse.y = e.motion.y;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (foreignMouse(e.button.which)) break;
             int bit = 0;
             if (e.button.button == SDL_BUTTON_LEFT) bit = 1;
             if (e.button.button == SDL_BUTTON_RIGHT) bit = 2;
@@ -478,6 +487,7 @@ void handleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_MOUSEWHEEL:
+            if (foreignMouse(e.wheel.which)) break;
             g_mouse.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             break;
         default:
@@ -592,6 +602,7 @@ bool postMouseMotion(int x, int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = windowId();
+    e.motion.which = kScriptedMouse;
     toWindow(x, y, &e.motion.x, &e.motion.y);
     g_posted = true;
     g_postedX = e.motion.x;
@@ -604,6 +615,7 @@ bool postMouseButton(bool down) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = windowId();
+    e.button.which = kScriptedMouse;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
@@ -617,6 +629,7 @@ bool postMouseWheel(int notches) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.windowID = windowId();
+    e.wheel.which = kScriptedMouse;
     e.wheel.y = notches;
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     return push(e);
@@ -664,6 +677,8 @@ void setKeyForTesting(int code, bool down) {
 }
 
 void setPadForTesting(int bits) { g_testPad = bits; }
+
+void setPointerScriptedForTesting(bool on) { g_pointerScripted = on; }
 
 void clearInputForTesting() {
     g_keys.fill(0);

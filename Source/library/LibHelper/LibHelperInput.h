@@ -199,6 +199,10 @@ bool postKeyPress(int code);
 // Test hooks: hold keys and pad bits without a device.
 void setKeyForTesting(int code, bool down);
 void setPadForTesting(int bits);
+// While on, only posted mouse input moves the pointer and its buttons: the window system's
+// own mouse events and a lost focus, which under a shared X server come at any time, are
+// ignored for the mouse.
+void setPointerScriptedForTesting(bool on);
 void clearInputForTesting();
 // The table position of an SDL scancode, -1 for keys the table lacks.
 int keyCodeOfScancode(int sdlScancode);

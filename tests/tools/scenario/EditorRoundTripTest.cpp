@@ -112,12 +112,14 @@ TEST_F(EditorRoundTrip, AreaMadeInTheEventEditorStandsWhereItWasMadeAndRunsItsSc
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     const json doc = json::parse(text);
     const json loaded = json::parse(readFile("data/json_data/event_list.json"));
+    ASSERT_TRUE(doc.contains(json::json_pointer("/stage_event_list/1/event_list"))) << text;
+    ASSERT_TRUE(loaded.contains(json::json_pointer("/stage_event_list/2")));
     const json& list = doc["stage_event_list"]["1"]["event_list"];
     ASSERT_EQ(list.size(), 10u);
-    EXPECT_EQ(list[9]["unlock_story_number"], 150);
-    EXPECT_EQ(list[9]["area_range"], 200.0);
-    EXPECT_EQ(list[9]["script_path_list"], json({{"0", "camp_talk_ghost"}}));
-    EXPECT_EQ(doc["stage_event_list"]["2"], loaded["stage_event_list"]["2"]);
+    EXPECT_EQ(list[9].value("unlock_story_number", json()), 150);
+    EXPECT_EQ(list[9].value("area_range", json()), 200.0);
+    EXPECT_EQ(list[9].value("script_path_list", json()), json({{"0", "camp_talk_ghost"}}));
+    EXPECT_EQ(doc["stage_event_list"].value("2", json()), loaded["stage_event_list"]["2"]);
 
     fs::copy_file(file, "data/json_data/event_list.json", fs::copy_options::overwrite_existing);
     // The same walk in the game: the script runs once the player is inside.
@@ -141,10 +143,13 @@ TEST_F(EditorRoundTrip, NpcMadeInTheNpcEditorStandsWhereItWasMadeAndTalksWithIts
     EXPECT_EQ(trace[326]["npcs"].back(), made);
     ASSERT_FALSE(file.empty());
 
-    const json doc = json::parse(readFile(file));
+    const std::string text = readFile(file);
+    const json doc = json::parse(text);
+    ASSERT_TRUE(doc.contains(json::json_pointer("/stage_npc_list/1/npc_list"))) << text;
     const json& list = doc["stage_npc_list"]["1"]["npc_list"];
-    EXPECT_EQ(list.back()["type"], "NPC_FIRE_GHOST");
-    EXPECT_EQ(list.back()["size"], 1.5);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back().value("type", json()), "NPC_FIRE_GHOST");
+    EXPECT_EQ(list.back().value("size", json()), 1.5);
 
     fs::copy_file(file, "data/json_data/npc_list.json", fs::copy_options::overwrite_existing);
     // Walk up to it, stopping short, and talk.

@@ -176,11 +176,16 @@ TEST_F(NovelEditorRoundTrip, ANewScriptIsWrittenExportedAndPlayedAsAnEvent) {
 
     const auto trace = run(editorRun(s.script(), s.frame(), "editor-work"));
     ASSERT_EQ(static_cast<int>(trace.size()), s.frame());
-    EXPECT_EQ(trace[static_cast<std::size_t>(editorFrom)]["scene"], 8);
-    EXPECT_EQ(trace[static_cast<std::size_t>(lineShown)]["talk"], nlohmann::json::array({"ミラ", line, "", "", ""}));
-    EXPECT_EQ(trace.back()["scriptErrors"], 0);
+    // Fields a frame lacks read as null, so a missed step fails here instead of aborting.
+    const nlohmann::json none;
+    EXPECT_EQ(trace[static_cast<std::size_t>(editorFrom)].value("scene", none), 8);
+    EXPECT_EQ(trace[static_cast<std::size_t>(lineShown)].value("talk", none),
+              nlohmann::json::array({"ミラ", line, "", "", ""}));
+    EXPECT_EQ(trace.back().value("scriptErrors", none), 0);
 
-    const std::string script = readFile(exported("editor-work"));
+    const fs::path file = exported("editor-work");
+    ASSERT_FALSE(file.empty()) << "nothing was exported";
+    const std::string script = readFile(file);
     EXPECT_NE(script.find("\r\n\tHERO = 0\r\n\tID_MAX = HERO\r\n\tScene(0)\r\n\tChara.create_ID(ID_MAX)\r\n\tScene(1)"
                           "\r\n\tNovelModel.summon(HERO,EM_MIRA,560,540,1)\r\n\tNovelText.setSerifSimpleInfo("
                           "\r\n\t\t\"ミラ\",\r\n\t\t\"やあ, ここが\\\"橋\\\"だよ\",\r\n\t\t\"\",\r\n\t\t\"\"\r\n\t)end"),
@@ -194,7 +199,7 @@ TEST_F(NovelEditorRoundTrip, ANewScriptIsWrittenExportedAndPlayedAsAnEvent) {
     // The export as the camp's first story script on a copy of the tree (stage 1, straight ahead).
     linkTree(sample_, "tree");
     fs::remove("tree/Script/Event/camp_story_0.lua");
-    fs::copy_file(exported("editor-work"), "tree/Script/Event/camp_story_0.lua");
+    fs::copy_file(file, "tree/Script/Event/camp_story_0.lua");
     scenario::ScenarioOptions play;
     play.dataRoot = fs::absolute("tree").string();
     play.scene = 1;
@@ -204,9 +209,9 @@ TEST_F(NovelEditorRoundTrip, ANewScriptIsWrittenExportedAndPlayedAsAnEvent) {
     play.keyScript = "10-240 UP\n250 Z\n";  // into the area, then the talk key: scene 1
     bool talked = false;
     for (const auto& frame : run(play)) {
-        EXPECT_EQ(frame["scriptErrors"], 0);
-        if (frame.value("event", nlohmann::json()) == 1 && frame.contains("talk") && frame["talk"][1] == line)
-            talked = true;
+        EXPECT_EQ(frame.value("scriptErrors", none), 0);
+        const nlohmann::json talk = frame.value("talk", nlohmann::json::array());
+        if (frame.value("event", none) == 1 && talk.size() > 1 && talk[1] == line) talked = true;
     }
     EXPECT_TRUE(talked) << "walking into the area plays scene 1 with the typed line";
 }
@@ -232,7 +237,8 @@ TEST_F(NovelEditorRoundTrip, EditingOneItemOfALoadedScriptChangesOnlyItsLine) {
     auto options = editorRun(s.script(), s.frame(), "load-work");
     options.scene = 8;
     const auto trace = run(options);
-    EXPECT_EQ(trace.back()["scriptErrors"], 0);
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back().value("scriptErrors", nlohmann::json()), 0);
 
     std::string original = readFile(sample_ / "Script/Event/bridge_talk.lua");
     original = app::encodeUuids(original);

@@ -393,4 +393,58 @@ TEST_F(PlatformInput, PostedInputArrivesThroughTheEventQueue) {
     pump();
 }
 
+// On a shared X server other programs' windows come and go over the game's: the window system
+// then reports the pointer where it really is, and the focus lost, at any moment. A scripted
+// pointer keeps to the script; without the script the window system's pointer counts again.
+TEST_F(PlatformInput, AScriptedPointerIgnoresTheWindowSystemsOwnMouse) {
+    struct Scripted {
+        Scripted() { LibHelper::setPointerScriptedForTesting(true); }
+        ~Scripted() { LibHelper::setPointerScriptedForTesting(false); }
+    };
+    auto pushForeign = [] {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;  // what SDL makes of the pointer entering the window again
+        e.motion.x = 640;
+        e.motion.y = 360;
+        SDL_PushEvent(&e);
+        e = {};
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 640;
+        e.button.y = 360;
+        SDL_PushEvent(&e);
+        e = {};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = 4;
+        SDL_PushEvent(&e);
+        e = {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+    };
+    {
+        const Scripted scripted;
+        ASSERT_TRUE(LibHelper::postMouseMotion(1800, 80));
+        ASSERT_TRUE(LibHelper::postMouseButton(true));
+        pushForeign();
+        pump();
+        const auto [x, y] = mouse();
+        EXPECT_NEAR(x, 1800, 3);
+        EXPECT_NEAR(y, 80, 3);
+        EXPECT_TRUE(LibHelper::isMouseButtonDown(0));
+        EXPECT_EQ(LibHelper::getMouseWheel(), 0);
+        ASSERT_TRUE(LibHelper::postMouseWheel(-1));
+        ASSERT_TRUE(LibHelper::postMouseButton(false));
+        pump();
+        EXPECT_FALSE(LibHelper::isMouseButtonDown(0));
+        EXPECT_EQ(LibHelper::getMouseWheel(), -1);
+    }
+    ASSERT_TRUE(LibHelper::postMouseButton(true));
+    pushForeign();
+    pump();
+    EXPECT_EQ(mouse(), std::make_pair(960, 540));
+    EXPECT_FALSE(LibHelper::isMouseButtonDown(0));
+    EXPECT_EQ(LibHelper::getMouseWheel(), 4);
+}
+
 }  // namespace
