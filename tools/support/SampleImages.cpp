@@ -700,6 +700,16 @@ void drawMenuScreen(Canvas& c, const std::string& name) {
         pose.facing = 300;
         drawFigure(c, figureOf(name), 750, 970, 620, pose);
     }
+    if (name == "level_up_display") {
+        // Names for the two numbers the game writes at x 1080: the level whose bonus is
+        // chosen (y 325) and the old and new levels (y 405); the title over the empty band.
+        const auto label = [&](double cy, const char* s) {
+            c.text(1000 - c.textWidth(s, 26) / 2, cy, s, 26, withAlpha(kGold, 230));
+        };
+        label(305, "BONUS FOR LEVEL");
+        label(385, "LEVEL");
+        c.text(960, 530, "LEVEL UP!", 72, kGold, {10, 10, 20, 255}, 3);
+    }
     cairo_restore(cr);
 }
 
