@@ -33,6 +33,15 @@ const double* roots() {
 
 double root(int k) { return k >= 0 && k <= GOBulletBendLaser::kMaxLength ? roots()[k] : std::sqrt(static_cast<double>(k)); }
 
+// The half-width at `age` along an n-node trail of the given size, h = n / 2 and rootH = √h
+// taken once by the caller (the trail's update runs it for every node every frame).
+float widthAt(int age, int n, int h, float size, double rootH) {
+    // A one-node trail has no half length to divide by: the full size.
+    if (h <= 0) return size;
+    const int grown = h > age ? age : n - age;
+    return static_cast<float>(static_cast<double>(size) * root(grown) / rootH);
+}
+
 // The trail's quads drawn by every laser in turn; grows to the longest trail once.
 std::vector<float>& cornerScratch() {
     static std::vector<float> corners;
@@ -102,11 +111,7 @@ void GOBulletBendLaser::initTrail() {
 
 float GOBulletBendLaser::nodeWidth(int age, int n) {
     const int h = n / 2;
-    // A one-node trail has no half length to divide by: the full size.
-    if (h <= 0) return getSize();
-    const double size = getSize();
-    const int grown = h > age ? age : n - age;
-    return static_cast<float>(size * root(grown) / root(h));
+    return widthAt(age, n, h, getSize(), root(h));
 }
 
 double GOBulletBendLaser::segmentLength() const {
@@ -129,12 +134,11 @@ void GOBulletBendLaser::updateTrail() {
     // nodeWidth and buildNodeQuad for every node, with what they share taken once.
     const double l = segmentLength();
     const int h = n / 2;
-    const float full = getSize();
-    const double size = full, rootH = root(h);
+    const float size = getSize();
+    const double rootH = root(h);
     for (int j = 0; j < n; ++j) {
         GOBulletBendLaserNode& node = trail_[static_cast<std::size_t>(j)];
-        const int grown = h > node.age ? node.age : n - node.age;
-        placeQuad(node, h <= 0 ? full : static_cast<float>(size * root(grown) / rootH), l);
+        placeQuad(node, widthAt(node.age, n, h, size, rootH), l);
         node.age = (node.age + 1) % n;
     }
 }
