@@ -76,6 +76,14 @@ void makeTexture(Request& r) {
     r.result.texture = id;
 }
 
+// Under the lock: the waiting requests end without a texture (their pictures go up
+// from the main thread).
+void endWaiting(Uploader& u) {
+    for (Request* r : u.queue) r->done = true;
+    u.queue.clear();
+    u.finished.notify_all();
+}
+
 void run(SDL_GLContext context) {
     Uploader& u = state();
     // Without its context the thread makes no GL call: its requests fail, and the
@@ -148,10 +156,7 @@ void startPending(int most) {
         ++u.running;
     }
     if (u.threads.empty() && u.toStart == 0) {
-        // No upload thread will come: what waits goes up from the main thread.
-        for (Request* r : u.queue) r->done = true;
-        u.queue.clear();
-        u.finished.notify_all();
+        endWaiting(u);  // no upload thread will come
     }
 }
 
@@ -161,10 +166,7 @@ void stop() {
         std::lock_guard<std::mutex> lock(u.m);
         u.stopping = true;
         u.toStart = 0;
-        if (u.threads.empty()) {
-            for (Request* r : u.queue) r->done = true;
-            u.queue.clear();
-        }
+        if (u.threads.empty()) endWaiting(u);
     }
     u.wake.notify_all();
     u.finished.notify_all();
@@ -182,10 +184,8 @@ void abandon(std::chrono::milliseconds limit) {
     u.stopping = true;
     u.abandoned = true;
     u.toStart = 0;
-    for (Request* r : u.queue) r->done = true;
-    u.queue.clear();
+    endWaiting(u);
     u.wake.notify_all();
-    u.finished.notify_all();
     const std::thread::id self = std::this_thread::get_id();
     const int selfCount = static_cast<int>(
         std::count_if(u.threads.begin(), u.threads.end(), [&](const std::thread& t) { return t.get_id() == self; }));
