@@ -158,6 +158,15 @@ void loopsInPlace(std::string& text) {
     }
 }
 
+// One to `most` pieces drawn at random, joined.
+template <std::size_t N>
+std::string randomText(std::mt19937& random, const char* const (&pieces)[N], unsigned most) {
+    std::string text;
+    const unsigned length = 1 + static_cast<unsigned>(random() % most);
+    for (unsigned i = 0; i < length; ++i) text += pieces[random() % N];
+    return text;
+}
+
 // Texts made of the pieces the rules look for, also where one rule's edit makes or swallows
 // another's pattern: a count holding "@Loop(" ("@Loop(@Loop(x)"), an "if}" whose "}" becomes
 // " end" and so a new "if ".
@@ -165,9 +174,7 @@ TEST(ScriptPreprocessor, BlockRulesGiveWhatTheirEditsInPlaceGive) {
     const char* pieces[] = {"@Loop(", "@Loop(", ")", "\n", "}", "if ", "if", ") {", "{", "x", "@", "(", " "};
     std::mt19937 random(11);
     for (int round = 0; round < 20000; ++round) {
-        std::string text;
-        const int length = 1 + static_cast<int>(random() % 24);
-        for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+        const std::string text = randomText(random, pieces, 24);
         std::string ifs = text, expectedIfs = text;
         ScriptPreprocessor::rewriteIfBlocks(ifs);
         ifBlocksInPlace(expectedIfs);
@@ -199,9 +206,7 @@ TEST(ScriptPreprocessor, DifficultyListsAreTheMatchesOfTheirExpressions) {
     const char* pieces[] = {"1", "23", "0", "456", ":", ":", ".", ",", " ", "x", "\n", "\r"};
     std::mt19937 random(3);
     for (int round = 0; round < 4000; ++round) {
-        std::string text;
-        const int length = 1 + static_cast<int>(random() % 28);
-        for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+        const std::string text = randomText(random, pieces, 28);
         std::string f = text, i = text;
         ScriptPreprocessor::replaceFloatLists(f);
         ScriptPreprocessor::replaceIntegerLists(i);
@@ -240,9 +245,7 @@ TEST(ScriptPreprocessor, LoopIndexRuleGivesTheSameBeforeTheBlockRules) {
                             "@->ind", "ex", "@", "x", " ", "("};
     std::mt19937 random(5);
     for (int round = 0; round < 10000; ++round) {
-        std::string text;
-        const int length = 1 + static_cast<int>(random() % 24);
-        for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+        const std::string text = randomText(random, pieces, 24);
         std::string after = text, before = text;
         ScriptPreprocessor::rewriteIfBlocks(after);
         ScriptPreprocessor::rewriteLoops(after);
