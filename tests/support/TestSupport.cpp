@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <fstream>
 #include <random>
@@ -43,6 +45,29 @@ void ScratchDir::write(const std::string& relative, const std::string& bytes) co
     const auto p = path_ / relative;
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
+}
+
+namespace {
+const char* g_deadlineWhat = "";
+
+void deadlinePassed(int) {
+    const char head[] = "\nkwtest: deadline passed, still blocked in: ";
+    [[maybe_unused]] ssize_t n = ::write(2, head, sizeof head - 1);
+    n = ::write(2, g_deadlineWhat, std::strlen(g_deadlineWhat));
+    n = ::write(2, "\n", 1);
+    ::_exit(1);
+}
+}  // namespace
+
+Deadline::Deadline(unsigned seconds, const char* what) {
+    g_deadlineWhat = what;
+    std::signal(SIGALRM, deadlinePassed);
+    ::alarm(seconds);
+}
+
+Deadline::~Deadline() {
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
 }
 
 DebugSwitchScope::DebugSwitchScope(bool on) : previous_(debugSwitch()) { setDebugSwitch(on); }

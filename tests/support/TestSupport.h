@@ -62,6 +62,16 @@ private:
     bool previous_;
 };
 
+// Ends the test program with a message naming `what` when the scope outlasts `seconds`:
+// a call that blocks for ever fails the run instead of hanging it.
+class Deadline {
+public:
+    Deadline(unsigned seconds, const char* what);
+    ~Deadline();
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+};
+
 // Replaces the platform clock: sleeping advances it, nothing waits.
 class FakeClock {
 public:

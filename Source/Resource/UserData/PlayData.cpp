@@ -39,10 +39,11 @@ bool PlayData::save(const nlohmann::json& document, int slot) {
         kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource, "no play slot %d", slot);
         return false;
     }
-    const bool written = writeDocument(slotName(slot), document);
+    // The slot stands for its file: only a document on disk replaces it.
+    if (!writeDocument(slotName(slot), document)) return false;
     slots_[static_cast<size_t>(slot)] = document;
     damaged_[static_cast<size_t>(slot)] = false;
-    return written;
+    return true;
 }
 
 }  // namespace res

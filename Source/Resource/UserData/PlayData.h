@@ -21,8 +21,8 @@ public:
     // The slot's file was there but its document could not be used: it reads
     // as null, cannot be chosen and shows as damaged until a save replaces it.
     bool isDamaged(int slot) const;
-    // Writes the document as slot `slot` (0-2) and keeps a copy of it there,
-    // also when the write fails (the answer is then false).
+    // Writes the document as slot `slot` (0-2) and keeps a copy of it there. A failed
+    // write (false) leaves the slot and its damaged flag as they were.
     bool save(const nlohmann::json& document, int slot);
 
 private:

@@ -92,6 +92,7 @@ std::mt19937& engine() {
 
 std::function<int64_t()> g_testNow;
 std::function<void(int)> g_testSleep;
+int g_failWrites = 0;  // the errno every file write fails with; 0: none
 
 // Open data files: whole contents, read through the directory layer.
 struct OpenFile {
@@ -763,22 +764,69 @@ void syncFolderOf(const std::string& path) {
     if (fd >= 0) ::close(fd);
 }
 
+// A new temporary file of a write. Whatever else stands at its name is refused, never
+// followed or waited on; a regular file is one left by an interrupted write and goes.
+int createTemporary(const std::string& tmp, std::string& why) {
+    struct stat st {};
+    if (::lstat(tmp.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) why = "it is a folder, not a file";
+        else if (S_ISLNK(st.st_mode)) why = "it is a link, which is never followed";
+        else if (!S_ISREG(st.st_mode)) why = "it is not a regular file";
+        else if (::unlink(tmp.c_str()) != 0) why = std::strerror(errno);
+        if (!why.empty()) return -1;
+    }
+    // Anything put there meanwhile makes the open fail rather than be followed or block.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) why = std::strerror(errno);
+    return fd;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    if (g_failWrites != 0) {
+        errno = g_failWrites;
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool writeWholeFile(const std::string& path, const std::string& bytes) {
     // Write beside, then rename into place: a failed write never loses the old file.
     const std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "cannot write %s", tmp.c_str());
+    std::string why;
+    const int fd = createTemporary(tmp, why);
+    if (fd < 0) {
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "cannot write %s: %s", tmp.c_str(), why.c_str());
         return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !flushed || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "cannot write %s", path.c_str());
-        std::remove(tmp.c_str());
+    const char* failed = nullptr;
+    int error = 0;
+    if (!writeAll(fd, bytes)) failed = "the write";
+    else if (::fsync(fd) != 0) failed = "the sync";
+    if (failed) error = errno;
+    if (::close(fd) != 0 && !failed) {
+        failed = "the close";
+        error = errno;
+    }
+    if (!failed && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        failed = "the rename";
+        error = errno;
+    }
+    if (failed) {
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "cannot write %s: %s failed: %s", path.c_str(), failed,
+                      std::strerror(error));
+        ::unlink(tmp.c_str());  // the file made above, never another one
         return false;
     }
     syncFolderOf(path);
@@ -895,6 +943,8 @@ void resetRandomForTesting(uint32_t seed) { engine().seed(seed); }
 
 void setRandomFreshForTesting(std::function<int(int)> pick) { g_testFreshPick = std::move(pick); }
 void resetRandomFreshForTesting() { g_testFreshPick = nullptr; }
+
+void failWritesForTesting(int error) { g_failWrites = error; }
 
 }  // namespace LibHelper
 

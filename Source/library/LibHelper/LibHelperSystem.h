@@ -63,6 +63,9 @@ bool writeUserData(const std::string& name, const std::string& bytes);
 // file stays where it is (a read-only folder).
 std::string moveUserDataAside(const std::string& name, std::string& why);
 std::string readWholeFile(const std::string& path);
+// Writes a temporary "<path>.tmp" and renames it into place, so the old file stays whole
+// until the new one is. A folder, link, FIFO or device at the temporary name is refused,
+// never followed or waited on. False, with a log line naming the cause, when it fails.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 // Writes a whole file as text: each line feed becomes CR LF. Folders are not
 // created; false (and a log line) when the file cannot be written.
@@ -98,5 +101,8 @@ void resetRandomForTesting(uint32_t seed = 5489u);
 // is expected in 0..n); reset restores the fresh engine.
 void setRandomFreshForTesting(std::function<int(int)> pick);
 void resetRandomFreshForTesting();
+// Test hook: every file write fails at its write step with `error` (an errno value,
+// such as ENOSPC for a full disk); 0 writes again.
+void failWritesForTesting(int error);
 
 }  // namespace LibHelper

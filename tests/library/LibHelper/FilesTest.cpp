@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "TestSupport.h"
 #include "library/LibHelper/AsyncLoad.h"
@@ -12,6 +15,17 @@
 #include "library/LibHelper/LibHelper.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
 
 TEST(DataRoot, FolderArchiveAndAFolderNamedLikeTheArchive) {
     kwtest::ScratchDir dir;
@@ -198,4 +212,67 @@ TEST(UserData, FailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(LibHelper::writeUserData("config", "new"));
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(LibHelper::readUserData("config"), "old");
+}
+
+// What stands at the temporary name is never written through nor waited on: the write fails at
+// once with the cause, or it replaces a file left there by an interrupted write.
+TEST(UserData, WhatStandsAtTheTemporaryNameIsRefusedOrReplacedNeverWrittenThrough) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& tmp)> make;
+        const char* why;  // "" when the write goes through
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "it is not a regular file"},
+        {"a link to a file outside", [](const fs::path& p) { fs::create_symlink(fs::absolute("outside.txt"), p); },
+         "it is a link"},
+        {"a link to nothing", [](const fs::path& p) { fs::create_symlink(fs::absolute("nothing.txt"), p); },
+         "it is a link"},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "it is a folder"},
+        {"a file left by an interrupted write", [](const fs::path& p) { std::ofstream(p) << "half a"; }, ""},
+        {"a hard link to a file outside", [](const fs::path& p) { fs::create_hard_link("outside.txt", p); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kwtest::ScratchDir dir;
+        dir.write("outside.txt", "outside");
+        ASSERT_TRUE(LibHelper::writeUserData("config", "old"));
+        const fs::path tmp = LibHelper::userDataPath("config") + ".tmp";
+        c.make(tmp);
+        kwtest::takeLogText();
+        bool written = false;
+        {
+            kwtest::Deadline deadline(5, c.what);
+            written = LibHelper::writeUserData("config", "new");
+        }
+        const std::string log = kwtest::takeLogText();
+        EXPECT_EQ(readFile("outside.txt"), "outside");
+        EXPECT_FALSE(fs::exists("nothing.txt"));
+        if (*c.why) {
+            EXPECT_FALSE(written);
+            EXPECT_NE(log.find("cannot write " + tmp.string() + ": " + c.why), std::string::npos) << log;
+            EXPECT_EQ(LibHelper::readUserData("config"), "old");
+            EXPECT_TRUE(fs::exists(fs::symlink_status(tmp)));  // not ours to remove
+        } else {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(log, "");
+            EXPECT_EQ(LibHelper::readUserData("config"), "new");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+        }
+    }
+}
+
+// A full disk, injected: the write step fails, and the old file and nothing else stays.
+TEST(UserData, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporary) {
+    kwtest::ScratchDir dir;
+    ASSERT_TRUE(LibHelper::writeUserData("config", "old"));
+    LibHelper::failWritesForTesting(ENOSPC);
+    kwtest::takeLogText();
+    EXPECT_FALSE(LibHelper::writeUserData("config", "new"));
+    LibHelper::failWritesForTesting(0);
+    const std::string log = kwtest::takeLogText();
+    EXPECT_NE(log.find("cannot write ./userdata/config.dat: the write failed: No space left on device"),
+              std::string::npos) << log;
+    EXPECT_EQ(LibHelper::readUserData("config"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator("userdata"), fs::directory_iterator()), 1);
 }

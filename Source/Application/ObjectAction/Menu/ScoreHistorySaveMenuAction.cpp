@@ -44,10 +44,12 @@ void ScoreHistorySaveMenuAction::writeScore() {
     auto* global = resources ? resources->at<res::GlobalData>(res::SLOT_GLOBAL_DATA) : nullptr;
     if (global == nullptr || !global->getInfo()) return;
     res::ScoreData& entry = global->getInfo()->score_data_list[static_cast<size_t>(c)];
+    const res::ScoreData previous = entry;
     entry.is_saved = true;
     entry.date = SaveDataJsonGenerator::dateText();
     entry.total_score = static_cast<uint32_t>(score_ != nullptr ? score_->getScore() : 0);
     if (!global->save()) {
+        entry = previous;  // the row keeps showing what is on disk
         playMenuSe(*this, kSeSelectCancel);
         window_->setText(SaveMenuAction::kSaveFailed);
         window_->open();

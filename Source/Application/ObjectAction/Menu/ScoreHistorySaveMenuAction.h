@@ -32,7 +32,8 @@ public:
 
     void open(std::function<void()> onClose);
     // Records the current score into the entry under the cursor and saves; a
-    // failed write plays the cancel sound and says so in a message window.
+    // failed write plays the cancel sound, says so in a message window and
+    // leaves the entry as it was.
     void writeScore();
 
     const obj::GOMConfirmSelector& getConfirm() const { return *confirm_; }

@@ -64,13 +64,14 @@ void SaveMenuAction::save() {
     if (play == nullptr || generator_ == nullptr) return;
     generator_->generate();
     const int slot = selector_->getCursor();
-    const bool written = play->save(generator_->getJson(), slot);
-    play->setCurrent(play->getSlot(slot));
-    if (!written) {
-        playMenuSe(*this, kSeSelectCancel);
-        window_->setText(kSaveFailed);
-        window_->open();
+    // A failed save changes nothing but the message: the slot and the current play stay.
+    if (play->save(generator_->getJson(), slot)) {
+        play->setCurrent(play->getSlot(slot));
+        return;
     }
+    playMenuSe(*this, kSeSelectCancel);
+    window_->setText(kSaveFailed);
+    window_->open();
 }
 
 void SaveMenuAction::update() {

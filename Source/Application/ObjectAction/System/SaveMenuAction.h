@@ -46,7 +46,8 @@ public:
     void open(std::function<void()> onClose);
     void close();
     // Writes the slot under the cursor and makes it the current play document.
-    // A failed write plays the cancel sound and says so in a message window.
+    // A failed write plays the cancel sound and says so in a message window; the
+    // slot and the current play document stay as they were.
     void save();
     bool isOpen() const { return open_; }
     int getCursor() const;

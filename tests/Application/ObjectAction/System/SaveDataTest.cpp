@@ -1,8 +1,13 @@
 // Play data, the save menu, the auto save and the score history, without a window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -507,28 +512,109 @@ TEST_F(SaveScene, AutoSaveNoticeRestartsOnASecondSave) {
 
 // ---- failed writes ----
 
-TEST_F(SaveScene, AFailedWriteIsSaidAndTheGameGoesOn) {
-    // A folder where the temporary file goes: the write fails even as root.
-    std::filesystem::create_directories("userdata/play_0.dat.tmp");
-    std::filesystem::create_directories("userdata/global.dat.tmp");
-    saveMenu->open(nullptr);
-    press(kKeyZ);
-    EXPECT_TRUE(saveMenu->getMessageWindow().isVisible());
-    EXPECT_EQ(saveMenu->getMessageWindow().getText(), "セーブできませんでした。");
-    EXPECT_FALSE(play().getSlot(0).is_null());  // the document stays in memory
-    EXPECT_EQ(play().getCurrent(), play().getSlot(0));
-    EXPECT_FALSE(std::filesystem::exists(LibHelper::userDataPath("play_0")));
+// Each cause makes the saves of slot 1 (saved before), slot 2 (damaged) and the score history
+// fail within their frame with the message and the cause in the log, and changes nothing: the
+// files, the cards, the current play, the score rows and what the temporary name points at.
+TEST_F(SaveScene, AFailedSaveIsSaidAtOnceAndChangesNothing) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& tmp)> make;  // given each user file's temporary name
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a FIFO at the temporary name", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "it is not a regular file"},
+        {"a link to a file outside", [](const fs::path& p) { fs::create_symlink(fs::absolute("outside.txt"), p); },
+         "it is a link"},
+        {"a folder at the temporary name", [](const fs::path& p) { fs::create_directories(p / "inside"); },
+         "it is a folder"},
+        {"a full disk", [](const fs::path&) { LibHelper::failWritesForTesting(ENOSPC); },
+         "No space left on device"},
+        {"a read-only folder",
+         [](const fs::path&) { fs::permissions("userdata", fs::perms::owner_read | fs::perms::owner_exec); },
+         "Permission denied"},
+    };
+    // What is on disk and in memory before each save.
+    LibHelper::setDateTimeForTesting([] { return LibHelper::DateTime{2024, 12, 31, 23, 59, 0}; });
+    act::SaveDataJsonGenerator generator(scene.get());
+    generator.generate();
+    const Json before = generator.getJson();
+    LibHelper::setDateTimeForTesting([] { return LibHelper::DateTime{2025, 2, 3, 9, 5, 41}; });
+    Json current = before;
+    current["story_number"] = 2;
+    const res::ScoreData score0{true, "2024/12/31 23:59", 77};
+    handler.setStoryNumber(9);
+    score->scoreStart();
+    score->add(5000);
 
-    scoreMenu->open(nullptr);
-    scoreMenu->writeScore();
-    EXPECT_TRUE(scoreMenu->getMessageWindow().isVisible());
-    EXPECT_EQ(scoreMenu->getMessageWindow().getText(), "セーブできませんでした。");
-    EXPECT_TRUE(global().getInfo()->score_data_list[0].is_saved);
-    EXPECT_FALSE(std::filesystem::exists(LibHelper::userDataPath("global")));
-    // A write that works says nothing.
-    std::filesystem::remove("userdata/play_0.dat.tmp");
-    act::SaveMenuAction other(&handler);
-    EXPECT_FALSE(other.getMessageWindow().isVisible());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "a read-only folder" && ::geteuid() == 0) continue;  // root writes anyway
+        dir.write("outside.txt", "outside");
+        dir.write("userdata/play_1.dat", stored(before.dump(4)));
+        dir.write("userdata/play_2.dat", stored("{not json"));
+        play().load();
+        play().setCurrent(current);
+        global().getInfo()->score_data_list[0] = score0;
+        ASSERT_TRUE(global().save());
+        const std::string files[] = {readFile("userdata/play_1.dat"), readFile("userdata/global.dat")};
+        for (const char* name : {"play_1", "play_2", "global"}) c.make(LibHelper::userDataPath(name) + ".tmp");
+
+        saveMenu->open(nullptr);
+        for (int slot : {1, 2}) {
+            SCOPED_TRACE(slot);
+            kwtest::takeLogText();
+            press(kKeyDown);
+            {
+                kwtest::Deadline deadline(5, c.what);
+                hold({kKeyZ});
+                frame();
+            }
+            const std::string log = kwtest::takeLogText();
+            EXPECT_NE(log.find("cannot write ./userdata/play_" + std::to_string(slot) + ".dat"), std::string::npos)
+                << log;
+            EXPECT_NE(log.find(c.why), std::string::npos) << log;
+            EXPECT_TRUE(saveMenu->getMessageWindow().isVisible());
+            EXPECT_EQ(saveMenu->getMessageWindow().getText(), "セーブできませんでした。");
+            hold({});
+            frame();
+        }
+        EXPECT_EQ(play().getSlot(1), before);
+        EXPECT_FALSE(play().isDamaged(1));
+        EXPECT_EQ(act::SaveMenuAction::slotLines(play(), 1).second, "日付 2024/12/31 23:59 レベル：1");
+        EXPECT_TRUE(play().isDamaged(2));
+        EXPECT_EQ(act::SaveMenuAction::slotLines(play(), 2).second, "記録が壊れています");
+        EXPECT_EQ(play().getCurrent(), current);
+
+        scoreMenu->open(nullptr);
+        {
+            kwtest::Deadline deadline(5, c.what);
+            scoreMenu->writeScore();
+        }
+        scoreMenu->close();
+        EXPECT_EQ(scoreMenu->getMessageWindow().getText(), "セーブできませんでした。");
+        EXPECT_EQ(scoreMenu->getRows()[0], "01, スコア：0000000077, 日付：2024/12/31 23:59");
+        EXPECT_EQ(global().getInfo()->toJson(), [&] {
+            res::GrobalDataInfo info;
+            info.score_data_list[0] = score0;
+            return info.toJson();
+        }());
+
+        LibHelper::failWritesForTesting(0);
+        fs::permissions("userdata", fs::perms::owner_all);
+        EXPECT_EQ(readFile("userdata/play_1.dat"), files[0]);
+        EXPECT_EQ(readFile("userdata/global.dat"), files[1]);
+        EXPECT_FALSE(fs::exists("userdata/play_2.dat"));
+        EXPECT_EQ(readFile("outside.txt"), "outside");
+        for (const char* name : {"play_1", "play_2", "global"}) fs::remove_all(LibHelper::userDataPath(name) + ".tmp");
+        press(kKeyDown);  // back to slot 0 for the next cause
+    }
+    // With the cause gone, the same save goes through.
+    press(kKeyDown);
+    press(kKeyZ);
+    EXPECT_EQ(play().getSlot(1)["story_number"], 9);
+    EXPECT_EQ(play().getCurrent(), play().getSlot(1));
 }
 
 }  // namespace
