@@ -8,8 +8,8 @@
 namespace res {
 
 // Deepest nesting of arrays and objects a document may have. No file of the game comes
-// near it; a deeper one is refused before it is built, as copying, writing and freeing
-// a document recurse through its levels.
+// near it; a deeper one is refused before it is built, as copying and writing a
+// document recurse through its levels.
 constexpr int kMaxJsonDepth = 256;
 
 // The document of a whole JSON text, or a discarded value when the text does not parse
