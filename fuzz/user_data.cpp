@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FuzzLog.h"
+#include "Resource/Data/JsonReader.h"
 #include "Resource/UserData/ConfigData.h"
 #include "Resource/UserData/GrobalDataInfo.h"
 #include "Resource/UserData/PlayDocument.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QuietLog quiet;
     if (size == 0 || size > kMaxInput) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json document = res::readJson(text);
     if (document.is_discarded()) return 0;
     switch (data[0] % 3) {
         case 0:

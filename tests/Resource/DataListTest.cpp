@@ -22,16 +22,44 @@ TEST(DataList, ParsesOnFirstUseAndClosesTheFile) {
     EXPECT_EQ(items->getDocument()["items"].size(), 1u);
 }
 
-TEST(DataList, BadListIsReportedAndLeftEmpty) {
-    for (const char* text : {"{\"stage_event_list\": ", "[1, 2, 3]", "42"}) {
-        SCOPED_TRACE(text);
+// A list nested `levels` deep, as an object's member.
+std::string nested(int levels) { return "{\"a\": " + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}"; }
+
+// Each bad list is reported with the parser's reason and the byte where it stopped.
+TEST(DataList, BadListIsReportedWithWhyAndLeftEmpty) {
+    const struct {
+        std::string text, why;
+    } cases[] = {
+        {"{\"stage_event_list\": ", "unexpected end of input; expected '[', '{', or a literal (byte 23)"},
+        {"[1, 2, 3]", "(its top value is array)"},
+        {"42", "(its top value is number)"},
+        {"{\"items\":[{\"id\":1e400}]}", "(number overflow parsing '1e400' (byte 21))"},
+        {nested(257), "(nested deeper than 256 levels (byte 262))"},
+        {nested(100'000), "(nested deeper than 256 levels (byte 262))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
         kwtest::ScratchDir dir;
-        dir.write("resource/json_data/event_list.json", text);
+        dir.write("resource/json_data/event_list.json", c.text);
         auto events = loaded<res::EventData>();
         kwlog::takeForTesting();
         events->parse();
         EXPECT_TRUE(events->getDocument().is_null());
-        EXPECT_TRUE(kwlog::containsForTesting("./resource/json_data/event_list.json"));
+        EXPECT_TRUE(events->isUnreadable());
+        EXPECT_TRUE(kwlog::containsForTesting("data list ./resource/json_data/event_list.json is not a JSON object"));
+        EXPECT_TRUE(kwlog::containsForTesting(c.why));
+    }
+}
+
+// The bound counts arrays and objects only: brackets in strings and a list at the bound read.
+TEST(DataList, ListsUpToTheNestingBoundRead) {
+    for (const std::string& text : {nested(256), std::string("{\"s\": \"") + std::string(1000, '[') + "\\\"]\"}"}) {
+        kwtest::ScratchDir dir;
+        dir.write("resource/json_data/event_list.json", text);
+        auto events = loaded<res::EventData>();
+        events->parse();
+        EXPECT_FALSE(events->isUnreadable());
+        EXPECT_EQ(events->getDocument().dump(), nlohmann::json::parse(text).dump());
     }
 }
 

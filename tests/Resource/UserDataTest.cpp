@@ -189,6 +189,40 @@ TEST(UserData, DamagedFileGivesDefaultsAndIsMovedAside) {
     }
 }
 
+// The warning says what is wrong: the parser's reason and byte, or the nesting bound, which
+// a file nested far deeper meets before its levels are built.
+TEST(UserData, ADamagedFileIsReportedWithWhy) {
+    const std::string deep = "{\"bgm_vol\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const struct {
+        const char* name;
+        std::string text, why;
+    } cases[] = {
+        {"config", "{\"bgm_vol\": 40", "(parse error at line 1, column 15: syntax error while parsing object"},
+        {"config", "{\"bgm_vol\": 1e999}", "(number overflow parsing '1e999' (byte 17))"},
+        {"config", deep, "(nested deeper than 256 levels (byte 268))"},
+        {"global", deep, "(nested deeper than 256 levels (byte 268))"},
+        {"play_1", deep, "(nested deeper than 256 levels (byte 268))"},
+        {"config", "[1, 2]", "(not the values the game keeps there)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        kwtest::ScratchDir dir;
+        dir.write(fileOf(c.name).string(), stored(c.text));
+        kwtest::takeLogText();
+        if (std::string(c.name) == "config") {
+            EXPECT_TRUE(loaded<res::ConfigData>()->getDocument().is_null());
+        } else if (std::string(c.name) == "global") {
+            EXPECT_EQ(loaded<res::GlobalData>()->getInfo()->toJson(), res::GrobalDataInfo().toJson());
+        } else {
+            EXPECT_TRUE(loaded<res::PlayData>()->isDamaged(1));
+        }
+        const std::string log = kwtest::takeLogText();
+        EXPECT_NE(log.find(std::string("user data \"") + c.name + "\" is damaged; using defaults, moved to"),
+                  std::string::npos) << log;
+        EXPECT_NE(log.find(c.why), std::string::npos) << log;
+    }
+}
+
 // Warned once: the start after is quiet. A copy kept from before stays; the new one is numbered.
 TEST(UserData, ADamagedFileIsMovedAsideOnceAndEarlierCopiesStay) {
     kwtest::ScratchDir dir;

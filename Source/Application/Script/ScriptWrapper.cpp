@@ -79,6 +79,11 @@ struct Guard {
     bool limitStop = false;   // the current call from the game was stopped by a limit
     int stoppedFunctions = 0; // functions ever marked stopped: only then are calls looked up
     std::string traceback;    // of the last error that reached a call from the game
+    // The thread the game called into, while a call runs, and where the last allocation the
+    // cap refused was asked for: Lua raises that error with a bare "not enough memory" and
+    // runs no message handler, so the allocator notes the place while the stack still holds it.
+    lua_State* running = nullptr;
+    std::string refusedAt;
     // Chunks whose lines are not their file's: the name Lua shows, and the file's line of each.
     std::vector<std::pair<std::string, std::vector<int>>> fileLines;
 };
@@ -93,6 +98,43 @@ void countStateBytes(std::size_t old, std::size_t now) {
     }
 }
 
+// The error of an allocation refused by the cap, with the traceback of the running thread,
+// as luaL_traceback writes it but read only: nothing of the state may change inside the
+// allocator. A coroutine's refusal shows where the game's thread resumed it.
+void noteRefusal(Guard& guard) {
+    guard.refusedAt.clear();
+    lua_State* state = guard.running;
+    if (!state) return;
+    constexpr int kLevels = 12;
+    lua_Debug ar;
+    char text[LUA_IDSIZE * 2 + 64];
+    std::string place, trace;
+    for (int level = 0; level < kLevels && lua_getstack(state, level, &ar); ++level) {
+        if (!lua_getinfo(state, "Sln", &ar)) break;
+        if (ar.currentline > 0) {
+            std::snprintf(text, sizeof text, "%s:%d:", ar.short_src, ar.currentline);
+            if (place.empty()) place = text;
+        } else {
+            std::snprintf(text, sizeof text, "%s:", ar.short_src);
+        }
+        trace += "\n\t";
+        trace += text;
+        if (*ar.namewhat != '\0')
+            std::snprintf(text, sizeof text, " in function '%s'", ar.name);
+        else if (*ar.what == 'm')
+            std::snprintf(text, sizeof text, " in main chunk");
+        else if (*ar.what != 'C')
+            std::snprintf(text, sizeof text, " in function <%s:%d>", ar.short_src, ar.linedefined);
+        else
+            std::snprintf(text, sizeof text, " in ?");
+        trace += text;
+    }
+    if (trace.empty()) return;  // no script running: loading, or the state's own work
+    std::snprintf(text, sizeof text, "not enough memory (over %zu MB of script memory)\nstack traceback:",
+                  guard.limits.memoryBytes >> 20);
+    guard.refusedAt = (place.empty() ? "" : place + " ") + text + trace;
+}
+
 void* limitedAlloc(void* data, void* block, std::size_t oldSize, std::size_t newSize) {
     auto* guard = static_cast<Guard*>(data);
     const std::size_t old = block ? oldSize : 0;  // without a block, oldSize is a type tag
@@ -104,6 +146,7 @@ void* limitedAlloc(void* data, void* block, std::size_t oldSize, std::size_t new
     }
     if (newSize > old && guard->used - old + newSize > guard->hardCap) {
         guard->limitStop = true;
+        noteRefusal(*guard);
         return nullptr;
     }
     void* moved = std::realloc(block, newSize);
@@ -183,13 +226,33 @@ int withTraceback(lua_State* state) {
     return 1;
 }
 
+// Protected: pushes the std::string behind the light userdata at 1.
+int pushText(lua_State* state) {
+    const auto* text = static_cast<const std::string*>(lua_touserdata(state, 1));
+    lua_pushlstring(state, text->data(), text->size());
+    return 1;
+}
+
+// After a protected call that failed with `status`: a bare "not enough memory" on top
+// becomes the error the allocator noted where it refused.
+int placeMemoryError(lua_State* state, Guard* guard, int status) {
+    if (status != LUA_ERRMEM || !guard || guard->refusedAt.empty() || !lua_checkstack(state, 2)) return status;
+    lua_pushcclosure(state, &pushText, 0);
+    lua_pushlightuserdata(state, &guard->refusedAt);
+    if (lua_pcallk(state, 1, 1, 0, 0, nullptr) == LUA_OK)
+        lua_replace(state, -2);
+    else
+        lua_settop(state, -2);
+    guard->refusedAt.clear();
+    return status;
+}
+
 // One call from the game into Lua: the outermost one starts a fresh instruction budget.
 class GuardedCall {
 public:
     explicit GuardedCall(lua_State* state) : state_(state), guard_(guardOf(state)) {
         if (!guard_ || guard_->depth++ > 0) return;
-        guard_->spent = 0;
-        guard_->limitStop = false;
+        started(state_, *guard_);
         guard_->traceback.clear();
         lua_sethook(state_, &countHook, LUA_MASKCOUNT, kHookStep);
     }
@@ -197,8 +260,16 @@ public:
         if (!guard_ || --guard_->depth > 0) return;
         ended(state_, *guard_);
     }
+    // Before the outermost call from the game.
+    static void started(lua_State* state, Guard& guard) {
+        guard.spent = 0;
+        guard.limitStop = false;
+        guard.running = state;
+        guard.refusedAt.clear();
+    }
     // After the outermost call from the game.
     static void ended(lua_State* state, Guard& guard) {
+        guard.running = nullptr;
         guard.lastSpent = guard.spent;
         // A stopped memory bomb leaves its garbage: collect it before the next call
         // (protected, as a finaliser may raise an error).
@@ -216,7 +287,7 @@ public:
         lua_pushcclosure(state_, &withTraceback, 0);
         lua_rotate(state_, base, 1);
         if (guard_) guard_->traceback.clear();
-        const int status = lua_pcallk(state_, arguments, results, base, 0, nullptr);
+        const int status = placeMemoryError(state_, guard_, lua_pcallk(state_, arguments, results, base, 0, nullptr));
         lua_rotate(state_, base, -1);
         lua_settop(state_, -2);
         return status;
@@ -231,9 +302,8 @@ private:
 // handler already sits under them and the hook is set, so only the budget starts afresh.
 int batchedCall(lua_State* state, Guard& guard, int arguments) {
     guard.depth = 1;
-    guard.spent = 0;
-    guard.limitStop = false;
-    const int status = lua_pcallk(state, arguments, 0, guard.batchHandler, 0, nullptr);
+    GuardedCall::started(state, guard);
+    const int status = placeMemoryError(state, &guard, lua_pcallk(state, arguments, 0, guard.batchHandler, 0, nullptr));
     guard.depth = 0;
     GuardedCall::ended(state, guard);
     return status;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Common/Log.h"
+#include "Resource/Data/JsonReader.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace res {
@@ -17,10 +18,12 @@ nlohmann::json parseJsonText(const std::string& text, const std::string& path, b
     nlohmann::json document;
     // A file of nothing but blanks is as empty as a missing one.
     if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
-        document = nlohmann::json::parse(text, nullptr, false);
+        std::string why;
+        document = readJson(text, &why);
         if (document.is_discarded() || !document.is_object()) {
-            kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource, "data list %s is not a JSON object; left empty",
-                          LibHelper::resourcePath(path).c_str());
+            if (why.empty()) why = std::string("its top value is ") + document.type_name();
+            kwlog::writef(kwlog::Level::Error, kwlog::Area::Resource, "data list %s is not a JSON object (%s); left empty",
+                          LibHelper::resourcePath(path).c_str(), why.c_str());
             document = nullptr;
             if (unreadable) *unreadable = true;
         }

@@ -4,6 +4,7 @@
 
 #include "Common/DebugSwitch.h"
 #include "Common/Log.h"
+#include "Resource/Data/JsonReader.h"
 #include "Resource/UserData/ScrambleKey.h"
 #include "library/LibHelper/LibHelper.h"
 
@@ -14,16 +15,18 @@ namespace {
 constexpr size_t kKeyLength = sizeof(kUserDataKey) - 1;
 
 // Moved aside rather than copied, so the next start reads no damaged file and says nothing.
-void moveBadFileAside(const std::string& name) {
+// `damage`: what is wrong with the document.
+void moveBadFileAside(const std::string& name, const std::string& damage) {
     std::string why;
     const std::string moved = LibHelper::moveUserDataAside(name, why);
     if (!moved.empty())
         kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
-                      "user data \"%s\" is damaged; using defaults, moved to %s", name.c_str(), moved.c_str());
+                      "user data \"%s\" is damaged; using defaults, moved to %s (%s)", name.c_str(), moved.c_str(),
+                      damage.c_str());
     else
         kwlog::writef(kwlog::Level::Warning, kwlog::Area::Resource,
-                      "user data \"%s\" is damaged; using defaults, and it stays at %s (cannot move it aside: %s)",
-                      name.c_str(), LibHelper::userDataPath(name).c_str(), why.c_str());
+                      "user data \"%s\" is damaged; using defaults, and it stays at %s (cannot move it aside: %s) (%s)",
+                      name.c_str(), LibHelper::userDataPath(name).c_str(), why.c_str(), damage.c_str());
 }
 
 }  // namespace
@@ -47,9 +50,10 @@ nlohmann::json SaveData::readDocument(const std::string& name,
     const std::string bytes = LibHelper::readUserData(name);
     if (bytes.empty()) return nullptr;
     const std::string text = debugSwitch() ? bytes : scramble(bytes);
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    nlohmann::json document = readJson(text, &why);
     if (document.is_discarded() || !wellFormed(document)) {
-        moveBadFileAside(name);
+        moveBadFileAside(name, why.empty() ? "not the values the game keeps there" : why);
         if (damaged) *damaged = true;
         return nullptr;
     }

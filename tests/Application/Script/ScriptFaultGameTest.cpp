@@ -69,9 +69,10 @@ protected:
 
 // A Bullet_process that loops for ever or allocates without end is stopped once; the attack
 // goes on by its own rules, each later frame's call fails at once and counts on the error,
-// and those frames cost what frames without a script cost.
+// and those frames cost what frames without a script cost. The error names the line.
 TEST_F(ScriptFaultGame, ARunawayBulletProcessIsStoppedOnceAndLaterFramesStayCheap) {
-    const char* bodies[] = {"while true do end", "local t = {} while true do t[#t + 1] = {count} end"};
+    const char* bodies[] = {"while true do end", "local t = {} while true do t[#t + 1] = {count} end",
+                            "local s = \"x\" for i = 1, 40 do s = s .. s end"};
     for (const char* body : bodies) {
         SCOPED_TRACE(body);
         lua().clearErrors();
@@ -90,9 +91,7 @@ TEST_F(ScriptFaultGame, ARunawayBulletProcessIsStoppedOnceAndLaterFramesStayChea
         EXPECT_EQ(attack->getState(), 2) << "the attack runs on to its time limit";
         const auto errors = lua().getErrors();
         ASSERT_EQ(errors.size(), 1u);
-        if (body == bodies[0]) {
-            EXPECT_NE(errors[0].find("/Script/BossBullet/Boss9/at1.lua:3:"), std::string::npos) << errors[0];
-        }
+        EXPECT_NE(errors[0].find("/Script/BossBullet/Boss9/at1.lua:3:"), std::string::npos) << errors[0];
         EXPECT_GE(lua().getErrorRepeats()[0], 61);
         attack->setState(0);
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -469,6 +470,52 @@ TEST_F(ScriptLimitsTest, MemoryBombsEndAsScriptErrors) {
             << error;
         EXPECT_LT(lua.usage().memoryBytes, kMemory);  // the garbage is collected after the call
         expectStillRunning();
+    }
+}
+
+// Lua raises a refused allocation as a bare "not enough memory" and runs no message handler:
+// the error still names the file and line that asked for the memory, with the traceback,
+// whichever way the game called in, and in the file's own lines when they are mapped. The
+// library's own buffer errors (string.rep) are named as well.
+TEST_F(ScriptLimitsTest, MemoryErrorsNameTheirFileAndLine) {
+    const struct {
+        const char* body;
+        std::vector<int> lines;
+        const char* error;
+    } cases[] = {
+        {"local s = 'x'\n    for i = 1, 40 do\n        s = s .. s\n    end", {},
+         "/Script/bomb.lua:4: not enough memory (over 16 MB of script memory)\nstack traceback:\n\t/Script/bomb.lua:4:"
+         " in function 'f'\n\t/Script/bomb.lua:7: in function </Script/bomb.lua:7>\n"},
+        {"local s = string.rep('x', 1 << 23)\n    return s .. s", {},
+         "/Script/bomb.lua:3: not enough memory (over 16 MB of script memory)\n"},
+        {"local s = string.rep('x', 1 << 23)\n    return s .. s", {10, 11, 12, 13, 14, 15, 16},
+         "/Script/bomb.lua:12: not enough memory (over 16 MB of script memory)\n"},
+        {"return string.rep('x', 1 << 30)", {}, "/Script/bomb.lua:2: not enough memory for buffer allocation\n"},
+    };
+    for (const bool batched : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.body) + (batched ? ", batched" : ""));
+            lua.clearErrors();
+            lua.doFile({}, std::string("function f()\n    ") + c.body + "\nend\nfunction g() local r = f() return r end\n",
+                       "/Script/bomb.lua", c.lines);
+            ASSERT_TRUE(lua.getErrors().empty()) << lua.getErrors()[0];
+            const int ref = lua.refGlobal("g");
+            kwtest::takeLogText();
+            if (batched) {
+                ScriptWrapper::Batch pass(&lua);
+                lua.callRef({}, ref);
+            } else {
+                lua.callRef({}, ref);
+            }
+            const std::string log = kwtest::takeLogText();
+            ASSERT_EQ(lua.getErrors().size(), 1u);
+            const std::string error = lua.getErrors()[0];
+            EXPECT_EQ(error.substr(0, std::strlen(c.error)), c.error);
+            EXPECT_NE(error.find(" in function 'f'\n"), std::string::npos) << error;
+            EXPECT_NE(log.find(c.error), std::string::npos) << log;
+            EXPECT_LT(lua.usage().memoryBytes, kMemory);
+            expectStillRunning();
+        }
     }
 }
 

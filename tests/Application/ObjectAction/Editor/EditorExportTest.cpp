@@ -92,14 +92,22 @@ TEST_F(ExportTest, UnparsedDocumentIsReadBeforeTheExport) {
     EXPECT_EQ(doc["stage_event_list"]["2"]["event_list"], json::parse(R"([{"id": 9}])"));
 }
 
+// A list nested a million levels deep is refused as it is read, before the export copies it.
 TEST_F(ExportTest, MissingOrEmptyListGivesANewDocumentAndABrokenOneIsRefused) {
+    const std::string deep = "{\"stage_event_list\": " + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
     const struct {
-        const char* file;  // "" leaves the file out
+        std::string file;  // "" leaves the file out
         bool written;
-    } cases[] = {{"", true}, {" \n", true}, {"{}", true}, {"{\"stage_event_list\": ", false}, {"[1]", false},
-                 {"{\"stage_event_list\": []}", false}, {"{\"stage_event_list\": {\"1\": 5}}", false}};
+    } cases[] = {{"", true},
+                 {" \n", true},
+                 {"{}", true},
+                 {"{\"stage_event_list\": ", false},
+                 {"[1]", false},
+                 {"{\"stage_event_list\": []}", false},
+                 {"{\"stage_event_list\": {\"1\": 5}}", false},
+                 {deep, false}};
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.file);
+        SCOPED_TRACE(k.file.substr(0, 40));
         std::filesystem::remove("resource/json_data/event_list.json");
         auto data = eventsFrom(k.file);
         kwlog::takeForTesting();
