@@ -168,11 +168,13 @@ void Application::end() {
 namespace {
 
 // A data root that cannot be opened at all ends the start as a failed library start
-// does, but says why on the screen too, since a player started from a window sees no terminal.
+// does, but says why on the screen too, since a player started from a window sees no
+// terminal, and in Log.txt, in the same words, where a start writes its line.
 int failedStart(const std::string& why) {
+    const std::string heading = "Karuveni Nadoro cannot start:", reason = why + ".";
     kwlog::writef(kwlog::Level::Error, kwlog::Area::Game, "the game cannot start: %s", why.c_str());
-    LibHelper::showStartFailure({"Karuveni Nadoro cannot start:", "", why + ".", "",
-                                 "Press a key or close the window to end."});
+    LibHelper::writeStartFailureLog(heading + " " + reason);
+    LibHelper::showStartFailure({heading, "", reason, "", "Press a key or close the window to end."});
     return -1;
 }
 

@@ -16,8 +16,6 @@ inline constexpr bool kDebugSwitchDefault = KW_DEBUG_SWITCH != 0;
 bool debugSwitch();
 // At start (the command line) and in tests; safe to read from any thread.
 void setDebugSwitch(bool on);
-// Reads --debug-switch from the command line (other arguments are left alone).
-void readDebugSwitch(int argc, const char* const* argv);
 
 // A developer's log line: with the switch on, one entry in the log; otherwise nothing.
 void debugLog(const std::string& text, kwlog::Area area = kwlog::Area::Game);

@@ -104,15 +104,4 @@ TEST(DebugKeys, DebugLogWritesOnlyUnderTheSwitch) {
     }
 }
 
-// The game reads the switch from its command line once, at start.
-TEST(DebugKeys, TheCommandLineTurnsTheSwitchOn) {
-    kwtest::DebugSwitchScope debug(false);
-    const char* plain[] = {"karuveni", "--windowed"};
-    readDebugSwitch(2, plain);
-    EXPECT_FALSE(debugSwitch());
-    const char* debugging[] = {"karuveni", "--debug-switch"};
-    readDebugSwitch(2, debugging);
-    EXPECT_TRUE(debugSwitch());
-}
-
 }  // namespace

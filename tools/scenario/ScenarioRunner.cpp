@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,12 +18,15 @@
 #include "Application/Scene/DeveloperLayers.h"
 #include "Application/Scene/GameLayer.h"
 #include "Application/Scene/SceneController.h"
+#include "Application/Vocabulary/StageIds.h"
+#include "Application/Vocabulary/StageModelPaths.h"
 #include "KeyScript.h"
 #include "LogCapture.h"
 #include "PngWriter.h"
 #include "Resource/ResourceLoader.h"
 #include "TestSupport.h"
 #include "Trace.h"
+#include "library/LibHelper/DataFiles.h"
 #include "library/LibHelper/LibHelper.h"
 
 namespace scenario {
@@ -50,6 +54,7 @@ public:
         const bool archive = std::filesystem::is_regular_file(root, ec);
         if (!archive && !std::filesystem::is_directory(root, ec)) {
             error = "no data root at " + options.dataRoot;
+            refused_ = true;
             return;
         }
         std::filesystem::create_directories(path_, ec);
@@ -79,11 +84,37 @@ public:
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
     bool ready() const { return ready_; }
+    // The data root named is no file or folder at all.
+    bool refused() const { return refused_; }
 
 private:
     std::filesystem::path path_, previous_;
-    bool temporary_ = false, ready_ = false;
+    bool temporary_ = false, ready_ = false, refused_ = false;
 };
+
+// Why the data root linked into the working folder cannot serve, by the game's own test
+// (a damaged or foreign archive); empty when it can.
+std::string dataRootProblem(const ScenarioOptions& options) {
+    LibHelper::setupDataRoot("dat");
+    const std::string why = LibHelper::dataRootError();
+    return why.empty() ? why : options.dataRoot + " is not a data root: " + why;
+}
+
+// Why `stage` cannot be played from the data root: not one of the game's stages, or
+// its models are not there; empty when it can.
+std::string stageProblem(int stage) {
+    const bool known = std::any_of(STAGE_IDS.begin(), STAGE_IDS.end(), [&](const IdName& s) { return s.id == stage; });
+    if (!known)
+        return "no stage " + std::to_string(stage) + ": the game's stages are " + std::to_string(STAGE_IDS.front().id) +
+               " to " + std::to_string(STAGE_IDS.back().id);
+    const StageModelPath* models = findStageModelPath(act::StageLoadAction::stageModelId(stage));
+    for (const std::string_view model : {models->model, models->collision, models->distant}) {
+        const std::string path = "/model/" + std::string(model);
+        if (!model.empty() && !LibHelper::datafiles::exists(LibHelper::resourcePath(path)))
+            return "stage " + std::to_string(stage) + " has no stage data: " + path + " is not in the data root";
+    }
+    return {};
+}
 
 // Both of the game's random sources follow the seed: the global engine and the
 // fresh draws, which otherwise come from the system's random device.
@@ -168,7 +199,12 @@ int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream&
     WorkFolder folder(options, error);
     if (!folder.ready()) {
         err << error << "\n";
-        return 1;
+        return folder.refused() ? 2 : 1;
+    }
+    if (error = dataRootProblem(options); error.empty() && options.stage >= 0) error = stageProblem(options.stage);
+    if (!error.empty()) {
+        err << error << "\n";
+        return 2;
     }
     kwtest::DebugSwitchScope debug(options.debugSwitch);
     SeededRandom seeded(options.seed);

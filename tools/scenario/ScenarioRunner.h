@@ -37,8 +37,9 @@ struct ScenarioOptions {
     std::string workDir;
 };
 
-// Runs the scenario and writes its trace to out; returns 0, or 1 after printing
-// the reason to err (bad options or key script, no display, library start failed).
+// Runs the scenario and writes its trace to out; returns 0, or after printing the
+// reason to err 1 (bad options or key script, no display, library start failed) or 2
+// (no data root the game can open, or a stage without its data there).
 int runScenario(const ScenarioOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace scenario

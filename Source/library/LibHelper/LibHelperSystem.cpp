@@ -197,10 +197,11 @@ void logSink(kwlog::Level level, kwlog::Area area, const std::string& text) {
     std::fclose(f);
 }
 
-void writeStartupLog() {
+// Log.txt holds one line of the start, as bytes (the start-up line is Shift-JIS), no line end.
+void writeStartLog(const char* bytes, size_t size) {
     FILE* f = std::fopen("Log.txt", "wb");
     if (!f) return;
-    std::fwrite(kStartupLogLine, 1, sizeof(kStartupLogLine), f);
+    std::fwrite(bytes, 1, size, f);
     std::fclose(f);
 }
 
@@ -390,7 +391,9 @@ int setupDataRoot(const std::string& extension) {
 
 // ---- lifetime ----
 
-int startLibrary() {
+namespace platform {
+
+int start() {
     PlatformState& s = state();
     if (s.started) return 0;
     keepSystemLibrariesForLeakCheck();
@@ -439,9 +442,21 @@ int startLibrary() {
     sound::startMixer();
     s.started = true;
     s.closed = false;
-    if (!debugSwitch()) writeStartupLog();
     async::setEnabled(false);
     return 0;
+}
+
+}  // namespace platform
+
+int startLibrary() {
+    const bool first = !state().started;
+    if (platform::start() != 0) return -1;
+    if (first && !debugSwitch()) writeStartLog(reinterpret_cast<const char*>(kStartupLogLine), sizeof(kStartupLogLine));
+    return 0;
+}
+
+void writeStartFailureLog(const std::string& text) {
+    if (!debugSwitch()) writeStartLog(text.data(), text.size());
 }
 
 bool isLibraryStarted() { return state().started; }

@@ -17,7 +17,11 @@ int setWindowSize(int width, int height);
 int setupDataRoot(const std::string& extension);
 
 // Library lifetime and frame services.
+// Outside debug, a first start overwrites Log.txt with the start-up line.
 int startLibrary();
+// A start that cannot go on: outside debug, Log.txt holds `text` (why) in place of the
+// start-up line, its bytes as given. With the debug switch the log is the developer's own.
+void writeStartFailureLog(const std::string& text);
 int endLibrary();
 bool isLibraryStarted();
 int processMessage();

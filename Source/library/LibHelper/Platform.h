@@ -33,6 +33,9 @@ bool backScreenAllDrawn();
 // When the window was made, in nanoseconds of the steady clock (start-up benchmark).
 int64_t windowCreatedNanos();
 
+// The library's start without the start-up log line (the start-failure screen's).
+int start();
+
 // 64-bit monotonic milliseconds since start (or the test clock).
 int64_t nowMillis();
 

@@ -163,7 +163,7 @@ void drawScreen(const std::vector<std::string>& lines) {
 }  // namespace
 
 bool showStartFailure(const std::vector<std::string>& lines) {
-    if (startLibrary() != 0) return false;
+    if (platform::start() != 0) return false;
     const std::vector<std::string> wrapped = wrap(lines);
     drawScreen(wrapped);
     SDL_Event e;

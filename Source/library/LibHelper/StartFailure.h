@@ -7,8 +7,9 @@
 
 namespace LibHelper {
 
-// Starts the library, shows `lines` (long ones wrapped) on the back screen until a key
-// press or a close, and ends the library. False when not even the window could open.
+// Starts the library (no start-up line in Log.txt), shows `lines` (long ones wrapped) on
+// the back screen until a key press or a close, and ends the library. False when not even
+// the window could open.
 bool showStartFailure(const std::vector<std::string>& lines);
 // Test hook: called after each time the screen is shown (null: nothing).
 void setStartFailureShownForTesting(std::function<void()> shown);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ArchiveWriter.h"
 #include "Common/DebugSwitch.h"
 #include "SampleTree.h"
 #include "ScenarioRunner.h"
@@ -157,7 +158,7 @@ TEST_F(ScenarioRunner, BadInputIsRefused) {
     EXPECT_NE(err.str().find("unknown key"), std::string::npos);
     options_.keyScript.clear();
     options_.dataRoot = (dir_.path() / "missing").string();
-    EXPECT_EQ(scenario::runScenario(options_, out, err), 1);
+    EXPECT_EQ(scenario::runScenario(options_, out, err), 2);
     EXPECT_NE(err.str().find("no data root"), std::string::npos);
     EXPECT_TRUE(out.str().empty());
     options_.dataRoot = (restest::sampleTree() / "resource").string();
@@ -165,6 +166,58 @@ TEST_F(ScenarioRunner, BadInputIsRefused) {
     EXPECT_EQ(scenario::runScenario(options_, out, err), 1);
     EXPECT_NE(err.str().find("needs --debug-switch"), std::string::npos);
     EXPECT_TRUE(out.str().empty());
+}
+
+// A data root the game cannot open, and a stage it has no data for, are refused with 2 before
+// the game starts; a stage whose models the data root holds is played, from an archive too.
+TEST_F(ScenarioRunner, DataRootsAndStagesWithoutTheirDataAreRefused) {
+    const std::vector<std::string> bamboo = {"model/FewKyoto/BambooForest/bamboo_forest.mv1",
+                                             "model/FewKyoto/BambooForest/bamboo_forest_collision.mv1",
+                                             "model/FewKyoto/BambooForest/bamboo_forest_distant.mv1"};
+    const auto archiveOf = [](const std::vector<std::string>& paths) {
+        std::vector<tools::ArchiveFile> files;
+        for (const std::string& path : paths) {
+            files.emplace_back();
+            files.back().path = path;
+            files.back().bytes = {'m', 'v', '1'};
+        }
+        const std::vector<uint8_t> bytes = tools::buildArchive(files, {});
+        return std::string(bytes.begin(), bytes.end());
+    };
+    dir_.write("empty.dat", "");
+    dir_.write("notes.txt", "not an archive\n");
+    dir_.write("bamboo.dat", archiveOf(bamboo));
+    dir_.write("part.dat", archiveOf({bamboo[0], bamboo[2]}));
+    std::filesystem::create_directory(dir_.path() / "empty");
+    dir_.write("part/" + bamboo[0], "mv1");
+    const std::string sample = (restest::sampleTree() / "resource").string();
+    struct Case {
+        std::string data;
+        int stage;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty.dat", -1, 2, "empty.dat is not a data root: kw_58.dat cannot be read: "},
+        {"notes.txt", 1, 2, "notes.txt is not a data root: kw_58.dat cannot be read: "},
+        {sample, 20, 2, "no stage 20: the game's stages are 0 to 19"},
+        {sample, 1000, 2, "no stage 1000"},
+        {"empty", 3, 2, "stage 3 has no stage data: /" + bamboo[0] + " is not in the data root"},
+        {"part", 3, 2, "stage 3 has no stage data: /" + bamboo[1] + " is not in the data root"},
+        {"part.dat", 3, 2, "stage 3 has no stage data: /" + bamboo[1] + " is not in the data root"},
+        {"bamboo.dat", 3, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data + " stage " + std::to_string(c.stage));
+        options_.dataRoot = c.data.starts_with("/") ? c.data : (dir_.path() / c.data).string();
+        options_.stage = c.stage;
+        options_.frames = 1;
+        std::ostringstream out, err;
+        EXPECT_EQ(scenario::runScenario(options_, out, err), c.status) << err.str();
+        if (c.status == 0) continue;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_TRUE(out.str().empty());
+    }
 }
 
 // With the debug switch the title's seventh item opens the debug menu, whose
