@@ -9,7 +9,8 @@ cmake --build "$build" --target kw_scenario  # play.sh builds only the game and 
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 # frame:name pairs; the frames follow tests/tools/scenario/fixtures/gallery.keys.
-pictures=(170:config 270:title 420:camp 705:novel 1140:shop 3300:boss 3660:boss_bend 4630:level_up 5680:hud 6500:save
+pictures=(170:config 270:title 420:camp 465:difficulty 705:novel 1140:shop 3300:boss 3660:boss_bend 4420:autosave
+          4630:level_up 5680:hud 6500:save
           6560:menu_status 6577:menu_weapons 6585:menu_items 6592:menu_system 7010:staff_roll)
 frames=$(printf '%s\n' "${pictures[@]}" | cut -d: -f1 | paste -sd,)
 last=$(printf '%s\n' "${pictures[@]}" | cut -d: -f1 | sort -n | tail -1)

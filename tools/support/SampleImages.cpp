@@ -104,10 +104,10 @@ constexpr Size kSizes[] = {
     {"/InGameMenu/Atlas/pin", 32, 32},
     {"/InGameMenu/Atlas/", 1040, 560},
     {"/SaveMenu/save_card", 880, 170},
-    {"/SaveMenu/auto_save", 300, 60},
+    {"/SaveMenu/auto_save", 800, 80},
     {"/SaveMenu/", 400, 80},
     {"/DifficultyMenu/select", 64, 64},
-    {"/DifficultyMenu/", 600, 170},
+    {"/DifficultyMenu/", 840, 206},
     {"/Player/barrier", 160, 160},
     {"/Player/hitbox", 32, 32},
     {"/Player3D/shoot_angle", 128, 128},
@@ -133,6 +133,11 @@ constexpr Size kSizes[] = {
     {"/Particle/Abnormal/Thunder/", 96, 256},
     {"/Particle/", 96, 96},
     {"/Weapons/", 96, 256},
+    // The shops' wares: the shop writes each name across the upper half of its icon.
+    {"/Item/health_drink", 128, 128},
+    {"/Item/lucky_chips", 128, 128},
+    {"/Item/doll", 128, 128},
+    {"/Item/potion/", 128, 128},
     {"/Item/", 64, 64},
     {"/Events/", 128, 128},
     {"/PlayerBom/EreMira/needle", 48, 256},
@@ -1490,6 +1495,51 @@ void drawNameBand(Canvas& c) {
     c.line(w * 0.05, h * 0.85, w * 0.95, h * 0.85, 2, kGold);
 }
 
+// A difficulty card, drawn centred on its row: the game writes the level's name and description
+// across its middle (the name ending 10 below the centre, the description 70 below), in white
+// when the card is under the cursor and in dark grey on the card dimmed to about half otherwise.
+// A light card under plain ground keeps the texts' dark edges readable either way.
+void drawDifficultyCard(Canvas& c, const std::string& name) {
+    static const std::map<std::string, Colour> tints = {{"easy", {200, 235, 212, 255}},
+                                                        {"normal", {198, 218, 245, 255}},
+                                                        {"hard", {248, 205, 195, 255}},
+                                                        {"very_hard", {228, 205, 245, 255}}};
+    const auto it = tints.find(name);
+    const Colour tint = it == tints.end() ? style::kPaper : it->second;
+    const Colour rim = mix(tint, kInk, 0.55f);
+    const double x = 6, y = 36, w = c.width() - 12.0, h = c.height() - 40.0;
+    cairo_t* cr = c.cr();
+    style::shadow(c, x, y, w, h, 16, 6);
+    style::roundRect(cr, x, y, w, h, 16);
+    setColour(cr, tint);
+    cairo_fill(cr);
+    style::roundRect(cr, x + 2, y + 2, w - 4, h - 4, 14);
+    cairo_set_line_width(cr, 4);
+    setColour(cr, rim);
+    cairo_stroke(cr);
+    style::roundRect(cr, x + 10, y + 10, w - 20, h - 20, 8);
+    cairo_set_line_width(cr, 1.5);
+    setColour(cr, withAlpha(rim, 120));
+    cairo_stroke(cr);
+    // A gem at each end, clear of the texts in the middle.
+    for (const double gx : {x + 28, x + w - 28}) style::diamond(c, gx, y + h / 2, 10, mix(tint, kInk, 0.3f));
+}
+
+// A shop's ware: the item a little smaller, low in the picture, so that the name the shop
+// writes over the upper half of its icon stays clear of it.
+void drawWare(Canvas& c, const std::string& path) {
+    Canvas item(64, 64);
+    drawItem(item, path);
+    const double size = c.height() * 0.44;
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, (c.width() - size) / 2, c.height() - size - 2);
+    cairo_scale(cr, size / 64, size / 64);
+    cairo_set_source_surface(cr, cairo_get_target(item.cr()), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void drawMisc(Canvas& c, const std::string& path) {
     const std::string name = stem(path);
     const double w = c.width(), h = c.height();
@@ -1501,15 +1551,10 @@ void drawMisc(Canvas& c, const std::string& path) {
         cairo_set_line_width(cr, 2);
         setColour(cr, kInk);
         cairo_stroke(cr);
-    } else if (has(path, "/DifficultyMenu/")) {
-        // The game writes the difficulty's name and description on it.
-        static const std::map<std::string, Colour> tints = {
-            {"easy", {40, 90, 70, 255}}, {"normal", {40, 60, 110, 255}}, {"hard", {110, 50, 40, 255}},
-            {"very_hard", {90, 30, 90, 255}}};
-        const auto it = tints.find(name);
-        style::panel(c, 6, 6, w - 12, h - 12, 235, it == tints.end() ? style::kNight : it->second);
     } else if (has(path, "auto_save")) {
-        style::panel(c, 3, 3, w - 6, h - 6, 230);  // the game writes its notice on it
+        // The game writes its notice's two lines on it from (10, 20); drawn at the screen's
+        // bottom-left corner, the box runs on past both screen edges.
+        style::panel(c, -40, 3, w + 37, h + 40, 240, {16, 18, 38, 255});
     } else if (has(path, "save_card")) {
         style::card(c, 10, 10, w - 20, h - 20);
         style::diamond(c, w - 60, h / 2, 14, {120, 80, 200, 255});
@@ -1613,9 +1658,11 @@ Canvas samplePicture(const std::string& path) {
     else if (has(path, "/Minion/shadow")) drawShadow(c);
     else if (has(path, "/Events/area_change_")) drawAreaChange(c, name);
     else if (has(path, "/Weapons/")) drawWeapon(c, name);
+    else if (has(path, "/Item/") && s.w > 64) drawWare(c, path);
     else if (has(path, "/Item/")) drawItem(c, path);
     else if (has(path, "/Atlas/") && !has(path, "pin")) drawAtlas(c, numberIn(name));
     else if (has(path, "/player_shot/")) drawPlayerShot(c, name);
+    else if (has(path, "/DifficultyMenu/") && name != "select") drawDifficultyCard(c, name);
     else if (!word.empty()) {
         const Colour tint = name == "easy" ? Colour{40, 130, 90, 255}
                             : name == "normal" ? Colour{50, 80, 160, 255}

@@ -199,6 +199,51 @@ std::set<std::string> expectBulletsStandOut(const std::filesystem::path& shots, 
     return kinds;
 }
 
+// Luminances of the picture's pixels in a box, right and bottom excluded, sorted.
+std::vector<double> luminances(const kwtest::Image& p, int left, int top, int right, int bottom) {
+    std::vector<double> out;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) out.push_back(luminance(p.at(x, y)));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A line of text written in the band (left, top, right, bottom) stands out from the plain ground
+// beside it (the median of the ground box): its darkest or its lightest twentieth, whichever
+// differs more, at least 3:1. An edged text shows by its dark edge, a plain one by its colour.
+void expectTextReadable(const kwtest::Image& p, const char* what, const int band[4], const int ground[4]) {
+    const std::vector<double> text = luminances(p, band[0], band[1], band[2], band[3]);
+    const std::vector<double> plain = luminances(p, ground[0], ground[1], ground[2], ground[3]);
+    const double behind = plain[plain.size() / 2];
+    const double ratio =
+        std::max(contrast(text[text.size() / 20], behind), contrast(text[text.size() - 1 - text.size() / 20], behind));
+    std::printf("%s: contrast %.1f\n", what, ratio);
+    EXPECT_GE(ratio, 3.0) << what;
+}
+
+// The moments the gallery's difficulty and auto-save pictures show: the frog's menu with the
+// cursor on the second card and the easiest level chosen, and the notice after Shizuku's fight.
+// Each card's name ends at y + 10 and its description at y + 70 (y = 240 + 190 i), centred on
+// x 960; the notice's lines run from (10, 1020), 28 high.
+void expectMenuTextsReadable(const std::filesystem::path& shots, int menuFrame, int noticeFrame) {
+    const kwtest::Image menu = kwtest::readPng(shots / ("frame_" + std::to_string(menuFrame) + ".png"));
+    ASSERT_EQ(menu.width, 1920);
+    for (int i = 0; i < 4; ++i) {
+        const int y = 240 + 190 * i;
+        const int between[4] = {640, y + 16, 1280, y + 36};
+        const int name[4] = {760, y - 36, 1160, y + 12}, description[4] = {640, y + 40, 1280, y + 72};
+        const std::string card = "card " + std::to_string(i);
+        expectTextReadable(menu, (card + ", name").c_str(), name, between);
+        expectTextReadable(menu, (card + ", description").c_str(), description, between);
+    }
+    const kwtest::Image notice = kwtest::readPng(shots / ("frame_" + std::to_string(noticeFrame) + ".png"));
+    ASSERT_EQ(notice.width, 1920);
+    const int first[4] = {10, 1020, 290, 1048}, firstGround[4] = {310, 1022, 330, 1046};
+    const int second[4] = {10, 1048, 760, 1076}, secondGround[4] = {770, 1050, 784, 1074};
+    expectTextReadable(notice, "the notice's first line", first, firstGround);
+    expectTextReadable(notice, "the notice's second line", second, secondGround);
+}
+
 class PlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -244,7 +289,8 @@ TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveA
     const auto archive = dir_.path() / "kw_58.dat";
     const std::vector<std::string> modes = {"folder", "archive"};
     std::vector<pid_t> children;
-    const std::vector<std::set<int>> shots = {{450, 3040, 3200}, {5410, 6700}};
+    constexpr int kMenuShot = 205, kNoticeShot = 4160;
+    const std::vector<std::set<int>> shots = {{kMenuShot, 450, 3040, 3200, kNoticeShot}, {5410, 6700}};
     for (std::size_t i = 0; i < modes.size(); ++i)
         children.push_back(playInChild(optionsFor(modes[i], i == 0 ? folder : archive, shots[i]),
                                        dir_.path() / (modes[i] + ".jsonl")));
@@ -273,6 +319,7 @@ TEST_F(PlayThrough, FromTheTitleToTheStaffRollAndBackFromTheFolderAndTheArchiveA
     std::set<std::string> kinds = expectBulletsStandOut(dir_.path() / "folder-shots", 3040);
     kinds.merge(expectBulletsStandOut(dir_.path() / "folder-shots", 3200));
     EXPECT_EQ(kinds, (std::set<std::string>{"shot", "laser", "bend"}));
+    expectMenuTextsReadable(dir_.path() / "folder-shots", kMenuShot, kNoticeShot);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -53,6 +54,37 @@ TEST_F(SampleLists, TheItemListHasFortyFiveCompleteEntries) {
         EXPECT_GT(item.at("stick_limit").get<int>(), 0);
     }
     EXPECT_EQ(items[1].at("stick_limit").get<int>(), 3);  // the health drink
+}
+
+// An identifier shown as a name: capitals, digits and underscores only.
+bool looksLikeIdentifier(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// The texts the item page, the shops and the use message window show.
+TEST_F(SampleLists, ItemsAndWeaponsReadAsThePlayerSeesThem) {
+    std::set<std::string> names;
+    const nlohmann::json items = list("/json_data/item_list.json");
+    for (const nlohmann::json& item : items.at("items")) {
+        const std::string name = item.at("name"), lore = item.at("lore"), use = item.at("use_message");
+        EXPECT_FALSE(looksLikeIdentifier(name)) << name;
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+        EXPECT_EQ(lore.find("サンプルのアイテム"), std::string::npos) << name << ": " << lore;
+        EXPECT_EQ(lore.find('\n'), std::string::npos) << name << ": one line";
+        EXPECT_FALSE(lore.empty()) << name;
+        EXPECT_NE(use.find(name), std::string::npos) << name << ": " << use;
+    }
+    EXPECT_EQ(names.size(), 45u);
+    const nlohmann::json weapons = list("/json_data/weapon_list.json");
+    for (const auto& [key, weapon] : weapons.items()) {
+        const std::string name = weapon.at("name"), lore = weapon.at("lore");
+        EXPECT_FALSE(looksLikeIdentifier(name)) << key << ": " << name;
+        EXPECT_NE(name, key);
+        EXPECT_FALSE(lore.empty()) << key;
+        EXPECT_EQ(lore.find("サンプル"), std::string::npos) << key << ": " << lore;
+    }
 }
 
 }  // namespace
