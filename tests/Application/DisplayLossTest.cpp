@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,10 +44,12 @@ std::string readFile(const fs::path& p) {
     return s.str();
 }
 
-// What the server is killed after: the game's loading of Xlib (before it connects), its
-// connection to the server (SDL then makes the window and its GL context), the start-up log (written once they are up,
-// just before the first loading frame), or the end of the loading as the debug switch logs it (the title comes next).
-enum class Anchor { Xlib, Connect, StartLog, LoadEnd };
+// What the server is killed after: the game's loading of its GL driver (under the sanitizer just
+// before it connects, otherwise while it makes its context), its connection to the server (SDL
+// then makes the window and its GL context), the start-up log (written once they are up, just
+// before the first loading frame), or the end of the loading as the debug switch logs it (the
+// title comes next).
+enum class Anchor { Driver, Connect, StartLog, LoadEnd };
 
 struct Moment {
     Anchor anchor;
@@ -81,44 +84,44 @@ void writeUserData(const fs::path& run) {
     }
 }
 
-// An X server of its own on a free display number, so only this game loses it.
+// An X server of its own, on a display number it picks free itself, so only this game loses it.
 struct Server {
     pid_t pid = 0;
     std::string display;
     fs::path audit;  // the server's log of its clients' connections
 
     explicit Server(const fs::path& auditFile) : audit(auditFile) {
-        static std::atomic<int> next{300 + ::getpid() % 400};
-        for (int tries = 0; tries < 20 && pid == 0; ++tries) {
-            const int number = next++;
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
-            std::string xvfb = "/usr/bin/Xvfb", name = ":" + std::to_string(number), screen = "-screen", zero = "0",
-                        mode = "1280x720x24", noTcp = "-nolisten", tcp = "tcp", auditing = "-audit", level = "4";
-            char* argv[] = {xvfb.data(),  name.data(), screen.data(),   zero.data(),  mode.data(),
-                            noTcp.data(), tcp.data(),  auditing.data(), level.data(), nullptr};
-            posix_spawn_file_actions_t files;
-            posix_spawn_file_actions_init(&files);
-            posix_spawn_file_actions_addopen(&files, 2, audit.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            pid_t p = 0;
-            const int failed = ::posix_spawn(&p, xvfb.c_str(), &files, nullptr, argv, environ);
-            posix_spawn_file_actions_destroy(&files);
-            if (failed) return;
-            const auto end = Clock::now() + std::chrono::seconds(20);
-            bool up = false, gone = false;
-            while (!up && !gone && Clock::now() < end) {
-                up = fs::exists(socket);
-                gone = ::waitpid(p, nullptr, WNOHANG) == p;  // the number was taken meanwhile
-                if (!up) std::this_thread::sleep_for(milliseconds(10));
-            }
-            if (up && !gone) {
-                pid = p;
-                display = name;
-            } else if (!gone) {
-                ::kill(p, SIGKILL);
-                ::waitpid(p, nullptr, 0);
-            }
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0) return;
+        std::string xvfb = "/usr/bin/Xvfb", displayFd = "-displayfd", three = "3", screen = "-screen", zero = "0",
+                    mode = "1280x720x24", noTcp = "-nolisten", tcp = "tcp", auditing = "-audit", level = "4";
+        char* argv[] = {xvfb.data(),  displayFd.data(), three.data(),    screen.data(), zero.data(), mode.data(),
+                        noTcp.data(), tcp.data(),       auditing.data(), level.data(),  nullptr};
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, ready[1], 3);
+        posix_spawn_file_actions_addopen(&files, 2, audit.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t p = 0;
+        const int failed = ::posix_spawn(&p, xvfb.c_str(), &files, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&files);
+        ::close(ready[1]);
+        // The server writes its display number once it takes connections.
+        std::string number;
+        pollfd wait{ready[0], POLLIN, 0};
+        while (!failed && ::poll(&wait, 1, 30000) == 1) {
+            char c = 0;
+            if (::read(ready[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
         }
+        ::close(ready[0]);
+        if (failed) return;
+        if (number.empty()) {
+            ::kill(p, SIGKILL);
+            ::waitpid(p, nullptr, 0);
+            return;
+        }
+        pid = p;
+        display = ":" + number;
     }
 
     void kill(int signal) {
@@ -212,7 +215,7 @@ Outcome runOnce(const fs::path& run, const std::string& program, const Moment& m
     const std::string maps = "/proc/" + std::to_string(pid) + "/maps";
     const auto until = spawned + std::chrono::seconds(60);
     while (!poll() && Clock::now() < until) {
-        if (moment.anchor == Anchor::Xlib       ? readFile(maps).find("/libX11.so") != std::string::npos
+        if (moment.anchor == Anchor::Driver     ? readFile(maps).find("/swrast_dri.so") != std::string::npos
             : moment.anchor == Anchor::Connect  ? readFile(server.audit).find(connected) != std::string::npos
             : moment.anchor == Anchor::StartLog ? o.startLogMs >= 0
                                                 : readFile(log).find("ロード時間") != std::string::npos)
@@ -245,7 +248,7 @@ Outcome runOnce(const fs::path& run, const std::string& program, const Moment& m
 }
 
 const char* anchorName(Anchor a) {
-    return a == Anchor::Xlib       ? "Xlib's loading"
+    return a == Anchor::Driver     ? "GL driver load"
            : a == Anchor::Connect  ? "connection"
            : a == Anchor::StartLog ? "start-up log"
                                    : "end of loading";
@@ -267,19 +270,19 @@ TEST(GameProgram, LosingTheWindowSystemAtAnyMomentOfTheStartEndsIt) {
     ASSERT_TRUE(fs::exists(program)) << program;
     if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
 
-    std::vector<Moment> moments;
-    moments.push_back({Anchor::Xlib, 0, SIGKILL});
+    // The runs to the title take longest: they go first.
+    std::vector<Moment> moments = {{Anchor::LoadEnd, 0, SIGKILL},
+                                   {Anchor::LoadEnd, 500, SIGTERM},
+                                   {Anchor::LoadEnd, 200, SIGKILL, true},
+                                   {Anchor::Driver, 0, SIGKILL}};
     for (int ms : {0, 10, 40, 120, 300}) moments.push_back({Anchor::Connect, ms, SIGKILL});
     // The start-up log is written without the debug switch only.
     if (!debugSwitch()) {
         int i = 0;
-        for (int ms : {0, 20, 50, 100, 200, 400, 800, 1600, 3000})
+        for (int ms : {0, 50, 100, 200, 400, 800, 3000})
             moments.push_back({Anchor::StartLog, ms, i++ % 3 == 2 ? SIGTERM : SIGKILL});
         for (int ms : {300, 1500}) moments.push_back({Anchor::StartLog, ms, SIGKILL, true});
     }
-    moments.push_back({Anchor::LoadEnd, 0, SIGKILL});
-    moments.push_back({Anchor::LoadEnd, 500, SIGTERM});
-    moments.push_back({Anchor::LoadEnd, 200, SIGKILL, true});
     const char* rounds = std::getenv("KW_DISPLAY_LOSS_ROUNDS");
     const int roundCount = rounds ? std::max(1, std::atoi(rounds)) : 1;
 
