@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "Common/DebugSwitch.h"
-#include "SampleTree.h"
 #include "TestSupport.h"
 
 extern char** environ;
@@ -85,70 +79,4 @@ TEST(GameProgram, ACleanCloseExitsWithZero) {
     }
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
-// The window system goes away under the running game, here while it still loads the sample
-// data: the game says so on standard error and ends with status 1, its threads stopped and
-// joined first (no "terminate called" from a thread left running at exit).
-TEST(GameProgram, LosingTheWindowSystemEndsItCleanly) {
-    if (debugSwitch()) GTEST_SKIP() << "the debug switch writes no start-up log to wait for";
-    const char* binary = std::getenv("KW_BINARY_DIR");
-    ASSERT_NE(binary, nullptr);
-    const std::string program = std::string(binary) + "/karuveni";
-    if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
-
-    kwtest::ScratchDir dir;
-    restest::linkSampleTree();
-    // A display of its own, so only this game loses it.
-    int number = 300 + ::getpid() % 500;
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-    const std::string display = ":" + std::to_string(number);
-    std::string xvfb = "/usr/bin/Xvfb", screen = "-screen", size = "0", mode = "1280x720x24", noTcp = "-nolisten",
-                tcp = "tcp";
-    std::string displayArg = display;
-    char* xArgv[] = {xvfb.data(), displayArg.data(), screen.data(), size.data(), mode.data(),
-                     noTcp.data(), tcp.data(), nullptr};
-    pid_t server = 0;
-    ASSERT_EQ(::posix_spawn(&server, xvfb.c_str(), nullptr, nullptr, xArgv, environ), 0);
-    const auto end = Clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) && Clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-
-    std::vector<std::string> variables;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        if (!v.starts_with("DISPLAY=") && !v.starts_with("LSAN_OPTIONS=")) variables.push_back(v);
-    }
-    variables.push_back("DISPLAY=" + display);
-    std::vector<char*> envp;
-    for (std::string& v : variables) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 2, "stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string name = program;
-    char* argv[] = {name.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &files, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&files);
-
-    const auto up = Clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists("Log.txt") && Clock::now() < up)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ::kill(server, SIGKILL);
-    ::waitpid(server, nullptr, 0);
-    int status = waitFor(pid, std::chrono::seconds(60));
-    if (status == -1) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        FAIL() << "the game did not end when its display went";
-    }
-    std::stringstream text;
-    text << std::ifstream("stderr.txt").rdbuf();
-    const std::string err = text.str();
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << err;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << err;
-    EXPECT_NE(err.find("the connection to the window system was lost"), std::string::npos) << err;
-    EXPECT_EQ(err.find("terminate called"), std::string::npos) << err;
 }

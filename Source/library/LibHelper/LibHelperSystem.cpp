@@ -208,7 +208,9 @@ void writeStartLog(const char* bytes, size_t size) {
 // Xlib ends the process itself when its connection breaks, running the static destructors
 // while the loading and upload threads still run ("terminate called"). Instead the game says
 // so, stops and joins its threads, and ends at once: every save was written whole when made,
-// so nothing that was saved is lost. The handler never returns (Xlib would exit).
+// so nothing that was saved is lost. The handler never returns (Xlib would exit). It runs on
+// whichever thread met the loss, so it takes only locks that no thread holds across a call that
+// can reach the window system, and waits for the other threads a bounded time.
 int onDisplayLost(void*) {
     static std::atomic<bool> ending{false};
     if (ending.exchange(true)) {
@@ -220,6 +222,18 @@ int onDisplayLost(void*) {
     async::abandon(std::chrono::seconds(2));
     std::fflush(nullptr);
     std::_Exit(1);
+}
+
+// With no display to reach (none named, or its server gone before the start), SDL falls back on
+// a driver that draws off screen: the game would run unseen for ever. Its name, unless it was
+// asked for by name.
+const char* windowlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver == nullptr || (asked != nullptr && *asked != '\0')) return nullptr;
+    for (const char* windowless : {"offscreen", "dummy", "evdev"})
+        if (std::strcmp(driver, windowless) == 0) return driver;
+    return nullptr;
 }
 
 // SDL loads Xlib at run time: its handler is set through the library SDL loaded.
@@ -403,6 +417,15 @@ int start() {
         kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform, "SDL start failed: %s", SDL_GetError());
         return -1;
     }
+    if (const char* driver = windowlessDriver()) {
+        kwlog::writef(kwlog::Level::Error, kwlog::Area::Platform,
+                      "window start failed: no display to show a window on (only SDL's \"%s\" video driver started)",
+                      driver);
+        SDL_Quit();
+        return -1;
+    }
+    // From the connection on: a display lost while the window is made ends the game as later.
+    catchDisplayLoss();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -432,7 +455,6 @@ int start() {
         SDL_Quit();
         return -1;
     }
-    catchDisplayLoss();
     // The loading threads wait for the first frame on the screen: until then the
     // main thread has the CPU to itself. Each frame then brings one upload thread.
     uploader::start(s.window, s.context);

@@ -44,6 +44,11 @@ struct Uploader {
     int running = 0;         // upload threads that have not left
 };
 
+// Nothing that can reach the window system runs under the lock: losing the display there runs
+// the loss handler on that thread, and the handler takes the lock (abandon).
+
+thread_local bool t_uploadThread = false;
+
 Uploader& state() {
     static Uploader u;
     return u;
@@ -84,34 +89,50 @@ void endWaiting(Uploader& u) {
     u.finished.notify_all();
 }
 
+// Under the lock: an upload thread has left; when none is left or to come, the waiting
+// requests end (their pictures go up from the main thread).
+void left(Uploader& u) {
+    --u.running;
+    if (u.running == 0 && u.toStart == 0) endWaiting(u);
+    u.finished.notify_all();
+}
+
 void run(SDL_GLContext context) {
     Uploader& u = state();
-    // Without its context the thread makes no GL call: its requests fail, and the
-    // pictures go up from the main thread instead.
-    const bool current = SDL_GL_MakeCurrent(u.window, context) == 0;
-    if (!current)
+    t_uploadThread = true;
+    // A thread without its context can make no texture: it says why and leaves, and so does
+    // every thread to come (their contexts would fail the same way).
+    if (SDL_GL_MakeCurrent(u.window, context) != 0) {
         kwlog::writef(kwlog::Level::Warning, kwlog::Area::Platform, "upload thread without its context: %s",
                       SDL_GetError());
+        std::lock_guard<std::mutex> lock(u.m);
+        u.toStart = 0;
+        left(u);
+        return;
+    }
+    bool release = true;
     while (true) {
         Request* r = nullptr;
         {
             std::unique_lock<std::mutex> lock(u.m);
             u.wake.wait(lock, [&] { return u.stopping || !u.queue.empty(); });
-            if (u.queue.empty() || u.abandoned) break;  // stopping, and nothing left to do
+            if (u.queue.empty() || u.abandoned) {  // stopping, and nothing left to do
+                release = !u.abandoned;
+                break;
+            }
             r = u.queue.front();
             u.queue.pop_front();
         }
-        if (current) makeTexture(*r);
+        makeTexture(*r);
         {
             std::lock_guard<std::mutex> lock(u.m);
             r->done = true;
         }
         u.finished.notify_all();
     }
+    if (release) SDL_GL_MakeCurrent(u.window, nullptr);
     std::lock_guard<std::mutex> lock(u.m);
-    if (current && !u.abandoned) SDL_GL_MakeCurrent(u.window, nullptr);
-    --u.running;
-    u.finished.notify_all();
+    left(u);
 }
 
 }  // namespace
@@ -149,31 +170,39 @@ void startPending(int most) {
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(u.window, u.mainContext);
     std::lock_guard<std::mutex> lock(u.m);
-    u.toStart = failed ? 0 : std::max(0, u.toStart - static_cast<int>(made.size()));
+    // toStart is 0 too when a thread lost its context, or the uploads were stopped meanwhile.
+    const bool starting = u.toStart > 0;
+    u.toStart = failed || !starting ? 0 : std::max(0, u.toStart - static_cast<int>(made.size()));
     for (SDL_GLContext c : made) {
         u.contexts.push_back(c);
+        if (!starting) continue;
         u.threads.emplace_back(run, c);
         ++u.running;
     }
-    if (u.threads.empty() && u.toStart == 0) {
+    if (u.running == 0 && u.toStart == 0) {
         endWaiting(u);  // no upload thread will come
     }
 }
 
 void stop() {
     Uploader& u = state();
+    std::vector<std::thread> threads;
+    std::vector<SDL_GLContext> contexts;
     {
+        // Taken out under the lock: a loss handler running meanwhile finds no thread to join.
         std::lock_guard<std::mutex> lock(u.m);
         u.stopping = true;
         u.toStart = 0;
-        if (u.threads.empty()) endWaiting(u);
+        if (u.running == 0) endWaiting(u);
+        threads = std::move(u.threads);
+        u.threads.clear();
+        contexts = std::move(u.contexts);
+        u.contexts.clear();
     }
     u.wake.notify_all();
     u.finished.notify_all();
-    for (std::thread& t : u.threads) t.join();
-    u.threads.clear();
-    for (SDL_GLContext c : u.contexts) SDL_GL_DeleteContext(c);
-    u.contexts.clear();
+    for (std::thread& t : threads) t.join();
+    for (SDL_GLContext c : contexts) SDL_GL_DeleteContext(c);
     u.window = nullptr;
     u.mainContext = nullptr;
 }
@@ -186,15 +215,15 @@ void abandon(std::chrono::milliseconds limit) {
     u.toStart = 0;
     endWaiting(u);
     u.wake.notify_all();
-    const std::thread::id self = std::this_thread::get_id();
-    const int selfCount = static_cast<int>(
-        std::count_if(u.threads.begin(), u.threads.end(), [&](const std::thread& t) { return t.get_id() == self; }));
-    const bool left = u.finished.wait_for(lock, limit, [&] { return u.running <= selfCount; });
+    // An upload thread that lost the display cannot wait for itself; one that does not
+    // leave in time (stuck in the driver, or losing the display too) is left to the end.
+    const int self = t_uploadThread ? 1 : 0;
+    const bool allLeft = u.finished.wait_for(lock, limit, [&] { return u.running <= self; });
     std::vector<std::thread> threads = std::move(u.threads);
     u.threads.clear();
     lock.unlock();
     for (std::thread& t : threads) {
-        if (left && t.get_id() != self) t.join();
+        if (allLeft && t.get_id() != std::this_thread::get_id()) t.join();
         else t.detach();
     }
 }
@@ -204,7 +233,7 @@ bool upload(int width, int height, const uint8_t* rgba, Uploaded& out) {
     Request request{width, height, rgba, {}, false};
     {
         std::unique_lock<std::mutex> lock(u.m);
-        if (u.stopping || (u.threads.empty() && u.toStart == 0)) return false;
+        if (u.stopping || (u.running == 0 && u.toStart == 0)) return false;
         u.queue.push_back(&request);
         u.wake.notify_one();
         u.finished.wait(lock, [&] { return request.done; });
