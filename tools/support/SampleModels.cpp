@@ -6,6 +6,7 @@
 
 #include "Application/Vocabulary/StageModelPaths.h"
 #include "MV1Writer.h"
+#include "SampleCampLayout.h"
 #include "SampleImages.h"
 #include "SampleStyle.h"
 
@@ -145,6 +146,21 @@ void roundMesh(Mesh& m, float cx, float cz, float y0, float y1, float r0, float 
                           std::sin(a) / len, u, v);
         };
         quad(m, at(a0, r0, y0, u0, v1), at(a0, r1, y1, u0, v0), at(a1, r1, y1, u1, v0), at(a1, r0, y0, u1, v1));
+    }
+}
+
+// A flat ring on the ground at (cx, cz) from radius r0 to r1, `y` over it; its picture
+// runs round it `repeat` times, its rows from the inner edge (top) to the outer (bottom).
+void ringMesh(Mesh& m, float cx, float cz, float r0, float r1, float y, int sides, float repeat) {
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(sides);
+        const float a1 = 2 * 3.14159265f * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const float u0 = repeat * static_cast<float>(i) / static_cast<float>(sides);
+        const float u1 = repeat * static_cast<float>(i + 1) / static_cast<float>(sides);
+        auto at = [&](float a, float r, float u, float v) {
+            return vertex(cx + r * std::cos(a), y, cz + r * std::sin(a), 0, 1, 0, u, v);
+        };
+        quad(m, at(a0, r0, u0, 0), at(a0, r1, u0, 1), at(a1, r1, u1, 1), at(a1, r0, u1, 0));
     }
 }
 
@@ -479,11 +495,34 @@ Canvas lanternTexture() {
     return c;
 }
 
+// The story spot's ring of light, across its width from the inner edge (top) to the
+// outer (bottom): out of the grass into a warm glow, a bright line, back to the grass;
+// small sparks ride the line.
+Canvas glowTexture() {
+    Canvas c(256, 64);
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, 0, 64);
+    const Colour grass{92, 132, 70, 255};
+    addStop(band, 0.0, grass);
+    addStop(band, 0.45, {214, 196, 110, 255});
+    addStop(band, 0.66, {255, 246, 200, 255});
+    addStop(band, 0.72, {255, 255, 240, 255});
+    addStop(band, 0.8, {250, 210, 120, 255});
+    addStop(band, 1.0, grass);
+    cairo_rectangle(cr, 0, 0, 256, 64);
+    cairo_set_source(cr, band);
+    cairo_fill(cr);
+    cairo_pattern_destroy(band);
+    for (int x = 16; x < 256; x += 32) style::diamond(c, x, 45, 5, {255, 255, 230, 255});
+    return c;
+}
+
 Canvas propTexture(const std::string& picture, float hue) {
     if (picture == "tent") return tentTexture(hue);
     if (picture == "tree") return treeTexture(110);
     if (picture == "fire") return fireTexture();
     if (picture == "rail") return lacquerTexture();
+    if (picture == "glow") return glowTexture();
     return lanternTexture();
 }
 
@@ -545,6 +584,13 @@ std::vector<Prop> propsOf(Place place) {
         Prop fire{"campfire", "fire", {}, false};
         campfireMesh(fire.mesh, 130, 280);
         props.push_back(std::move(fire));
+        // A ring of light on the ground round the story's event area; it blocks nobody.
+        Prop spot{"story_spot", "glow", {}, false};
+        const auto storyX = static_cast<float>(camp::kStorySpotX / camp::kStageModelScale);
+        const auto storyZ = static_cast<float>(camp::kStorySpotZ / camp::kStageModelScale);
+        const auto reach = static_cast<float>(camp::kStorySpotRange / camp::kStageModelScale);
+        ringMesh(spot.mesh, storyX, storyZ, reach * 0.5f, reach, 0.8f, 48, 8);
+        props.push_back(std::move(spot));
     } else if (place == Place::Bridge) {
         // Red rails on posts along both sides of the walk, lanterns at their ends.
         Prop rails{"rails", "rail", {}};

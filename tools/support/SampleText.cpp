@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Application/Vocabulary/ItemKinds.h"
+#include "SampleCampLayout.h"
 #include "SampleEndingScripts.h"
 #include "SampleShopHelpScripts.h"
 
@@ -45,7 +46,9 @@ json area(int id, json pos, bool once, bool loop, int unlock, int cooldown, doub
 // out to the bridge (stage 2), which leads back and holds an ambush.
 json eventList() {
     json camp = json::array();
-    camp.push_back(area(0, position(0, 0, 1200), true, false, 0, 120, 150.0, 0, {"camp_story_0"}));
+    // The story's spot, marked on the ground by the camp's model.
+    camp.push_back(area(0, position(camp::kStorySpotX, 0, camp::kStorySpotZ), true, false, 0, 120,
+                        camp::kStorySpotRange, 0, {"camp_story_0"}));
     camp.push_back(area(1, position(0, 0, -1500), false, true, 0, 60, 200.0, 1, {"camp_exit"}));
     camp.push_back(area(2, position(1200, 0, 0), false, true, 0, 60, 150.0, 1, {"camp_warp"}));
     // The boss fight of story 1.
