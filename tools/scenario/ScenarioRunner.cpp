@@ -108,6 +108,7 @@ std::string stageProblem(int stage) {
         return "no stage " + std::to_string(stage) + ": the game's stages are " + std::to_string(STAGE_IDS.front().id) +
                " to " + std::to_string(STAGE_IDS.back().id);
     const StageModelPath* models = findStageModelPath(act::StageLoadAction::stageModelId(stage));
+    if (models == nullptr) return "stage " + std::to_string(stage) + " has no stage models in the game's list";
     for (const std::string_view model : {models->model, models->collision, models->distant}) {
         const std::string path = "/model/" + std::string(model);
         if (!model.empty() && !LibHelper::datafiles::exists(LibHelper::resourcePath(path)))
